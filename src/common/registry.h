@@ -1,0 +1,19 @@
+// The calculation programs by the signature of their data files, for `compute`.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TProgramEntry {
+  std::string Signature;  // "ZEBA", "KVIN", "GVOT", "BRUS"
+  std::string Title;      // shown by --help, e.g. "метод сил"
+  // Loads the data file (only reads it), computes and writes the report, as an old-data run
+  // without correction does, but with no backup and no save. Messages go through the sink.
+  // Returns the written flag. May throw TApplicationEnd (the report then stays as far as it got).
+  std::function<bool(const std::string& dataPath, const std::string& reportPath)> Compute;
+};
+
+void RegisterProgram(TProgramEntry entry);
+// nullptr when no program has that signature.
+const TProgramEntry* FindProgram(const std::string& signature);
+const std::vector<TProgramEntry>& RegisteredPrograms();

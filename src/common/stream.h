@@ -1,0 +1,97 @@
+// The data-file stream: a binary stream with an error state. A short read or a failed write sets
+// the error; after that every read gives zeros and every write is ignored, so a loader reads on
+// and checks Ok() (and its own consistency rules) once at the end.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/arrays.h"
+
+class TStream {
+ public:
+  virtual ~TStream() = default;
+  bool Ok() const { return ok_; }
+  void SetError() { ok_ = false; }
+
+  void Read(void* buffer, size_t size);  // zero-fills what it could not read
+  void Write(const void* buffer, size_t size);
+  uint8_t ReadByte();
+  uint16_t ReadWord();  // little-endian
+  int16_t ReadInt();
+  Real ReadReal();  // the 6-byte form
+  void WriteByte(uint8_t value);
+  void WriteWord(uint16_t value);
+  void WriteInt(int16_t value);
+  void WriteReal(double value);
+  // A length-prefixed string of raw bytes (the signature, Pascal strings).
+  std::string ReadPascalString();
+  void WritePascalString(std::string_view bytes);
+  // True when every byte has been read (memory and file streams).
+  virtual bool AtEnd() = 0;
+
+ protected:
+  virtual size_t DoRead(void* buffer, size_t size) = 0;
+  virtual size_t DoWrite(const void* buffer, size_t size) = 0;
+
+ private:
+  bool ok_ = true;
+};
+
+// An unbuffered file stream in the manner of TDosStream.
+class TFileStream : public TStream {
+ public:
+  enum TMode { stOpenRead, stCreate };
+  // stOpenRead opens an existing file for reading; stCreate writes a temporary file in the same
+  // folder that Close() renames over the name only when everything was written.
+  TFileStream(const std::string& path, TMode mode);
+  ~TFileStream() override;  // an unclosed created file is removed, never left half-written
+  // Closes the file; for stCreate flushes and renames. Returns Ok() after that.
+  bool Close();
+  bool AtEnd() override;
+
+ protected:
+  size_t DoRead(void* buffer, size_t size) override;
+  size_t DoWrite(const void* buffer, size_t size) override;
+
+ private:
+  std::string path_;
+  std::string tempPath_;
+  TMode mode_;
+  int fd_ = -1;
+};
+
+// A stream over bytes in memory (tests, fuzz targets).
+class TMemoryStream : public TStream {
+ public:
+  TMemoryStream() = default;
+  explicit TMemoryStream(std::vector<uint8_t> data) : data_(std::move(data)) {}
+  const std::vector<uint8_t>& Data() const { return data_; }
+  bool AtEnd() override { return pos_ >= data_.size(); }
+
+ protected:
+  size_t DoRead(void* buffer, size_t size) override;
+  size_t DoWrite(const void* buffer, size_t size) override;
+
+ private:
+  std::vector<uint8_t> data_;
+  size_t pos_ = 0;
+};
+
+// Put: the collection's stream form (type 50, Count, Limit, Delta, then each item with its type
+// number and payload); an absent handle is written as the type number 0 alone.
+void PutArray(TStream& stream, const TArrayHandle& handle);
+
+enum class TArrayKind { Real, Integer, Any };
+// Get: reads one array into an absent handle. Refuses malformed data by setting the stream's
+// error and leaving the handle absent: an unknown type number, Limit below Count, Count above
+// 16380 or below 2, an item of another kind than the array's (the expected kind, or that of
+// item 0 for Any), a nil item, truncation. A nil collection (type 0) leaves the handle absent
+// with the stream still good; the loaders decide whether that is allowed.
+void GetArray(TStream& stream, TArrayHandle& handle, TArrayKind kind);
+
+// The data file's signature: a length-prefixed string of four ASCII letters.
+void WriteSignature(TStream& stream, std::string_view signature);
+std::string ReadSignature(TStream& stream);  // the raw string read (length byte honoured)

@@ -1,0 +1,33 @@
+# Sourced by run.sh and test.sh: makes sure the Debian packages the build needs are installed.
+# As root it installs what is missing; otherwise it prints the exact command and fails.
+stroymeh_packages="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang libclang-rt-14-dev locales"
+
+stroymeh_missing_packages() {
+  local p missing=""
+  for p in $stroymeh_packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing="$missing $p"
+    fi
+  done
+  echo "${missing# }"
+}
+
+stroymeh_ensure_packages() {
+  local missing
+  missing=$(stroymeh_missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing missing packages: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q && apt-get install -y -q $missing || return 1
+  else
+    echo "These Debian packages are missing: $missing"
+    echo "Install them as root with:"
+    echo "  sudo apt-get install -y $missing"
+    return 1
+  fi
+}
+
+stroymeh_jobs() {
+  nproc 2>/dev/null || echo 2
+}
