@@ -1,0 +1,152 @@
+#include "common/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "common/real.h"
+
+namespace {
+
+std::string PadLeft(std::string text, int width) {
+  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+size_t SkipBlanks(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  return pos;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal exponent of the leading significant digit of a well-formed number text
+// ("123" gives 2, "0.05" gives -2, "1E-400" gives -400); 0 for a zero.
+long long DecimalMagnitude(std::string_view number) {
+  size_t pos = 0;
+  if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) ++pos;
+  long long position = -1;  // exponent of the digit under pos
+  long long integerDigits = 0;
+  while (pos < number.size() && IsDigit(number[pos])) ++integerDigits, ++pos;
+  long long magnitude = 0;
+  bool found = false;
+  // Leading zeros of the integer part do not count.
+  size_t digitStart = pos - integerDigits;
+  for (size_t i = digitStart; i < pos; ++i) {
+    if (number[i] != '0') {
+      magnitude = integerDigits - 1 - static_cast<long long>(i - digitStart);
+      found = true;
+      break;
+    }
+  }
+  if (pos < number.size() && number[pos] == '.') {
+    ++pos;
+    for (; pos < number.size() && IsDigit(number[pos]); ++pos) {
+      if (!found && number[pos] != '0') {
+        magnitude = position;
+        found = true;
+      }
+      --position;
+    }
+  }
+  if (!found) return 0;
+  long long exponent = 0;
+  if (pos < number.size() && (number[pos] == 'E' || number[pos] == 'e')) {
+    ++pos;
+    bool negative = false;
+    if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) {
+      negative = number[pos++] == '-';
+    }
+    for (; pos < number.size() && IsDigit(number[pos]); ++pos) {
+      if (exponent < 100000) exponent = exponent * 10 + (number[pos] - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  return magnitude + exponent;
+}
+
+}  // namespace
+
+std::string FormatReal(double value, int width, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (!std::isfinite(value)) return PadLeft("?", width);  // never reached by a Real
+  char buffer[400];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return PadLeft(std::string(buffer, result.ptr), width);
+}
+
+std::string FormatRealExp(double value, int width) {
+  // [blank or minus] d.ddd...E+dd, the digits after the point filling the width.
+  int decimals = width - 7;
+  if (decimals < 1) decimals = 1;
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific, decimals);
+  std::string text(buffer, result.ptr);
+  // to_chars writes "1.5e+02": upper-case E and at least two exponent digits.
+  const size_t e = text.find('e');
+  std::string mantissa = text.substr(0, e);
+  std::string exponent = text.substr(e + 1);
+  const char sign = exponent[0];
+  std::string digits = exponent.substr(1);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  text = (value < 0 ? "-" : " ") + mantissa + "E" + sign + digits;
+  return PadLeft(text, width);
+}
+
+std::string FormatInt(long long value, int width) { return PadLeft(std::to_string(value), width); }
+
+bool ParseInteger(std::string_view text, long long& value, long long minValue, long long maxValue) {
+  size_t pos = SkipBlanks(text);
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  if (pos >= text.size()) return false;
+  long long result = 0;
+  for (; pos < text.size(); ++pos) {
+    if (!IsDigit(text[pos])) return false;
+    result = result * 10 + (text[pos] - '0');
+    if (result > 1'000'000'000'000LL) return false;
+  }
+  if (negative) result = -result;
+  if (result < minValue || result > maxValue) return false;
+  value = result;
+  return true;
+}
+
+bool ParseReal(std::string_view text, double& value) {
+  size_t pos = SkipBlanks(text);
+  const size_t start = pos;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+  size_t mantissaDigits = 0;
+  while (pos < text.size() && IsDigit(text[pos])) ++pos, ++mantissaDigits;
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos, ++mantissaDigits;
+  }
+  if (mantissaDigits == 0) return false;
+  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+    ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    size_t exponentDigits = 0;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos, ++exponentDigits;
+    if (exponentDigits == 0) return false;
+  }
+  if (pos != text.size()) return false;
+  // from_chars takes no leading plus sign; it is locale-independent, unlike strtod.
+  std::string_view number = text.substr(start);
+  if (number[0] == '+') number.remove_prefix(1);
+  double parsed = 0.0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too small a value underflows to zero, as a Real does; too large a value is refused.
+    if (DecimalMagnitude(number) >= 0) return false;
+    parsed = 0.0;
+  } else if (result.ec != std::errc() || result.ptr != number.data() + number.size()) {
+    return false;
+  }
+  if (!std::isfinite(parsed) || std::fabs(parsed) > MaxReal()) return false;
+  value = RoundReal(parsed);
+  return true;
+}
