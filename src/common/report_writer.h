@@ -24,6 +24,9 @@ class TReportWriter {
   void EndLine();
   // Write(utf8) and EndLine().
   void Line(std::string_view utf8 = {});
+  // A blank break: one blank and a line break. After an unfinished line it ends that line with a
+  // trailing blank; after a finished one it gives a blank line (a line holding one blank).
+  void BlankBreak() { Line(" "); }
   // Flushes and closes; true when the file was opened and every write succeeded.
   bool Close();
   bool Ok() const { return ok_; }
@@ -37,5 +40,6 @@ class TReportWriter {
 // report frames it with an asterisk on each side as its own layout says.
 extern const char* const kReportBanner;
 
-// The message shown when the results file cannot be created or written.
+// The message shown when the results file cannot be created or written; its one "%s" argument
+// is the file's name.
 extern const char* const kReportWriteFailedMessage;
