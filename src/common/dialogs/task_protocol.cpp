@@ -1,0 +1,130 @@
+#include "common/dialogs/task_protocol.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "common/message_sink.h"
+
+namespace {
+
+const char* const kSaveFailed = "Файл данных не удалось сохранить";
+const char* const kSaveChangedFailed = "Файл измененных данных не удалось сохранить";
+
+// The name part of a path: no directory, no extension, trailing blanks removed.
+std::string NamePart(const std::string& path) {
+  std::string name = std::filesystem::path(path).stem().string();
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+void BackupFailed(const std::string& reason, const std::string& name) {
+  ShowMessage(std::string("\r\x03Исправленные данные не сохранены:\r\x03") + reason, 0x0401,
+              {name});
+}
+
+void Free(const TTaskProtocol& p) {
+  if (p.FreeWorkArrays) p.FreeWorkArrays();
+}
+
+bool Report(const TTaskProtocol& p, const std::string& resultPath) {
+  return p.ComputeAndReport(resultPath);
+}
+
+}  // namespace
+
+bool MakeBackup(const std::string& dataPath) {
+  const std::string backup = NamePart(dataPath) + ".bak";
+  std::error_code ec;
+  if (SameFile(dataPath, backup)) {
+    // The data file itself carries the backup's name: deleting the old backup would delete it.
+    BackupFailed("файл данных сам носит имя резервной копии %s", backup);
+    return false;
+  }
+  if (std::filesystem::exists(std::filesystem::symlink_status(backup, ec))) {
+    if (std::remove(backup.c_str()) != 0) {
+      BackupFailed(std::string("не удалось удалить старую резервную копию %s (") +
+                       std::strerror(errno) + ")",
+                   backup);
+      return false;
+    }
+  }
+  if (std::rename(dataPath.c_str(), backup.c_str()) != 0) {
+    const int error = errno;
+    std::string reason = error == EXDEV
+                             ? "файл данных лежит на другом диске, чем текущий каталог; "
+                               "резервная копия %s не создана"
+                             : std::string("не удалось переименовать файл данных в %s (") +
+                                   std::strerror(error) + ")";
+    BackupFailed(reason, backup);
+    return false;
+  }
+  return true;
+}
+
+bool RunNewDataEntry(const TTaskProtocol& p, const std::string& dataPath,
+                     const std::string& resultPath) {
+  if (p.ResetInput) p.ResetInput();
+  if (!p.RunInput(false)) {
+    Free(p);
+    return false;
+  }
+  if (!p.Save(dataPath)) ShowMessage(kSaveFailed, 0x0401);
+  if (p.CheckArrays && !p.CheckEnteredArrays()) {
+    Free(p);
+    return false;
+  }
+  const bool written = Report(p, resultPath);
+  Free(p);
+  return written;
+}
+
+bool RunOldDataEntry(const TTaskProtocol& p, const std::string& dataPath,
+                     const std::string& resultPath) {
+  if (p.ResetInput) p.ResetInput();
+  if (!p.Load(dataPath)) {
+    Free(p);
+    return false;
+  }
+  const uint16_t answer = ShowMessage(p.QuestionText, p.QuestionOptions);
+  bool edit = p.EditUnlessNo ? answer != cmNo : answer == cmYes;
+  if (!edit) {
+    switch (p.WithoutEditing) {
+      case TTaskProtocol::TWithoutEditing::ReportAtOnce:
+        if (Report(p, resultPath)) {
+          Free(p);
+          return true;
+        }
+        edit = true;  // the loaded data would not give a report: let the student correct them
+        break;
+      case TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing:
+      case TTaskProtocol::TWithoutEditing::AsAfterEditing:
+        break;
+    }
+  }
+  if (edit && !p.RunInput(true)) {
+    Free(p);
+    return false;
+  }
+  if (p.CheckArrays && !p.CheckEnteredArrays()) {
+    Free(p);
+    return false;
+  }
+  if (!MakeBackup(dataPath)) {
+    Free(p);
+    return false;
+  }
+  if (!p.Save(dataPath)) ShowMessage(kSaveChangedFailed, 0x0401);
+  const bool written = Report(p, resultPath);
+  Free(p);
+  return written;
+}

@@ -1,0 +1,238 @@
+#include "common/dialogs/task_protocol.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/message_sink.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// A small program: its task is one line of text; the report is that text again.
+struct TFakeProgram {
+  std::string Task = "loaded nothing";
+  std::string Typed = "typed task";
+  bool Cancel = false;
+  bool ArraysGood = true;
+  std::vector<std::string> Steps;
+
+  TTaskProtocol Protocol(TTaskProtocol::TWithoutEditing without, bool editUnlessNo,
+                         bool checkArrays) {
+    TTaskProtocol p;
+    p.QuestionText = "\r\r\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?";
+    p.EditUnlessNo = editUnlessNo;
+    p.WithoutEditing = without;
+    p.CheckArrays = checkArrays;
+    p.ResetInput = [this] { Steps.push_back("reset"); };
+    p.RunInput = [this](bool edit) {
+      Steps.push_back(edit ? "edit" : "input");
+      if (Cancel) return false;
+      Task = Typed;
+      return true;
+    };
+    p.Load = [this](const std::string& path) {
+      Steps.push_back("load");
+      if (!fs::exists(path)) return false;
+      Task = ReadFile(path);
+      return true;
+    };
+    p.Save = [this](const std::string& path) {
+      Steps.push_back("save");
+      std::ofstream out(path, std::ios::binary);
+      out << Task;
+      out.close();
+      return bool(out);
+    };
+    p.CheckEnteredArrays = [this] {
+      Steps.push_back("check");
+      return ArraysGood;
+    };
+    p.ComputeAndReport = [this](const std::string& path) {
+      Steps.push_back("report");
+      std::ofstream out(path, std::ios::binary);
+      out << "report of " << Task;
+      out.close();
+      return bool(out);
+    };
+    p.FreeWorkArrays = [this] { Steps.push_back("free"); };
+    return p;
+  }
+};
+
+class TaskProtocolTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("protocol_" + std::to_string(getpid()) + "_" +
+                                         testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "cwd");
+    fs::create_directories(root_ / "tasks");
+    old_ = fs::current_path();
+    fs::current_path(root_ / "cwd");
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::permissions(root_ / "cwd", fs::perms::owner_all);
+    fs::remove_all(root_);
+  }
+  fs::path root_, old_;
+  TRecordingSink sink_;
+  TScopedSink scoped_{&sink_};
+};
+
+TEST_F(TaskProtocolTest, NewDataIsSavedCheckedAndReported) {
+  TFakeProgram prog;
+  auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing, false, true);
+  const auto data = root_ / "tasks" / "beam.dat";
+  EXPECT_TRUE(RunNewDataEntry(p, data, root_ / "tasks" / "beam.txt"));
+  EXPECT_EQ(ReadFile(data), "typed task");
+  EXPECT_EQ(ReadFile(root_ / "tasks" / "beam.txt"), "report of typed task");
+  EXPECT_EQ(prog.Steps,
+            (std::vector<std::string>{"reset", "input", "save", "check", "report", "free"}));
+}
+
+TEST_F(TaskProtocolTest, CancelAndFailedCheckGiveWrittenFalse) {
+  TFakeProgram prog;
+  prog.Cancel = true;
+  auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+  EXPECT_FALSE(RunNewDataEntry(p, root_ / "tasks" / "a.dat", root_ / "tasks" / "a.txt"));
+  EXPECT_FALSE(fs::exists(root_ / "tasks" / "a.dat"));
+
+  TFakeProgram bad;
+  bad.ArraysGood = false;
+  auto q = bad.Protocol(TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing, false, true);
+  EXPECT_FALSE(RunNewDataEntry(q, root_ / "tasks" / "b.dat", root_ / "tasks" / "b.txt"));
+  EXPECT_FALSE(fs::exists(root_ / "tasks" / "b.txt"));
+}
+
+TEST_F(TaskProtocolTest, OldDataInAnotherDirectoryCorrectedWithBackupInCurrentDirectory) {
+  TFakeProgram prog;
+  const auto data = root_ / "tasks" / "beam.dat";
+  WriteFile(data, "old task");
+  WriteFile("beam.bak", "older backup");
+  sink_.Answers = {cmYes};
+  auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing, false, true);
+  EXPECT_TRUE(RunOldDataEntry(p, data, root_ / "tasks" / "beam.txt"));
+  EXPECT_EQ(ReadFile("beam.bak"), "old task");
+  EXPECT_EQ(ReadFile(data), "typed task");
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_EQ(sink_.Messages[0].Text, "\r\r\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?");
+  EXPECT_EQ(sink_.Messages[0].Options, 0x0301);
+}
+
+TEST_F(TaskProtocolTest, AnswersDecideEditingPerProgram) {
+  struct {
+    uint16_t Answer;
+    bool EditUnlessNo;
+    TTaskProtocol::TWithoutEditing Without;
+    std::vector<std::string> Steps;
+  } cases[] = {
+      // arch: Escape edits; No reports at once with neither backup nor save
+      {cmCancel, true, TTaskProtocol::TWithoutEditing::ReportAtOnce,
+       {"reset", "load", "edit", "save", "report", "free"}},
+      {cmNo, true, TTaskProtocol::TWithoutEditing::ReportAtOnce,
+       {"reset", "load", "report", "free"}},
+      // force method: only Yes edits; otherwise the loaded arrays are checked
+      {cmCancel, false, TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing,
+       {"reset", "load", "check", "save", "report", "free"}},
+      // stability: No still makes the backup and saves again
+      {cmNo, false, TTaskProtocol::TWithoutEditing::AsAfterEditing,
+       {"reset", "load", "save", "report", "free"}},
+  };
+  for (const auto& c : cases) {
+    TFakeProgram prog;
+    const auto data = root_ / "tasks" / "t.dat";
+    WriteFile(data, "old");
+    fs::remove("t.bak");
+    sink_.Answers = {c.Answer};
+    auto p = prog.Protocol(c.Without, c.EditUnlessNo, c.Without != TTaskProtocol::TWithoutEditing::AsAfterEditing &&
+                                                         c.Without != TTaskProtocol::TWithoutEditing::ReportAtOnce);
+    EXPECT_TRUE(RunOldDataEntry(p, data, root_ / "tasks" / "t.txt"));
+    EXPECT_EQ(prog.Steps, c.Steps) << c.Answer;
+    const bool backedUp = c.Steps.size() > 4;
+    EXPECT_EQ(fs::exists("t.bak"), backedUp) << c.Answer;
+  }
+}
+
+TEST_F(TaskProtocolTest, BackupThatCannotBeMadeStopsWithoutSavingAndKeepsTheOldFile) {
+  const auto data = root_ / "tasks" / "beam.dat";
+  // An old "backup" that cannot be deleted (a directory with a file in it: even root fails).
+  fs::create_directories("beam.bak");
+  WriteFile("beam.bak/keep", "x");
+  // A data file on another file system than the current directory cannot be renamed into it.
+  const fs::path shm = "/dev/shm";
+  const bool otherFileSystem = fs::exists(shm) && [&] {
+    struct stat a, b;
+    return stat(shm.c_str(), &a) == 0 && stat(".", &b) == 0 && a.st_dev != b.st_dev;
+  }();
+  std::vector<fs::path> cases = {data};
+  const fs::path remote = shm / ("protocol_" + std::to_string(getpid()) + ".dat");
+  if (otherFileSystem) cases.push_back(remote);
+  for (const auto& path : cases) {
+    if (path == remote) fs::remove_all("beam.bak");
+    WriteFile(path, "old task");
+    TFakeProgram prog;
+    sink_.Messages.clear();
+    sink_.Answers = {cmYes};
+    auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+    EXPECT_FALSE(RunOldDataEntry(p, path, root_ / "tasks" / "beam.txt")) << path;
+    EXPECT_EQ(ReadFile(path), "old task") << path;
+    EXPECT_FALSE(fs::exists(root_ / "tasks" / "beam.txt"));
+    ASSERT_EQ(sink_.Messages.size(), 2u) << path;
+    EXPECT_EQ(sink_.Messages[1].Options, 0x0401);
+    EXPECT_NE(sink_.Messages[1].Text.find(path == remote ? "protocol_" : "beam.bak"),
+              std::string::npos)
+        << sink_.Messages[1].Text;
+  }
+  fs::remove(remote);
+}
+
+TEST_F(TaskProtocolTest, DataFileNamedLikeItsBackupIsNotDeleted) {
+  TFakeProgram prog;
+  WriteFile("beam.bak", "the only copy");
+  sink_.Answers = {cmYes};
+  auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+  EXPECT_FALSE(RunOldDataEntry(p, "beam.bak", "beam.txt"));
+  EXPECT_EQ(ReadFile("beam.bak"), "the only copy");
+}
+
+TEST_F(TaskProtocolTest, FailedSaveIsReportedAndTheReportStillProduced) {
+  TFakeProgram prog;
+  auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+  p.Save = [](const std::string&) { return false; };
+  EXPECT_TRUE(RunNewDataEntry(p, root_ / "tasks" / "x.dat", root_ / "tasks" / "x.txt"));
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_EQ(sink_.Messages[0].Text, "Файл данных не удалось сохранить");
+  EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
+  EXPECT_TRUE(fs::exists(root_ / "tasks" / "x.txt"));
+
+  WriteFile(root_ / "tasks" / "y.dat", "old");
+  sink_.Answers = {cmYes};
+  EXPECT_TRUE(RunOldDataEntry(p, root_ / "tasks" / "y.dat", root_ / "tasks" / "y.txt"));
+  EXPECT_EQ(sink_.Messages.back().Text, "Файл измененных данных не удалось сохранить");
+}
+
+TEST_F(TaskProtocolTest, ReportThatCannotBeWrittenGivesWrittenFalse) {
+  TFakeProgram prog;
+  auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+  EXPECT_FALSE(RunNewDataEntry(p, root_ / "tasks" / "z.dat", root_ / "no" / "such" / "z.txt"));
+}
+
+}  // namespace
