@@ -48,9 +48,17 @@ class TArray {
   void InsertZero(int index);
   // Drops the items from index on.
   void Truncate(int count);
+  // Re-dimensions to R x C in one pass (ResizeArray): element (i, j) keeps its value for i, j
+  // within both sizes, every other element is zero; the capacity follows the growth rule.
+  void Reshape(int rows, int cols);
+  // Reserves storage for count items (the capacity seen in the stream form is not changed).
+  void Reserve(int count);
 
  private:
   void Grow();
+  // The capacity after growth to count items: the first Delta step from the current capacity
+  // that holds them.
+  int CapacityFor(int count) const;
   bool isInteger_;
   int limit_;
   int delta_;
@@ -70,6 +78,9 @@ struct TArrayHandle {
 // are caught separately; tests make this answer "short" with SetLowMemoryForTest.
 bool LowMemory();
 void SetLowMemoryForTest(bool shortOfMemory);
+// Makes LowMemory answer "enough" for the next `calls` calls and "short" from then on (until
+// SetLowMemoryForTest is called): reaches the test made before each element item.
+void SetLowMemoryAfterForTest(int calls);
 
 // Creates an R x C array of zero elements. A present handle is reported as a programming error,
 // destroyed, and creation goes on. On failure (memory, the 16380 limit) the message is shown and

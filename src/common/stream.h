@@ -14,7 +14,11 @@ class TStream {
  public:
   virtual ~TStream() = default;
   bool Ok() const { return ok_; }
-  void SetError() { ok_ = false; }
+  void SetError() { SetError(std::string()); }
+  // Sets the error state with a short Russian reason for the loaders' messages; the first
+  // error's reason is the one kept.
+  void SetError(const std::string& reason);
+  const std::string& ErrorReason() const { return reason_; }
 
   void Read(void* buffer, size_t size);  // zero-fills what it could not read
   void Write(const void* buffer, size_t size);
@@ -38,6 +42,7 @@ class TStream {
 
  private:
   bool ok_ = true;
+  std::string reason_;
 };
 
 // An unbuffered file stream in the manner of TDosStream.
@@ -94,4 +99,6 @@ void GetArray(TStream& stream, TArrayHandle& handle, TArrayKind kind);
 
 // The data file's signature: a length-prefixed string of four ASCII letters.
 void WriteSignature(TStream& stream, std::string_view signature);
-std::string ReadSignature(TStream& stream);  // the raw string read (length byte honoured)
+// Reads the five bytes of a signature and gives the string they hold (length byte honoured); a
+// length above four gives all five bytes, which match no signature.
+std::string ReadSignature(TStream& stream);

@@ -1,0 +1,328 @@
+#include "common/arrays.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+
+#include "common/commands.h"
+#include "common/errors.h"
+#include "common/message_sink.h"
+
+namespace {
+
+constexpr uint16_t kErrorOptions = mfError | mfOKButton;
+
+const std::string kAlreadyCreated =
+    std::string{kNewLine, kCentre} + "Что-то не верно в программе! Коллекция уже инициализирована!";
+const std::string kShortOfMemory =
+    std::string{kNewLine, kCentre} + "Для решения задачи не хватает памяти!";
+const std::string kTooManyItems = std::string{kNewLine, kCentre} +
+                                  "Количество элементов массива превышает допустимые нормы - 16380";
+const std::string kOutOfArray = std::string{kNewLine, kCentre} + "Выход за пределы массива!!!";
+
+void ReportShortOfMemory() { ShowMessage(kShortOfMemory, kErrorOptions); }
+void ReportTooManyItems() { ShowMessage(kTooManyItems, kErrorOptions); }
+
+[[noreturn]] void EndOutOfArray() {
+  ShowMessage(kOutOfArray, kErrorOptions);
+  throw TApplicationEnd();
+}
+
+// A dimension read back from a real item: the nearest integer, kept inside int for values no
+// sound array holds (a damaged file may carry any Real there).
+int RoundDimension(Real value) {
+  const double r = std::round(value);
+  if (r >= static_cast<double>(std::numeric_limits<int>::max())) {
+    return std::numeric_limits<int>::max();
+  }
+  if (r <= static_cast<double>(std::numeric_limits<int>::min())) {
+    return std::numeric_limits<int>::min();
+  }
+  return static_cast<int>(r);
+}
+
+int16_t SaturateInt16(double value) {
+  const double r = std::round(value);
+  if (!(r > -32768.0)) return -32768;  // also NaN
+  if (r > 32767.0) return 32767;
+  return static_cast<int16_t>(r);
+}
+
+// The item count R*C + 2 of an R x C array, without overflow; a negative product gives an array of
+// the two dimension items alone, every element position of which lies outside.
+int64_t ElementCount(int rows, int cols) {
+  const int64_t n = static_cast<int64_t>(rows) * cols;
+  return n < 0 ? 0 : n;
+}
+
+bool lowMemoryForTest = false;
+int lowMemoryCountdown = -1;
+
+}  // namespace
+
+TArray::TArray(bool isInteger, int limit, int delta)
+    : isInteger_(isInteger), limit_(std::max(limit, 0)), delta_(delta) {}
+
+int TArray::Count() const { return static_cast<int>(isInteger_ ? ints_.size() : reals_.size()); }
+
+void TArray::SetLimit(int limit) { limit_ = std::max(limit, Count()); }
+
+int TArray::Rows() const {
+  if (Count() < 1) return 0;
+  return isInteger_ ? ints_[0] : RoundDimension(reals_[0]);
+}
+
+int TArray::Cols() const {
+  if (Count() < 2) return 0;
+  return isInteger_ ? ints_[1] : RoundDimension(reals_[1]);
+}
+
+Real TArray::RealItem(int index) const {
+  return isInteger_ ? static_cast<Real>(ints_[index]) : reals_[index];
+}
+
+int16_t TArray::IntItem(int index) const {
+  return isInteger_ ? ints_[index] : SaturateInt16(reals_[index]);
+}
+
+void TArray::SetRealItem(int index, double value) {
+  if (isInteger_) {
+    ints_[index] = SaturateInt16(value);
+  } else {
+    reals_[index] = RoundReal(value);
+  }
+}
+
+void TArray::SetIntItem(int index, int16_t value) {
+  if (isInteger_) {
+    ints_[index] = value;
+  } else {
+    reals_[index] = value;
+  }
+}
+
+void TArray::AppendReal(double value) {
+  if (isInteger_) {
+    AppendInt(SaturateInt16(value));
+    return;
+  }
+  const Real stored = RoundReal(value);
+  Grow();
+  reals_.push_back(stored);
+}
+
+void TArray::AppendInt(int16_t value) {
+  Grow();
+  if (isInteger_) {
+    ints_.push_back(value);
+  } else {
+    reals_.push_back(value);
+  }
+}
+
+void TArray::InsertZero(int index) {
+  index = std::clamp(index, 0, Count());
+  Grow();
+  if (isInteger_) {
+    ints_.insert(ints_.begin() + index, 0);
+  } else {
+    reals_.insert(reals_.begin() + index, 0.0);
+  }
+}
+
+void TArray::Truncate(int count) {
+  if (count < 0) count = 0;
+  if (count >= Count()) return;
+  if (isInteger_) {
+    ints_.resize(count);
+  } else {
+    reals_.resize(count);
+  }
+}
+
+void TArray::Grow() { limit_ = CapacityFor(Count() + 1); }
+
+int TArray::CapacityFor(int count) const {
+  if (count <= limit_) return limit_;
+  if (delta_ <= 0) return count;
+  // Inserting into a full collection raises the capacity by Delta, so the capacity reached is
+  // the first Delta step from the old one that holds the count; a collection never reserves
+  // more than its largest size.
+  const int64_t steps = (static_cast<int64_t>(count) - limit_ + delta_ - 1) / delta_;
+  const int64_t reached = limit_ + steps * delta_;
+  return static_cast<int>(std::min<int64_t>(reached, std::max(kMaxArrayItems, count)));
+}
+
+void TArray::Reshape(int rows, int cols) {
+  const int oldRows = Rows();
+  const int oldCols = Cols();
+  const int oldCount = Count();
+  const int64_t newCount = ElementCount(rows, cols) + 2;
+  const int newLimit = CapacityFor(static_cast<int>(newCount));
+  const int64_t keepRows = std::min<int64_t>(oldRows, rows);
+  const int64_t keepCols = std::min<int64_t>(oldCols, cols);
+  // Element (i, j) lies at item j + C*(i - 1) + 1; an item the old array does not have (a
+  // damaged array read from a file) counts as zero.
+  auto copyKept = [&](auto& oldItems, auto& newItems) {
+    for (int64_t i = 1; i <= keepRows; ++i) {
+      for (int64_t j = 1; j <= keepCols; ++j) {
+        const int64_t from = j + static_cast<int64_t>(oldCols) * (i - 1) + 1;
+        if (from >= oldCount) continue;
+        newItems[j + static_cast<int64_t>(cols) * (i - 1) + 1] = oldItems[from];
+      }
+    }
+  };
+  if (isInteger_) {
+    std::vector<int16_t> items(newCount, 0);
+    items[0] = SaturateInt16(rows);
+    items[1] = SaturateInt16(cols);
+    copyKept(ints_, items);
+    ints_.swap(items);
+  } else {
+    std::vector<Real> items(newCount, 0.0);
+    items[0] = rows;
+    items[1] = cols;
+    copyKept(reals_, items);
+    reals_.swap(items);
+  }
+  limit_ = newLimit;
+}
+
+void TArray::Reserve(int count) {
+  if (isInteger_) {
+    ints_.reserve(count);
+  } else {
+    reals_.reserve(count);
+  }
+}
+
+// Memory on this system grows on demand, so the heap's safety reserve is never touched; genuine
+// allocation failures surface as std::bad_alloc where the items are allocated.
+bool LowMemory() {
+  if (lowMemoryCountdown >= 0) {
+    if (lowMemoryCountdown == 0) return true;
+    --lowMemoryCountdown;
+    return false;
+  }
+  return lowMemoryForTest;
+}
+
+void SetLowMemoryForTest(bool shortOfMemory) {
+  lowMemoryForTest = shortOfMemory;
+  lowMemoryCountdown = -1;
+}
+
+void SetLowMemoryAfterForTest(int calls) { lowMemoryCountdown = calls; }
+
+void NewArray(TArrayHandle& handle, int rows, int cols, bool isInteger, int delta) {
+  if (!handle.Absent()) {
+    ShowMessage(kAlreadyCreated, kErrorOptions);
+    handle.Arr.reset();
+  }
+  if (LowMemory()) {
+    ReportShortOfMemory();
+    return;
+  }
+  const int64_t elements = ElementCount(rows, cols);
+  const int64_t count = elements + 2;
+  if (count > kMaxArrayItems) {
+    ReportTooManyItems();
+    return;
+  }
+  try {
+    auto arr = std::make_unique<TArray>(isInteger, static_cast<int>(count), delta);
+    // The item list is allocated whole here: a failure is the "does not fit" of the memory test.
+    arr->Reserve(static_cast<int>(count));
+    if (isInteger) {
+      arr->AppendInt(SaturateInt16(rows));
+      arr->AppendInt(SaturateInt16(cols));
+    } else {
+      arr->AppendReal(rows);
+      arr->AppendReal(cols);
+    }
+    for (int64_t k = 0; k < elements; ++k) {
+      if (LowMemory()) {
+        ReportShortOfMemory();
+        return;  // the partly filled array is destroyed at once
+      }
+      arr->AppendInt(0);
+    }
+    handle.Arr = std::move(arr);
+  } catch (const std::bad_alloc&) {
+    ReportShortOfMemory();
+  }
+}
+
+bool ResizeArray(TArrayHandle& handle, int rows, int cols) {
+  if (handle.Absent()) return false;
+  if (LowMemory()) {
+    ReportShortOfMemory();
+    return false;
+  }
+  if (ElementCount(rows, cols) + 2 > kMaxArrayItems) {
+    ReportTooManyItems();
+    return false;
+  }
+  try {
+    handle->Reshape(rows, cols);
+  } catch (const std::bad_alloc&) {
+    ReportShortOfMemory();
+    return false;
+  }
+  return true;
+}
+
+bool EnsureArray(TArrayHandle& handle, int rows, int cols, bool isInteger, int delta) {
+  const int64_t count = ElementCount(rows, cols) + 2;
+  if (!handle.Absent() && handle->Count() != count) {
+    if (handle->Count() < count) {
+      if (!ResizeArray(handle, rows, cols)) return false;
+    } else {
+      DisposeArray(handle);  // a smaller task: the old values are not kept
+    }
+  }
+  if (handle.Absent()) {
+    NewArray(handle, rows, cols, isInteger, delta);
+    if (handle.Absent()) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The item index of element (i, j). The check is on the linear position alone, as the programs
+// rely on (a column beyond C addresses the next row), and never lets a read pass the item count.
+int ItemIndex(int i, int j, const TArrayHandle& handle) {
+  if (handle.Absent()) EndOutOfArray();
+  const TArray& arr = *handle;
+  const int64_t rows = arr.Rows();
+  const int64_t cols = arr.Cols();
+  const int64_t k = j + cols * (static_cast<int64_t>(i) - 1);
+  if (k < 1 || k > rows * cols || k + 1 >= arr.Count()) EndOutOfArray();
+  return static_cast<int>(k + 1);
+}
+
+}  // namespace
+
+void SetElem(int i, int j, double value, const TArrayHandle& handle) {
+  const int index = ItemIndex(i, j, handle);
+  handle->SetRealItem(index, value);
+}
+
+Real GetElem(int i, int j, const TArrayHandle& handle) {
+  const int index = ItemIndex(i, j, handle);
+  return handle->RealItem(index);
+}
+
+void SetIntElem(int i, int j, int16_t value, const TArrayHandle& handle) {
+  const int index = ItemIndex(i, j, handle);
+  handle->SetIntItem(index, value);
+}
+
+int16_t GetIntElem(int i, int j, const TArrayHandle& handle) {
+  const int index = ItemIndex(i, j, handle);
+  return handle->IntItem(index);
+}
+
+void DisposeArray(TArrayHandle& handle) { handle.Arr.reset(); }
