@@ -1,0 +1,54 @@
+#include "common/data_file.h"
+
+#include "common/commands.h"
+#include "common/message_sink.h"
+
+namespace {
+
+constexpr uint16_t kErrorOptions = mfError | mfOKButton;
+
+const std::string kCannotOpen =
+    std::string{kNewLine, kCentre} + "Не удалось открыть файл данных" + kNewLine + kCentre + "%s";
+const std::string kNotForProgram = "Файл данных не для программы ";
+const std::string kDamaged = std::string{kNewLine, kCentre} +
+                             "Файл данных повреждён и не может быть прочитан:" + kNewLine + kCentre;
+const std::string kInconsistent = "данные файла не согласуются между собой";
+
+}  // namespace
+
+bool SaveDataFile(const std::string& path, const std::string& signature,
+                  const std::function<void(TStream&)>& writeBody) {
+  // An exception from writeBody leaves the temporary file to the stream's destructor, which
+  // removes it: the old file stays as it was.
+  TFileStream stream(path, TFileStream::stCreate);
+  if (!stream.Ok()) return false;
+  WriteSignature(stream, signature);
+  writeBody(stream);
+  return stream.Close();
+}
+
+bool LoadDataFile(const std::string& path, const std::string& signature,
+                  const std::string& programName,
+                  const std::function<bool(TStream&, std::string& reason)>& readBody) {
+  TFileStream stream(path, TFileStream::stOpenRead);
+  if (!stream.Ok()) {
+    ShowMessage(kCannotOpen, kErrorOptions, {path});
+    return false;
+  }
+  // A file too short for a signature holds none, and is not this program's file.
+  if (ReadSignature(stream) != signature) {
+    ShowMessage(std::string{kNewLine, kCentre} + kNotForProgram + "\"" + programName + "\"!!!",
+                kErrorOptions);
+    return false;
+  }
+  std::string reason;
+  const bool accepted = readBody(stream, reason);
+  if (!accepted || !stream.Ok()) {
+    if (reason.empty() && !stream.Ok()) reason = stream.ErrorReason();
+    if (reason.empty()) reason = kInconsistent;
+    ShowMessage(kDamaged + "%s", kErrorOptions, {reason});
+    return false;
+  }
+  stream.Close();
+  return true;
+}

@@ -1,0 +1,146 @@
+#include "common/data_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "common/message_sink.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kNotForProgram = "Файл данных не для программы ";
+
+class DataFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("stroymeh-datafile-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    file_ = (dir_ / "task.dat").string();
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::remove_all(dir_);
+  }
+  std::string Slurp(const std::string& p) const {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  void WriteFile(const std::string& text) const { std::ofstream(file_, std::ios::binary) << text; }
+  size_t Entries() const { return std::distance(fs::directory_iterator(dir_), {}); }
+  static void WriteArray(TStream& s) {
+    TArrayHandle h;
+    NewArray(h, 1, 2, true, 1);
+    SetIntElem(1, 2, 42, h);
+    PutArray(s, h);
+  }
+  // Reads one integer array, as a program's loader would.
+  bool Load(TArrayHandle& out) {
+    return LoadDataFile(file_, "KVIN", "KVINT", [&](TStream& s, std::string&) {
+      GetArray(s, out, TArrayKind::Integer);
+      return !out.Absent();
+    });
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : sink_.Messages) texts.push_back(m.Text);
+    return texts;
+  }
+
+  fs::path dir_;
+  std::string file_;
+  TRecordingSink sink_;
+  TScopedSink scoped_{&sink_};
+};
+
+TEST_F(DataFileTest, SavedFileLoadsBack) {
+  ASSERT_TRUE(SaveDataFile(file_, "KVIN", WriteArray));
+  EXPECT_EQ(Slurp(file_).substr(0, 7), std::string("\x04KVIN\x32\x00", 7));
+  TArrayHandle h;
+  ASSERT_TRUE(Load(h));
+  EXPECT_EQ(GetIntElem(1, 2, h), 42);
+  EXPECT_TRUE(sink_.Messages.empty());
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(DataFileTest, FailedSaveLeavesTheOldFileWhole) {
+  WriteFile("old contents");
+  // The body cannot be written to the end.
+  EXPECT_THROW(SaveDataFile(file_, "KVIN", [](TStream&) { throw std::runtime_error("stop"); }),
+               std::runtime_error);
+  // The disk (here: the file-size limit) refuses the bytes.
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 6;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved6 = SaveDataFile(file_, "KVIN", WriteArray);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(saved6);
+  EXPECT_EQ(Slurp(file_), "old contents");
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(DataFileTest, SaveIntoAReadOnlyFolderFails) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  WriteFile("old contents");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(SaveDataFile(file_, "KVIN", WriteArray));
+  EXPECT_EQ(Slurp(file_), "old contents");
+}
+
+TEST_F(DataFileTest, LoadRefusalsAreWorded) {
+  const std::string kDamaged = "\r\x03Файл данных повреждён и не может быть прочитан:\r\x03";
+  struct Case {
+    const char* what;
+    const char* contents;  // nullptr: no file at all
+    size_t size;
+    std::string message;
+  };
+  const std::string wrongFile = std::string("\r\x03") + kNotForProgram + "\"KVINT\"!!!";
+  const Case cases[] = {
+      {"missing", nullptr, 0, "\r\x03Не удалось открыть файл данных\r\x03" + file_},
+      {"empty", "", 0, wrongFile},
+      {"another program's", "\x04GVOT\x32\x00", 7, wrongFile},
+      {"signature cut", "\x04KV", 3, wrongFile},
+      {"array cut", "\x04KVIN\x32\x00\x04\x00\x04\x00\x01\x00\x99\x00\x01", 17,
+       kDamaged + "файл короче, чем указано в нём"},
+      {"no array", "\x04KVIN\x00\x00", 7, kDamaged + "данные файла не согласуются между собой"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(file_);
+    if (c.contents) WriteFile(std::string(c.contents, c.size));
+    sink_.Messages.clear();
+    TArrayHandle h;
+    EXPECT_FALSE(Load(h)) << c.what;
+    EXPECT_TRUE(h.Absent()) << c.what;
+    EXPECT_THAT(Texts(), ::testing::ElementsAre(c.message)) << c.what;
+    EXPECT_EQ(sink_.Messages[0].Options, 0x0401) << c.what;
+  }
+}
+
+TEST_F(DataFileTest, ReaderReasonIsShown) {
+  ASSERT_TRUE(SaveDataFile(file_, "KVIN", WriteArray));
+  EXPECT_FALSE(LoadDataFile(file_, "KVIN", "KVINT", [](TStream&, std::string& reason) {
+    reason = "число элементов не совпадает с массивами";
+    return false;
+  }));
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_THAT(sink_.Messages[0].Text,
+              ::testing::EndsWith("\r\x03число элементов не совпадает с массивами"));
+}
+
+}  // namespace
