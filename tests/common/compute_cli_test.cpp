@@ -1,0 +1,146 @@
+// The command line of the built program: --help, --version and `compute` with its refusals.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+namespace {
+
+struct TRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+class ComputeCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("stroymeh-cli-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  void WriteFile(const fs::path& p, const std::string& bytes) const {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  // Runs the program in the test folder with arguments already quoted for the shell.
+  TRun Run(const std::string& args) const {
+    const fs::path out = dir_ / "stdout.log";
+    const fs::path err = dir_ / "stderr.log";
+    const std::string command = "cd '" + dir_.string() + "' && '" STROYMEH_EXE "' " + args + " >'" +
+                                out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const int raw = std::system(command.c_str());
+    TRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+    fs::remove(out);
+    fs::remove(err);
+    return run;
+  }
+  size_t Entries() const { return std::distance(fs::directory_iterator(dir_), {}); }
+
+  fs::path dir_;
+};
+
+TEST_F(ComputeCliTest, HelpAndVersionAnswerOnStandardOutput) {
+  const TRun help = Run("--help");
+  EXPECT_EQ(help.Status, 0);
+  EXPECT_THAT(help.Out, HasSubstr("stroymeh compute"));
+  EXPECT_THAT(help.Err, IsEmpty());
+
+  const TRun version = Run("--version");
+  EXPECT_EQ(version.Status, 0);
+  EXPECT_THAT(version.Out, StartsWith("stroymeh "));
+  EXPECT_EQ(std::count(version.Out.begin(), version.Out.end(), '\n'), 1);
+  EXPECT_THAT(version.Err, IsEmpty());
+}
+
+TEST_F(ComputeCliTest, WithoutArgumentsSaysTheInteractiveComplexIsNotBuilt) {
+  const TRun run = Run("");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1);
+}
+
+TEST_F(ComputeCliTest, UsageErrorsExitWithTwo) {
+  WriteFile(dir_ / "task.dat", "\x04XXXX");
+  for (const char* args : {"compute", "compute task.dat r.txt extra", "calculate task.dat",
+                           "compute ''", "compute task.dat ''"}) {
+    const TRun run = Run(args);
+    EXPECT_EQ(run.Status, 2) << args;
+    EXPECT_THAT(run.Err, Not(IsEmpty())) << args;
+  }
+}
+
+TEST_F(ComputeCliTest, FilesThatAreNoDataFilesWriteNoReport) {
+  struct Case {
+    const char* what;
+    const char* contents;  // nullptr: no file
+    size_t size;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", nullptr, 0, "Не удалось открыть файл данных task.dat"},
+      {"empty", "", 0, "Файл не является файлом данных комплекса: task.dat"},
+      {"unknown signature", "\x04XYZW\x32\x00\x02\x00", 9,
+       "Файл не является файлом данных комплекса: task.dat"},
+      {"text file", "Hello, world\n", 13, "Файл не является файлом данных комплекса: task.dat"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(dir_ / "task.dat");
+    if (c.contents) WriteFile(dir_ / "task.dat", std::string(c.contents, c.size));
+    for (const char* args : {"compute task.dat", "compute task.dat report.txt"}) {
+      const TRun run = Run(args);
+      EXPECT_EQ(run.Status, 1) << c.what << ": " << args;
+      EXPECT_EQ(run.Err, std::string(c.message) + "\n") << c.what << ": " << args;
+      EXPECT_FALSE(fs::exists(dir_ / "task.txt")) << c.what;
+      EXPECT_FALSE(fs::exists(dir_ / "report.txt")) << c.what;
+    }
+  }
+}
+
+TEST_F(ComputeCliTest, ReportPathNamingTheDataFileIsRefused) {
+  const std::string data = "\x04KVIN\x32\x00";
+  WriteFile(dir_ / "task.dat", data);
+  WriteFile(dir_ / "task.txt", data);
+  fs::create_directory(dir_ / "sub");
+  fs::create_hard_link(dir_ / "task.dat", dir_ / "sub" / "alias.dat");
+  fs::create_symlink(dir_ / "task.dat", dir_ / "link.txt");
+  struct Case {
+    const char* args;
+    const char* data;
+  };
+  const Case cases[] = {
+      {"compute task.dat task.dat", "task.dat"},
+      {"compute task.dat ./sub/../task.dat", "task.dat"},
+      {"compute task.dat sub/alias.dat", "task.dat"},
+      {"compute task.dat link.txt", "task.dat"},
+      {"compute task.txt", "task.txt"},  // the default report would be the data file itself
+  };
+  for (const Case& c : cases) {
+    const TRun run = Run(c.args);
+    EXPECT_EQ(run.Status, 2) << c.args;
+    EXPECT_THAT(run.Err, HasSubstr("Отчёт нельзя записать на место файла данных")) << c.args;
+    EXPECT_EQ(Slurp(dir_ / c.data), data) << c.args;
+  }
+  EXPECT_EQ(Entries(), 4u);  // task.dat, task.txt, sub, link.txt: nothing new
+}
+
+}  // namespace
