@@ -1,0 +1,2 @@
+// The demonstration program of the windowing layer (built in the next steps).
+int main() { return 0; }
