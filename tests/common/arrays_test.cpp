@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/errors.h"
 #include "common/message_sink.h"
 
@@ -202,6 +204,15 @@ TEST_F(ArraysTest, ElementAddressingChecksTheLinearPositionOnly) {
   SetElem(1, 1, 0.1, h);
   EXPECT_EQ(GetElem(1, 1, h), 0.10000000000002274);
   EXPECT_TRUE(sink_.Messages.empty());
+}
+
+TEST_F(ArraysTest, ValueBeyondRealStopsTheComputationAndKeepsTheElement) {
+  TArrayHandle h = Numbered(1, 2, 1);
+  for (double v : {1e300, -1e300, std::numeric_limits<double>::infinity(),
+                   std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_THROW(SetElem(1, 2, v, h), TComputationError) << v;
+    EXPECT_EQ(GetElem(1, 2, h), 12.0);
+  }
 }
 
 TEST_F(ArraysTest, PositionOutsideTheArrayEndsTheApplication) {
