@@ -48,6 +48,11 @@ class TArray {
   void InsertZero(int index);
   // Drops the items from index on.
   void Truncate(int count);
+  // The items of a real array side by side from item 0 (nullptr for an integer array), for a
+  // loop that has checked its whole range of positions once (the canonical solver). A value
+  // stored through it must already be a Real.
+  Real* RealData() { return isInteger_ ? nullptr : reals_.data(); }
+  const Real* RealData() const { return isInteger_ ? nullptr : reals_.data(); }
   // Re-dimensions to R x C in one pass (ResizeArray): element (i, j) keeps its value for i, j
   // within both sizes, every other element is zero; the capacity follows the growth rule.
   void Reshape(int rows, int cols);

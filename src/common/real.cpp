@@ -31,7 +31,7 @@ constexpr int kBiasDifference = 1023 - 129;
 
 }  // namespace
 
-Real RoundReal(double x) {
+Real real_detail::RoundRealSlow(double x) {
   uint64_t bits = std::bit_cast<uint64_t>(x);
   const uint64_t sign = bits & kSignMask;
   uint64_t magnitude = bits & ~kSignMask;

@@ -6,14 +6,30 @@
 // in data files (RealToBytes / RealFromBytes).
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 
 using Real = double;
 
+namespace real_detail {
+// RoundReal for the values its fast path leaves: zero, underflow, overflow, NaN, infinity.
+Real RoundRealSlow(double x);
+}  // namespace real_detail
+
 // Rounds a wider value to Real: 40 significant bits, half away from zero, a carry raises the
 // exponent, a biased exponent of 0 or below gives 0.0. An overflow (biased exponent above 255),
 // a NaN or an infinity throws TComputationError with a Russian message.
-Real RoundReal(double x);
+// Inline, as every element stored into an array passes through it: half a unit of the last kept
+// place is added to the magnitude's bits (a carry runs on into the exponent) and the 13 dropped
+// bits are cleared; a result whose double exponent lies outside the Real range 1..255 (biased
+// 895..1149 as a double) is left to the slow path.
+inline Real RoundReal(double x) {
+  const uint64_t bits =
+      (std::bit_cast<uint64_t>(x) + (uint64_t{1} << 12)) & ~((uint64_t{1} << 13) - 1);
+  const unsigned exponent = static_cast<unsigned>(bits >> 52) & 0x7FFu;
+  if (exponent - 895u <= 254u) [[likely]] return std::bit_cast<double>(bits);
+  return real_detail::RoundRealSlow(x);
+}
 
 // True when x is already exactly a Real (used by checks and tests).
 bool IsReal(double x);

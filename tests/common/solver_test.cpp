@@ -55,6 +55,16 @@ TEST(SolveCanonicalTest, TwoUnknownsWithSeparateAndSharedResultArray) {
   }
 }
 
+// The system may be the leading part of larger arrays: elements are addressed by the arrays'
+// own column counts.
+TEST(SolveCanonicalTest, SolvesTheLeadingPartOfLargerArrays) {
+  const TArrayHandle a = Matrix({{2, 1, 9}, {1, 2, 9}, {9, 9, 9}});
+  const TArrayHandle b = Matrix({{3, 5, 7}, {3, 5, 7}, {8, 8, 8}});
+  ASSERT_TRUE(SolveCanonical(a, b, b, 2, 1).Ok);
+  EXPECT_EQ(Rows(a), (TRows{{2, 1, 9}, {0.5, 1.5, 9}, {9, 9, 9}}));
+  EXPECT_EQ(Rows(b), (TRows{{-1, 5, 7}, {-1, 5, 7}, {8, 8, 8}}));
+}
+
 // The pivots are tested as they arise; the threshold 1.0E-6 itself passes.
 TEST(SolveCanonicalTest, PivotTest) {
   struct TCase {
