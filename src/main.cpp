@@ -13,6 +13,7 @@
 #include "common/message_sink.h"
 #include "common/registry.h"
 #include "common/stream.h"
+#include "displacements/displacements_program.h"
 
 #ifndef STROYMEH_VERSION
 #define STROYMEH_VERSION "unknown"
@@ -27,6 +28,7 @@ constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 
 void RegisterPrograms() {
   // ---- Each calculation program registers its `compute` entry here, one call a program. ----
+  RegisterDisplacementsProgram();
   // ---- End of the program registrations. ----
 }
 
