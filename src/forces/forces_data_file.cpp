@@ -1,0 +1,142 @@
+#include "forces/forces_data_file.h"
+
+#include <utility>
+
+#include "common/data_file.h"
+#include "forces/forces_solution.h"
+
+namespace {
+
+// A count read from a header text; false when unreadable or below its least value.
+bool CountAtLeast(std::string_view text, int least, int& value) {
+  return ReadCount(text, value) && value >= least;
+}
+
+// The largest number of columns of [LS] the program works with.
+constexpr int kMaxColumnsLS = 30;
+// Automatic combinations are formed up to this many variants.
+constexpr int kMaxAutoVariants = 6;
+constexpr int kMaxOrder = 6;
+
+bool Refuse(std::string& reason, std::string text) {
+  reason = std::move(text);
+  return false;
+}
+
+// Reads one input array into its handle when the counts need it, and refuses an absent array,
+// an array of the other kind, or one smaller than the counts need (the computation would read
+// past its items).
+bool ReadInputArray(TStream& stream, TForcesTask& task, TInputArray which, std::string& reason) {
+  const TInputArraySpec spec = InputArraySpec(which, task.Counts);
+  if (!spec.Needed) return true;
+  TArrayHandle& handle = task.Array(which);
+  GetArray(stream, handle, spec.IsInteger ? TArrayKind::Integer : TArrayKind::Real);
+  if (!stream.Ok())
+    return Refuse(reason, std::string("массив ") + spec.Name + ": " + stream.ErrorReason());
+  if (handle.Absent()) return Refuse(reason, std::string("нет массива ") + spec.Name);
+  const long long rows = handle->Rows();
+  const long long cols = handle->Cols();
+  if (rows < spec.Rows || cols < spec.Cols || rows * cols + 2 > handle->Count())
+    return Refuse(reason, std::string("массив ") + spec.Name +
+                              " меньше, чем требуют размеры задачи");
+  return true;
+}
+
+// Reads an order vector and checks every order (1..6); returns their sum and raises maxOrder.
+bool ReadOrders(TStream& stream, TForcesTask& task, TInputArray which, int count, int& sum,
+                std::string& reason) {
+  if (!ReadInputArray(stream, task, which, reason)) return false;
+  const TArrayHandle& orders = task.Array(which);
+  for (int i = 1; i <= count; ++i) {
+    const int order = GetIntElem(i, 1, orders);
+    if (order < 1 || order > kMaxOrder)
+      return Refuse(reason, std::string("недопустимый порядок матрицы в массиве ") +
+                                InputArraySpec(which, task.Counts).Name);
+  }
+  bool ok = true;
+  SumOrders(orders, 0, count, false, ok, sum, task.Counts.MaxOrder);
+  return true;
+}
+
+}  // namespace
+
+bool DeriveCounts(const THeaderRecord& header, const TSecondRecord& second, TForcesCounts& c,
+                  std::string& reason) {
+  c = TForcesCounts{};
+  if (!CountAtLeast(header.NText(), 1, c.N))
+    return Refuse(reason, "неверно число основных неизвестных N");
+  if (!CountAtLeast(header.MText(), 1, c.M)) return Refuse(reason, "неверно число строк M");
+  if (!CountAtLeast(header.NDefText(), 0, c.NDef))
+    return Refuse(reason, "неверно число искомых перемещений NDEF");
+  if (!CountAtLeast(header.VText(), 1, c.V)) return Refuse(reason, "неверно число вариантов V");
+  c.VS = c.V + c.NDef;
+  if (c.VS > kMaxColumnsLS) return Refuse(reason, "сумма V+NDEF больше 30");
+  c.Kinds = header.Kinds();
+  c.Sections = header.Sections();
+  c.Combinations = header.Combinations();
+  c.FlexMode = header.FlexMode();
+  // Automatic forming beyond six variants, or an unknown mode, would leave the combination step
+  // without a number of combinations.
+  if (c.Combinations > 2 || (c.Combinations == 1 && c.V > kMaxAutoVariants))
+    return Refuse(reason, "неверен способ определения сочетаний");
+  c.AutoCombinations = c.Combinations == 1;
+  if (!CountAtLeast(header.NBText(), 1, c.NB))
+    return Refuse(reason, "неверно число матриц податливости NB");
+
+  int slot = 0;
+  const auto next = [&](int& value) { return CountAtLeast(second.Slot(slot++), 1, value); };
+  if ((c.Kinds & kKindTemperature) && !next(c.NBT))
+    return Refuse(reason, "неверно число матриц температурной податливости NBT");
+  if ((c.Kinds & kKindSettlements) && !next(c.MC))
+    return Refuse(reason, "неверно число строк матрицы смещений связей MC");
+  if (c.Sections == 1 && !next(c.MS)) return Refuse(reason, "неверно число усилий MS");
+  if (c.Combinations == 2 && !next(c.NC)) return Refuse(reason, "неверно число сочетаний NC");
+  return true;
+}
+
+bool ReadTaskBody(TStream& stream, TForcesTask& task, std::string& reason) {
+  task.Header.Read(stream);
+  task.Second.Read(stream);
+  if (!stream.Ok()) return false;
+  if (!DeriveCounts(task.Header, task.Second, task.Counts, reason)) return false;
+  TForcesCounts& c = task.Counts;
+
+  int sum = 0;
+  if (!ReadOrders(stream, task, TInputArray::Orders, c.NB, sum, reason)) return false;
+  if (sum != c.M)
+    return Refuse(reason, "сумма порядков матриц податливости не равна числу строк M");
+  if (c.NBT > 0 &&
+      !ReadOrders(stream, task, TInputArray::TempOrders, c.NBT, c.SumT, reason))
+    return false;
+  for (TInputArray which : {TInputArray::L, TInputArray::LS, TInputArray::B,
+                            TInputArray::Lengths, TInputArray::Rigidities, TInputArray::LO,
+                            TInputArray::LFO, TInputArray::CS}) {
+    if (!ReadInputArray(stream, task, which, reason)) return false;
+  }
+  return stream.Ok();
+}
+
+void WriteTaskBody(TStream& stream, const TForcesTask& task) {
+  task.Header.Write(stream);
+  task.Second.Write(stream);
+  for (TInputArray which : kInputArrays) {
+    if (InputArraySpec(which, task.Counts).Needed) PutArray(stream, task.Array(which));
+  }
+}
+
+bool SaveTask(const std::string& fileName, const TForcesTask& task) {
+  return SaveDataFile(fileName, kForcesSignature,
+                      [&](TStream& stream) { WriteTaskBody(stream, task); });
+}
+
+bool LoadTask(const std::string& fileName, TForcesTask& task) {
+  TForcesTask loaded;
+  if (!LoadDataFile(fileName, kForcesSignature, kForcesProgramName,
+                    [&](TStream& stream, std::string& reason) {
+                      return ReadTaskBody(stream, loaded, reason);
+                    }))
+    return false;
+  if (loaded.Counts.FlexMode == 1) FormFlexibilityBlocks(loaded);
+  task = std::move(loaded);
+  return true;
+}

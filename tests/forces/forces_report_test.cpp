@@ -1,0 +1,138 @@
+#include "forces/forces_report.h"
+
+#include <gtest/gtest.h>
+
+#include "common/errors.h"
+#include "common/message_sink.h"
+#include "forces/forces_data_file.h"
+#include "forces/forces_program.h"
+#include "golden.h"
+
+namespace {
+
+using forces_test::GoldenDir;
+using forces_test::GoldenTasks;
+using forces_test::ReadBytes;
+using forces_test::SameReport;
+using forces_test::TTempDir;
+
+std::string Golden(const std::string& name, const char* ext) {
+  return (GoldenDir() / (name + ext)).string();
+}
+
+TEST(ForcesReport, EveryGoldenTaskWritesItsGoldenReport) {
+  TTempDir dir;
+  for (const std::string& name : GoldenTasks()) {
+    if (name == "refused_pivot") continue;
+    TRecordingSink sink;
+    TScopedSink scoped(&sink);
+    const std::string report = (dir / (name + ".txt")).string();
+    EXPECT_TRUE(ComputeForcesTaskFile(Golden(name, ".dat"), report)) << name;
+    EXPECT_TRUE(SameReport(ReadBytes(Golden(name, ".txt")), ReadBytes(report))) << name;
+    // Only more than 20 combinations speak to the student.
+    EXPECT_EQ(sink.Messages.size(), name == "manual21" ? 2u : 0u) << name;
+  }
+}
+
+TEST(ForcesReport, MoreThanTwentyCombinationsExplainWhatIsNotPrinted) {
+  TRecordingSink sink;
+  TScopedSink scoped(&sink);
+  TTempDir dir;
+  ASSERT_TRUE(ComputeForcesTaskFile(Golden("manual21", ".dat"), (dir / "r.txt").string()));
+  ASSERT_EQ(sink.Messages.size(), 2u);
+  EXPECT_EQ(sink.Messages[0].Text,
+            std::string("\r\x03") + "ЧИСЛО СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ В ВАШЕЙ ЗАДАЧЕ СЛИШКОМ ВЕЛИКО (БОЛЕЕ 20) ПОЭТОМУ МАТРИЦА УСИЛИЙ ПО СОЧЕТАНИЯМ НЕ ПЕЧАТАЕТСЯ.");
+  EXPECT_EQ(sink.Messages[1].Text,
+            std::string("\r\x03") + "ЕСЛИ ЧИСЛО СОЧЕТАНИЙ БОЛЬШЕ 20, КАК В ВАШЕЙ ЗАДАЧЕ, ПЕРЕМЕЩЕНИЯ ПО СОЧЕТАНИЯМ НЕ ВЫЧИСЛЯЮТСЯ.");
+  for (const auto& m : sink.Messages) EXPECT_EQ(m.Options, 0x0401);
+}
+
+TEST(ForcesReport, RefusedPivotEndsTheApplicationLeavingTheEcho) {
+  TRecordingSink sink;
+  TScopedSink scoped(&sink);
+  TTempDir dir;
+  const std::string report = (dir / "r.txt").string();
+  EXPECT_THROW(ComputeForcesTaskFile(Golden("refused_pivot", ".dat"), report), TApplicationEnd);
+  ASSERT_EQ(sink.Messages.size(), 1u);
+  EXPECT_EQ(sink.Messages[0].Text,
+            std::string("\r\x03") + "РЕШЕНИЕ ЗАДАЧИ НЕВОЗМОЖНО ИЗ-ЗА НЕПОЛОЖИТЕЛЬНОСТИ КОЭФФИЦИЕНТА D(" + " 2" + "," + " 2" + ")");
+  EXPECT_EQ(sink.Messages[0].Options, 0x0401);
+  EXPECT_TRUE(SameReport(ReadBytes(Golden("refused_pivot", ".txt")), ReadBytes(report)));
+}
+
+// A loaded golden task with its report written into a test folder.
+class ForcesReportFailures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(LoadTask(Golden("one_variant", ".dat"), task_));
+    report_ = (dir_ / "r.txt").string();
+  }
+  TRecordingSink sink_;
+  TScopedSink scoped_{&sink_};
+  TTempDir dir_;
+  TForcesTask task_;
+  std::string report_;
+};
+
+TEST_F(ForcesReportFailures, OverflowClosesTheReportAndIsNotAWrittenReport) {
+  // [D] = [L]^T [B] [L] exceeds the largest Real.
+  SetElem(1, 1, 1.0e30, task_.L);
+  EXPECT_FALSE(ComputeAndReport(task_, report_));
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_NE(sink_.Messages[0].Text.find("Переполнение"), std::string::npos);
+  const std::string written = ReadBytes(report_);
+  EXPECT_FALSE(written.empty());  // the echo was written and the file closed
+  EXPECT_EQ(written.find("\r\n..\r\n"), std::string::npos);  // no results part
+}
+
+TEST_F(ForcesReportFailures, AReportThatCannotBeCreatedIsReported) {
+  EXPECT_FALSE(ComputeAndReport(task_, dir_.Path().string()));  // a folder, not a file
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_NE(sink_.Messages[0].Text.find(dir_.Path().string()), std::string::npos);
+}
+
+TEST_F(ForcesReportFailures, WorkArraysBeyondTheLimitWriteNoReport) {
+  // 130 unknowns over one row: [L] fits, [D] of 130 x 130 does not.
+  TForcesTask big;
+  TForcesCounts& c = big.Counts;
+  c.N = 130;
+  c.M = 1;
+  c.V = c.VS = 1;
+  c.NB = 1;
+  c.MaxOrder = 1;
+  NewArray(big.Orders, 1, 1, true, 10);
+  SetIntElem(1, 1, 1, big.Orders);
+  ASSERT_TRUE(CreateInputArrays(big));
+  EXPECT_FALSE(ComputeAndReport(big, report_));
+  EXPECT_FALSE(std::filesystem::exists(report_));
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_NE(sink_.Messages[0].Text.find("16380"), std::string::npos);
+}
+
+TEST_F(ForcesReportFailures, CombinationsBeyondTheLimitEndTheReportThere) {
+  // 546 rows and 32 automatic combinations: [SC] would hold 17474 items.
+  TForcesTask big;
+  TForcesCounts& c = big.Counts;
+  c.N = 1;
+  c.M = 546;
+  c.V = c.VS = 6;
+  c.NB = 91;
+  c.MaxOrder = 6;
+  c.Combinations = 1;
+  c.AutoCombinations = true;
+  NewArray(big.Orders, c.NB, 1, true, 10);
+  for (int i = 1; i <= c.NB; ++i) SetIntElem(i, 1, 6, big.Orders);
+  ASSERT_TRUE(CreateInputArrays(big));
+  for (int r = 1; r <= c.M; ++r) {
+    SetElem(r, 1, 1.0, big.L);
+    SetElem(r, 1, 1.0, big.B);
+  }
+  EXPECT_FALSE(ComputeAndReport(big, report_));
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_NE(sink_.Messages[0].Text.find("16380"), std::string::npos);
+  const std::string written = ReadBytes(report_);
+  EXPECT_NE(written.find("\r\n..\r\n"), std::string::npos);
+  EXPECT_EQ(written.find(std::string(79, ' ') + "-"), std::string::npos);  // no closing line
+}
+
+}  // namespace
