@@ -14,6 +14,7 @@
 #include "common/registry.h"
 #include "common/stream.h"
 #include "displacements/displacements_program.h"
+#include "forces/forces_program.h"
 
 #ifndef STROYMEH_VERSION
 #define STROYMEH_VERSION "unknown"
@@ -29,6 +30,7 @@ constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 void RegisterPrograms() {
   // ---- Each calculation program registers its `compute` entry here, one call a program. ----
   RegisterDisplacementsProgram();
+  RegisterForcesProgram();
   // ---- End of the program registrations. ----
 }
 

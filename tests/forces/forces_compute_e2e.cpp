@@ -43,7 +43,9 @@ TEST(ForcesCompute, EveryGoldenDataFileGivesItsGoldenReport) {
     EXPECT_EQ(run.Status, refused ? 1 : 0) << name << ": " << run.Stderr;
     EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / (name + ".txt")), ReadBytes(report))) << name;
     EXPECT_EQ(ReadBytes(data), ReadBytes(GoldenDir() / (name + ".dat"))) << "data file rewritten";
-    if (refused) EXPECT_NE(run.Stderr.find("D( 2, 2)"), std::string::npos) << run.Stderr;
+    if (refused) {
+      EXPECT_NE(run.Stderr.find("D( 2, 2)"), std::string::npos) << run.Stderr;
+    }
   }
 }
 
