@@ -46,8 +46,7 @@ TRowLabels MakeRowLabels(const TResultsStyle& style, int rows) {
   if (style.GroupWord.empty()) {
     if (!style.RowLetter.empty()) {
       for (int i = 1; i <= rows; ++i) {
-        result.Labels[i - 1] =
-            Blanks(6) + style.RowLetter + std::to_string(i) + style.RowSuffix;
+        result.Labels[i - 1] = Blanks(6) + style.RowLetter + std::to_string(i) + style.RowSuffix;
       }
     }
     return result;
@@ -64,8 +63,7 @@ TRowLabels MakeRowLabels(const TResultsStyle& style, int rows) {
   return result;
 }
 
-void PrintResultsHeader(TReportWriter& out, const TResultsStyle& style, int firstCol,
-                        int lastCol) {
+void PrintResultsHeader(TReportWriter& out, const TResultsStyle& style, int firstCol, int lastCol) {
   if (style.Header == TResultsHeader::Coefficients) {
     out.Write(Blanks(16));
   } else {
@@ -105,8 +103,8 @@ void PrintMatrix(TReportWriter& out, const TArrayHandle& arr, int rows, int cols
     for (int i = 1; i <= printedRows; ++i) {
       std::string line;
       for (int k = first; k <= last; ++k) {
-        const Real value =
-            transposed ? GetElem(rowOff + k, colOff + i, arr) : GetElem(rowOff + i, colOff + k, arr);
+        const Real value = transposed ? GetElem(rowOff + k, colOff + i, arr)
+                                      : GetElem(rowOff + i, colOff + k, arr);
         line += FormatReal(value, 7, 2);
       }
       out.Line(line);

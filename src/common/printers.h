@@ -90,8 +90,7 @@ enum class TDisplacementTable {
 };
 // elementRows: the orders П(1..M) of the elements (S and Combinations); cs and variants: [CS]
 // and V (Combinations).
-TResultsStyle DisplacementResultsStyle(TDisplacementTable table,
-                                       std::vector<int> elementRows = {},
+TResultsStyle DisplacementResultsStyle(TDisplacementTable table, std::vector<int> elementRows = {},
                                        const TArrayHandle* cs = nullptr, int variants = 0);
 
 // The banner framed by asterisks: frameWidth characters from the first asterisk to the last,

@@ -37,7 +37,8 @@ TEST(FormAutoCombinationsTest, SmallVariantCounts) {
 
   TArrayHandle three;
   ASSERT_EQ(FormAutoCombinations(3, three, 1), 4);
-  EXPECT_EQ(Rows(three), (std::vector<std::vector<Real>>{{1, 1, 1}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0}}));
+  EXPECT_EQ(Rows(three),
+            (std::vector<std::vector<Real>>{{1, 1, 1}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0}}));
 
   TArrayHandle five;
   ASSERT_EQ(FormAutoCombinations(5, five, 1), 16);
@@ -130,10 +131,9 @@ TEST(DesignEnvelopeTest, EqualValuesByEachProgramsRule) {
     TArrayHandle row;  // row 2 is the one tested
     NewArray(row, 2, static_cast<int>(c.Values.size()), false, 10);
     for (size_t j = 0; j < c.Values.size(); ++j) SetElem(2, j + 1, c.Values[j], row);
-    const TDesignForce d =
-        DesignEnvelope(row, 2, static_cast<int>(c.Values.size()), c.Rule);
-    SCOPED_TRACE(testing::Message() << "values " << c.Values.size() << " rule "
-                                    << static_cast<int>(c.Rule));
+    const TDesignForce d = DesignEnvelope(row, 2, static_cast<int>(c.Values.size()), c.Rule);
+    SCOPED_TRACE(testing::Message()
+                 << "values " << c.Values.size() << " rule " << static_cast<int>(c.Rule));
     EXPECT_EQ(d.Min, c.Expected.Min);
     EXPECT_EQ(d.MinCombination, c.Expected.MinCombination);
     EXPECT_EQ(d.Max, c.Expected.Max);

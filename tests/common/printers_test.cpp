@@ -99,9 +99,9 @@ using Lines = std::vector<std::string>;
 
 TEST(PrintMatrixTest, TwelveColumnsGoInBlocksOfTen) {
   const TArrayHandle a = Numbered(3, 12);
-  const Lines expected = {MatrixRow(1, 1, 10), MatrixRow(2, 1, 10), MatrixRow(3, 1, 10), " ",
-                          kMatrixContinued,    MatrixRow(1, 11, 12), MatrixRow(2, 11, 12),
-                          MatrixRow(3, 11, 12), " "};
+  const Lines expected = {
+      MatrixRow(1, 1, 10),  MatrixRow(2, 1, 10),  MatrixRow(3, 1, 10),  " ", kMatrixContinued,
+      MatrixRow(1, 11, 12), MatrixRow(2, 11, 12), MatrixRow(3, 11, 12), " "};
   EXPECT_EQ(Printed([&](TReportWriter& out) { PrintMatrix(out, a, 3, 12, 0, 0); }), expected);
 
   // More rows than columns: the same lines under the caption, element (i, j) in printed row j.
@@ -187,10 +187,10 @@ TEST(PrintResultsTest, CombinationHeaderListsTheMembersOfEachCombination) {
   TArrayHandle cs;
   ASSERT_EQ(FormAutoCombinations(3, cs, 1), 4);
   const TArrayHandle sc = Numbered(1, 4);
-  const std::string separator = Blanks(11) + "!" + "- - - - - " + "- - - - - " +
-                                "- - - - - " + "- - - - - " + "- !";
-  const std::string members = kMembers + "1,2,3," + Blanks(5) + "1,2," + Blanks(5) + "1,3," +
-                              Blanks(5) + "1," + Blanks(5);
+  const std::string separator =
+      Blanks(11) + "!" + "- - - - - " + "- - - - - " + "- - - - - " + "- - - - - " + "- !";
+  const std::string members =
+      kMembers + "1,2,3," + Blanks(5) + "1,2," + Blanks(5) + "1,3," + Blanks(5) + "1," + Blanks(5);
   // The force method closes the header right after the member lists.
   EXPECT_EQ(Printed([&](TReportWriter& out) {
               PrintResults(out, ForceResultsStyle(7, {1}, &cs, 3), 1, 4, sc);
@@ -238,14 +238,14 @@ TEST(PrintResultsTest, RowLabelsByKind) {
       {"force 5", ForceResultsStyle(5), kNN, "      Z1", "      Z2", "      Z10"},
       {"force 8", ForceResultsStyle(8), kNN, nine, nine, nine},
       {"force 9", ForceResultsStyle(9), kNN, "      Z1", "      Z2", "      Z10"},
-      {"displacement R", DisplacementResultsStyle(TDisplacementTable::R), coefficients,
-       "      R1", "      R2", "      R10"},
+      {"displacement R", DisplacementResultsStyle(TDisplacementTable::R), coefficients, "      R1",
+       "      R2", "      R10"},
       {"displacement RF", DisplacementResultsStyle(TDisplacementTable::RF), kNN, "      R1F",
        "      R2F", "      R10F"},
       {"displacement Z", DisplacementResultsStyle(TDisplacementTable::Z), kNN, "      Z1",
        "      Z2", "      Z10"},
-      {"displacement S", DisplacementResultsStyle(TDisplacementTable::S, {9, 1}), kNN,
-       "ЭЛЕМЕНТ 1", nine, "ЭЛЕМЕНТ 2"},
+      {"displacement S", DisplacementResultsStyle(TDisplacementTable::S, {9, 1}), kNN, "ЭЛЕМЕНТ 1",
+       nine, "ЭЛЕМЕНТ 2"},
   };
   const TArrayHandle column = Numbered(10, 1);
   for (const TCase& c : cases) {
@@ -257,7 +257,8 @@ TEST(PrintResultsTest, RowLabelsByKind) {
     const auto labelOf = [&](int i) {
       const std::string tail = ResultsRow("", i, 1, 1);
       for (const std::string& line : lines) {
-        if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0) {
+        if (line.size() > tail.size() &&
+            line.compare(line.size() - tail.size(), tail.size(), tail) == 0) {
           return line.substr(0, line.size() - tail.size());
         }
       }
@@ -288,8 +289,9 @@ TEST(HeaderBlockTest, ForceMethodResultsHeader) {
   style.Title = " РЕЗУЛЬТАТЫ РАСЧЕТА СТАТИЧЕСКИ НЕОПРЕДЕЛИМОЙ СИСТЕМЫ МЕТОДОМ СИЛ";
   const Lines lines =
       Printed([&](TReportWriter& out) { PrintHeaderBlock(out, style, "Петров", "С-21"); });
-  EXPECT_EQ(lines, (Lines{"..", BannerLine(11), style.Title, " " + std::string(64, '='), " ",
-                          Blanks(8) + " Считал:  " + "Петров" + "             Группа:  " + "С-21", " "}));
+  EXPECT_EQ(lines,
+            (Lines{"..", BannerLine(11), style.Title, " " + std::string(64, '='), " ",
+                   Blanks(8) + " Считал:  " + "Петров" + "             Группа:  " + "С-21", " "}));
 }
 
 }  // namespace

@@ -28,8 +28,15 @@ TOutcome Outcome(F round, double x) {
 
 TEST(RealFastRoundingTest, AgreesWithTheFullRule) {
   std::mt19937_64 random(20240521);
-  const double edges[] = {0.0, -0.0, MaxReal(), -MaxReal(), std::ldexp(1.0, -128),
-                          std::ldexp(1.0, -129), std::ldexp(1.0, 127), NAN, -INFINITY};
+  const double edges[] = {0.0,
+                          -0.0,
+                          MaxReal(),
+                          -MaxReal(),
+                          std::ldexp(1.0, -128),
+                          std::ldexp(1.0, -129),
+                          std::ldexp(1.0, 127),
+                          NAN,
+                          -INFINITY};
   for (const double x : edges) {
     EXPECT_EQ(Outcome(RoundReal, x), Outcome(real_detail::RoundRealSlow, x)) << x;
   }

@@ -86,8 +86,8 @@ TEST(SolveCanonicalTest, PivotTest) {
   };
   for (const TCase& c : cases) {
     const int n = static_cast<int>(c.A.size());
-    SCOPED_TRACE(testing::Message() << "n " << n << " A(1,1) " << c.A[0][0] << " A(n,n) "
-                                    << c.A[n - 1][n - 1]);
+    SCOPED_TRACE(testing::Message()
+                 << "n " << n << " A(1,1) " << c.A[0][0] << " A(n,n) " << c.A[n - 1][n - 1]);
     const TArrayHandle a = Matrix(c.A);
     const TArrayHandle b = Matrix(TRows(n, {1.0}));
     const TArrayHandle x = Matrix(TRows(n, {77.0}));
