@@ -37,8 +37,8 @@ bool ReadInputArray(TStream& stream, TForcesTask& task, TInputArray which, std::
   const long long rows = handle->Rows();
   const long long cols = handle->Cols();
   if (rows < spec.Rows || cols < spec.Cols || rows * cols + 2 > handle->Count())
-    return Refuse(reason, std::string("массив ") + spec.Name +
-                              " меньше, чем требуют размеры задачи");
+    return Refuse(reason,
+                  std::string("массив ") + spec.Name + " меньше, чем требуют размеры задачи");
   return true;
 }
 
@@ -105,12 +105,11 @@ bool ReadTaskBody(TStream& stream, TForcesTask& task, std::string& reason) {
   if (!ReadOrders(stream, task, TInputArray::Orders, c.NB, sum, reason)) return false;
   if (sum != c.M)
     return Refuse(reason, "сумма порядков матриц податливости не равна числу строк M");
-  if (c.NBT > 0 &&
-      !ReadOrders(stream, task, TInputArray::TempOrders, c.NBT, c.SumT, reason))
+  if (c.NBT > 0 && !ReadOrders(stream, task, TInputArray::TempOrders, c.NBT, c.SumT, reason))
     return false;
-  for (TInputArray which : {TInputArray::L, TInputArray::LS, TInputArray::B,
-                            TInputArray::Lengths, TInputArray::Rigidities, TInputArray::LO,
-                            TInputArray::LFO, TInputArray::CS}) {
+  for (TInputArray which :
+       {TInputArray::L, TInputArray::LS, TInputArray::B, TInputArray::Lengths,
+        TInputArray::Rigidities, TInputArray::LO, TInputArray::LFO, TInputArray::CS}) {
     if (!ReadInputArray(stream, task, which, reason)) return false;
   }
   return stream.Ok();

@@ -13,9 +13,13 @@ namespace {
 constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 
 const std::string kCentredLine{kNewLine, kCentre};
-const std::string kRefusedPivot = "РЕШЕНИЕ ЗАДАЧИ НЕВОЗМОЖНО ИЗ-ЗА НЕПОЛОЖИТЕЛЬНОСТИ КОЭФФИЦИЕНТА D(";
-const std::string kTooManyForces = "ЧИСЛО СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ В ВАШЕЙ ЗАДАЧЕ СЛИШКОМ ВЕЛИКО (БОЛЕЕ 20) ПОЭТОМУ МАТРИЦА УСИЛИЙ ПО СОЧЕТАНИЯМ НЕ ПЕЧАТАЕТСЯ.";
-const std::string kTooManyDisplacements = "ЕСЛИ ЧИСЛО СОЧЕТАНИЙ БОЛЬШЕ 20, КАК В ВАШЕЙ ЗАДАЧЕ, ПЕРЕМЕЩЕНИЯ ПО СОЧЕТАНИЯМ НЕ ВЫЧИСЛЯЮТСЯ.";
+const std::string kRefusedPivot =
+    "РЕШЕНИЕ ЗАДАЧИ НЕВОЗМОЖНО ИЗ-ЗА НЕПОЛОЖИТЕЛЬНОСТИ КОЭФФИЦИЕНТА D(";
+const std::string kTooManyForces =
+    "ЧИСЛО СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ В ВАШЕЙ ЗАДАЧЕ СЛИШКОМ ВЕЛИКО (БОЛЕЕ 20) ПОЭТОМУ МАТРИЦА УСИЛИЙ "
+    "ПО СОЧЕТАНИЯМ НЕ ПЕЧАТАЕТСЯ.";
+const std::string kTooManyDisplacements =
+    "ЕСЛИ ЧИСЛО СОЧЕТАНИЙ БОЛЬШЕ 20, КАК В ВАШЕЙ ЗАДАЧЕ, ПЕРЕМЕЩЕНИЯ ПО СОЧЕТАНИЯМ НЕ ВЫЧИСЛЯЮТСЯ.";
 
 constexpr int kBlockValuesPerLine = 9;
 constexpr int kBannerBlanks = 11;
@@ -32,8 +36,8 @@ std::vector<int> Orders(const TArrayHandle& orders, int count) {
 
 void WriteEcho(TReportWriter& out, const TForcesTask& task) {
   const TForcesCounts& c = task.Counts;
-  out.Line(Blanks(6) + " Считал:  " + task.Header.Surname() + "     Группа:  " +
-           task.Header.Group());
+  out.Line(Blanks(6) + " Считал:  " + task.Header.Surname() +
+           "     Группа:  " + task.Header.Group());
   out.Line("         ДЛЯ КОНТРОЛЯ: ИСХОДНЫЕ ДАННЫЕ ЗАДАЧИ");
   out.BlankBreak();
   out.Line("  СТЕПЕНЬ СТАТИЧЕСКОЙ НЕОПРЕДЕЛИМОСТИ (ЧИСЛО ОСНОВНЫХ НЕИЗВЕСТНЫХ Х): N=" + Int2(c.N));
@@ -89,8 +93,7 @@ void WriteSectionsEcho(TReportWriter& out, const TForcesTask& task) {
   PrintMatrix(out, task.LFO, c.MS, c.V, 0, 0);
 }
 
-void WriteCanonicalResults(TReportWriter& out, const TForcesTask& task,
-                           const TForcesResults& res) {
+void WriteCanonicalResults(TReportWriter& out, const TForcesTask& task, const TForcesResults& res) {
   const TForcesCounts& c = task.Counts;
   THeaderBlockStyle header;
   header.BannerBlanks = kBannerBlanks;
@@ -136,8 +139,8 @@ bool WriteCombinations(TReportWriter& out, TForcesTask& task, TForcesResults& re
     out.Line();
     out.Line(Blanks(12) + "УСИЛИЯ В ЗАДАННОЙ СИСТЕМЕ [S] (ПО СОЧЕТАНИЯМ ВОЗДЕЙСТВИЙ)");
     const int kind = c.Sections == 1 ? 8 : 7;
-    PrintResults(out, ForceResultsStyle(kind, segments, &task.CS, c.V), CombinationRows(task),
-                 c.NC, res.SC);
+    PrintResults(out, ForceResultsStyle(kind, segments, &task.CS, c.V), CombinationRows(task), c.NC,
+                 res.SC);
   }
   PrintDesignForces(out, res.Design, segments);
   return true;
@@ -175,8 +178,7 @@ bool WriteReport(TReportWriter& out, TForcesTask& task, TForcesResults& res) {
     // A non-positive main coefficient: the system is not what the student meant it to be. The
     // report keeps its echo; the application ends.
     const std::string k = Int2(solved.RefusedPivot);
-    ShowMessage(kCentredLine + kRefusedPivot + k + "," + k + ")",
-                kErrorOptions);
+    ShowMessage(kCentredLine + kRefusedPivot + k + "," + k + ")", kErrorOptions);
     throw TApplicationEnd();
   }
   FormForces(task, res);
@@ -237,11 +239,9 @@ void PrintDesignForces(TReportWriter& out, const std::vector<TDesignForce>& desi
   }
   for (size_t i = 0; i < design.size(); ++i) {
     const TDesignForce& d = design[i];
-    const std::string label =
-        opens[i] ? Blanks(9) + "УЧАСТОК " + Int2(segment[i]) : Blanks(19);
-    out.Line(label + "!" + FormatReal(d.Max, 10, 4) + "  !(" +
-             Int2(d.MaxCombination) + ")" + Blanks(5) + "!" +
-             FormatReal(d.Min, 10, 4) + "  !(" + Int2(d.MinCombination) + ")");
+    const std::string label = opens[i] ? Blanks(9) + "УЧАСТОК " + Int2(segment[i]) : Blanks(19);
+    out.Line(label + "!" + FormatReal(d.Max, 10, 4) + "  !(" + Int2(d.MaxCombination) + ")" +
+             Blanks(5) + "!" + FormatReal(d.Min, 10, 4) + "  !(" + Int2(d.MinCombination) + ")");
     if (closes[i]) out.Line(Blanks(19) + "!- - - - - - !" + Blanks(9) + "!- - - - - - !");
   }
   out.Line();

@@ -43,16 +43,26 @@ TArrayHandle& TForcesTask::Array(TInputArray which) {
 
 const TArrayHandle& TForcesTask::Array(TInputArray which) const {
   switch (which) {
-    case TInputArray::Orders: return Orders;
-    case TInputArray::TempOrders: return TempOrders;
-    case TInputArray::L: return L;
-    case TInputArray::LS: return LS;
-    case TInputArray::B: return B;
-    case TInputArray::Lengths: return Lengths;
-    case TInputArray::Rigidities: return Rigidities;
-    case TInputArray::LO: return LO;
-    case TInputArray::LFO: return LFO;
-    case TInputArray::CS: return CS;
+    case TInputArray::Orders:
+      return Orders;
+    case TInputArray::TempOrders:
+      return TempOrders;
+    case TInputArray::L:
+      return L;
+    case TInputArray::LS:
+      return LS;
+    case TInputArray::B:
+      return B;
+    case TInputArray::Lengths:
+      return Lengths;
+    case TInputArray::Rigidities:
+      return Rigidities;
+    case TInputArray::LO:
+      return LO;
+    case TInputArray::LFO:
+      return LFO;
+    case TInputArray::CS:
+      return CS;
   }
   return CS;
 }

@@ -26,17 +26,17 @@ class THeaderRecord : public TRecordImage {
  public:
   static constexpr size_t kSize = 50;
   // Offsets of the fields; a string[n] occupies its length byte and n characters.
-  static constexpr size_t kGroup = 0;     // string[5]
-  static constexpr size_t kSurname = 6;   // string[15]
-  static constexpr size_t kNText = 22;    // string[3]
-  static constexpr size_t kMText = 26;    // string[3]
-  static constexpr size_t kNDefText = 30; // string[3]
-  static constexpr size_t kVText = 34;    // string[3]
-  static constexpr size_t kKinds = 38;    // word, check-box bits
-  static constexpr size_t kSections = 40; // word, radio index
+  static constexpr size_t kGroup = 0;          // string[5]
+  static constexpr size_t kSurname = 6;        // string[15]
+  static constexpr size_t kNText = 22;         // string[3]
+  static constexpr size_t kMText = 26;         // string[3]
+  static constexpr size_t kNDefText = 30;      // string[3]
+  static constexpr size_t kVText = 34;         // string[3]
+  static constexpr size_t kKinds = 38;         // word, check-box bits
+  static constexpr size_t kSections = 40;      // word, radio index
   static constexpr size_t kCombinations = 42;  // word, radio index
-  static constexpr size_t kNBText = 44;   // string[3]
-  static constexpr size_t kFlexMode = 48; // word, radio index
+  static constexpr size_t kNBText = 44;        // string[3]
+  static constexpr size_t kFlexMode = 48;      // word, radio index
   static constexpr size_t kGroupLength = 5;
   static constexpr size_t kSurnameLength = 15;
   static constexpr size_t kCountLength = 3;
@@ -112,9 +112,9 @@ struct TForcesCounts {
 // The input arrays, in the order of the data file.
 enum class TInputArray { Orders, TempOrders, L, LS, B, Lengths, Rigidities, LO, LFO, CS };
 inline constexpr TInputArray kInputArrays[] = {
-    TInputArray::Orders, TInputArray::TempOrders, TInputArray::L,   TInputArray::LS,
-    TInputArray::B,      TInputArray::Lengths,    TInputArray::Rigidities,
-    TInputArray::LO,     TInputArray::LFO,        TInputArray::CS};
+    TInputArray::Orders, TInputArray::TempOrders, TInputArray::L,          TInputArray::LS,
+    TInputArray::B,      TInputArray::Lengths,    TInputArray::Rigidities, TInputArray::LO,
+    TInputArray::LFO,    TInputArray::CS};
 
 struct TInputArraySpec {
   const char* Name;  // as the reports name it: "П", "[L]", ...

@@ -1,11 +1,10 @@
 // `stroymeh compute` on the force-method data files: the report it writes, its exit status and
 // what it says on standard error.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "golden.h"
 

@@ -14,8 +14,8 @@ using forces_test::ReadBytes;
 using forces_test::TTempDir;
 using forces_test::WriteBytes;
 
-const std::string kWrongFile =
-    std::string("\r\x03") + "Файл данных не для программы " + "\"" + kForcesProgramName + "\"" + "!!!";
+const std::string kWrongFile = std::string("\r\x03") + "Файл данных не для программы " + "\"" +
+                               kForcesProgramName + "\"" + "!!!";
 
 std::string GoldenData(const std::string& name) { return ReadBytes(GoldenDir() / (name + ".dat")); }
 
@@ -75,8 +75,8 @@ TEST(ForcesDataFile, ArraysPresentByTheirConditions) {
   // 71 bytes of signature and records, then exactly П, [L], [LS], [B].
   const std::string file = GoldenData("one_variant");
   TMemoryStream stream(std::vector<uint8_t>(file.begin() + 71, file.end()));
-  for (TArrayKind kind : {TArrayKind::Integer, TArrayKind::Real, TArrayKind::Real,
-                          TArrayKind::Real}) {
+  for (TArrayKind kind :
+       {TArrayKind::Integer, TArrayKind::Real, TArrayKind::Real, TArrayKind::Real}) {
     TArrayHandle arr;
     GetArray(stream, arr, kind);
     ASSERT_TRUE(stream.Ok());
@@ -175,12 +175,14 @@ TEST(ForcesDataFile, CountsThatDisagreeWithTheArraysAreRefused) {
   const TDamage damages[] = {
       {"N of 0", [](TForcesTask& t) { t.Header.SetNText("0"); }},
       {"M of 0", [](TForcesTask& t) { t.Header.SetMText("0"); }},
-      {"V + NDEF of 31", [](TForcesTask& t) {
+      {"V + NDEF of 31",
+       [](TForcesTask& t) {
          t.Header.SetVText("25");
          t.Header.SetNDefText("6");
        }},
       {"N above the columns of [L]", [](TForcesTask& t) { t.Header.SetNText("3"); }},
-      {"M above the rows of [L]", [](TForcesTask& t) {
+      {"M above the rows of [L]",
+       [](TForcesTask& t) {
          t.Header.SetMText("5");
          SetIntElem(2, 1, 3, t.Orders);
        }},
@@ -188,17 +190,20 @@ TEST(ForcesDataFile, CountsThatDisagreeWithTheArraysAreRefused) {
       {"order 7", [](TForcesTask& t) { SetIntElem(2, 1, 7, t.Orders); }},
       {"order 0", [](TForcesTask& t) { SetIntElem(1, 1, 0, t.Orders); }},
       {"fewer orders than NB", [](TForcesTask& t) { t.Header.SetNBText("3"); }},
-      {"[LS] with fewer items than its size", [](TForcesTask& t) {
+      {"[LS] with fewer items than its size",
+       [](TForcesTask& t) {
          t.LS.Arr = std::make_unique<TArray>(false, 4, 100);
          for (double v : {4.0, 1.0, -30.0}) t.LS->AppendReal(v);
        }},
       {"[B] absent", [](TForcesTask& t) { DisposeArray(t.B); }},
-      {"integer items in [L]", [](TForcesTask& t) {
+      {"integer items in [L]",
+       [](TForcesTask& t) {
          DisposeArray(t.L);
          NewArray(t.L, 4, 2, true, 100);
        }},
       {"unknown combination mode", [](TForcesTask& t) { t.Header.SetCombinations(3); }},
-      {"sections without their arrays", [](TForcesTask& t) {
+      {"sections without their arrays",
+       [](TForcesTask& t) {
          t.Header.SetSections(1);
          t.Second.SetSlot(0, "2");
        }},

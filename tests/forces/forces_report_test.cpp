@@ -41,9 +41,12 @@ TEST(ForcesReport, MoreThanTwentyCombinationsExplainWhatIsNotPrinted) {
   ASSERT_TRUE(ComputeForcesTaskFile(Golden("manual21", ".dat"), (dir / "r.txt").string()));
   ASSERT_EQ(sink.Messages.size(), 2u);
   EXPECT_EQ(sink.Messages[0].Text,
-            std::string("\r\x03") + "ЧИСЛО СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ В ВАШЕЙ ЗАДАЧЕ СЛИШКОМ ВЕЛИКО (БОЛЕЕ 20) ПОЭТОМУ МАТРИЦА УСИЛИЙ ПО СОЧЕТАНИЯМ НЕ ПЕЧАТАЕТСЯ.");
-  EXPECT_EQ(sink.Messages[1].Text,
-            std::string("\r\x03") + "ЕСЛИ ЧИСЛО СОЧЕТАНИЙ БОЛЬШЕ 20, КАК В ВАШЕЙ ЗАДАЧЕ, ПЕРЕМЕЩЕНИЯ ПО СОЧЕТАНИЯМ НЕ ВЫЧИСЛЯЮТСЯ.");
+            std::string("\r\x03") +
+                "ЧИСЛО СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ В ВАШЕЙ ЗАДАЧЕ СЛИШКОМ ВЕЛИКО (БОЛЕЕ 20) ПОЭТОМУ "
+                "МАТРИЦА УСИЛИЙ ПО СОЧЕТАНИЯМ НЕ ПЕЧАТАЕТСЯ.");
+  EXPECT_EQ(sink.Messages[1].Text, std::string("\r\x03") +
+                                       "ЕСЛИ ЧИСЛО СОЧЕТАНИЙ БОЛЬШЕ 20, КАК В ВАШЕЙ ЗАДАЧЕ, "
+                                       "ПЕРЕМЕЩЕНИЯ ПО СОЧЕТАНИЯМ НЕ ВЫЧИСЛЯЮТСЯ.");
   for (const auto& m : sink.Messages) EXPECT_EQ(m.Options, 0x0401);
 }
 
@@ -55,7 +58,9 @@ TEST(ForcesReport, RefusedPivotEndsTheApplicationLeavingTheEcho) {
   EXPECT_THROW(ComputeForcesTaskFile(Golden("refused_pivot", ".dat"), report), TApplicationEnd);
   ASSERT_EQ(sink.Messages.size(), 1u);
   EXPECT_EQ(sink.Messages[0].Text,
-            std::string("\r\x03") + "РЕШЕНИЕ ЗАДАЧИ НЕВОЗМОЖНО ИЗ-ЗА НЕПОЛОЖИТЕЛЬНОСТИ КОЭФФИЦИЕНТА D(" + " 2" + "," + " 2" + ")");
+            std::string("\r\x03") +
+                "РЕШЕНИЕ ЗАДАЧИ НЕВОЗМОЖНО ИЗ-ЗА НЕПОЛОЖИТЕЛЬНОСТИ КОЭФФИЦИЕНТА D(" + " 2" + "," +
+                " 2" + ")");
   EXPECT_EQ(sink.Messages[0].Options, 0x0401);
   EXPECT_TRUE(SameReport(ReadBytes(Golden("refused_pivot", ".txt")), ReadBytes(report)));
 }

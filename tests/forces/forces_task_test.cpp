@@ -56,22 +56,31 @@ TEST(ForcesHeaderRecord, FieldsLieAtTheirOffsetsAndNewTaskDefaults) {
   h.SetNBText("12");
   h.SetFlexMode(1);
   const std::vector<uint8_t>& b = h.Bytes();
-  EXPECT_EQ(b[0], 4);       // Group: length byte
-  EXPECT_EQ(b[1], 0x91);    // "С" in CP866
-  EXPECT_EQ(b[6], 6);       // Surname after the 6 bytes of Group
-  EXPECT_EQ(b[30], 1);      // NDefText "0"
+  EXPECT_EQ(b[0], 4);     // Group: length byte
+  EXPECT_EQ(b[1], 0x91);  // "С" in CP866
+  EXPECT_EQ(b[6], 6);     // Surname after the 6 bytes of Group
+  EXPECT_EQ(b[30], 1);    // NDefText "0"
   EXPECT_EQ(b[31], '0');
-  EXPECT_EQ(b[38], 7);      // Kinds, little-endian
-  EXPECT_EQ(b[44], 2);      // NBText
+  EXPECT_EQ(b[38], 7);  // Kinds, little-endian
+  EXPECT_EQ(b[44], 2);  // NBText
   EXPECT_EQ(b[45], '1');
-  EXPECT_EQ(b[48], 1);      // FlexMode, the last word
+  EXPECT_EQ(b[48], 1);  // FlexMode, the last word
 }
 
 TEST(ForcesCounts, DerivedFromTheRecordsOrRefused) {
   const THeaderCase cases[] = {
       {"plain", "2", "4", "0", "1", 1, 0, 0, "2", {}, true},
-      {"second record packs NBT MC MS NC", "2", "4", "1", "3", 7, 1, 2, "2",
-       {"2", "3", "4", "5"}, true},
+      {"second record packs NBT MC MS NC",
+       "2",
+       "4",
+       "1",
+       "3",
+       7,
+       1,
+       2,
+       "2",
+       {"2", "3", "4", "5"},
+       true},
       {"V plus NDEF of 30 accepted", "1", "1", "5", "25", 1, 0, 0, "1", {}, true},
       {"NC above 20 from a file", "1", "1", "0", "2", 1, 0, 2, "1", {"21"}, true},
       {"automatic combinations for six variants", "1", "1", "0", "6", 1, 0, 1, "1", {}, true},
@@ -83,8 +92,7 @@ TEST(ForcesCounts, DerivedFromTheRecordsOrRefused) {
       {"negative NDEF", "2", "4", "-1", "3", 1, 0, 0, "2", {}, false},
       {"V plus NDEF above 30", "1", "1", "6", "25", 1, 0, 0, "1", {}, false},
       {"NB below 1", "2", "4", "0", "1", 1, 0, 0, "0", {}, false},
-      {"automatic combinations beyond six variants", "1", "1", "0", "7", 1, 0, 1, "1", {},
-       false},
+      {"automatic combinations beyond six variants", "1", "1", "0", "7", 1, 0, 1, "1", {}, false},
       {"unknown combination mode", "1", "1", "0", "2", 1, 0, 3, "1", {}, false},
       {"temperature without NBT", "2", "4", "0", "1", 3, 0, 0, "2", {"0"}, false},
       {"settlements with unreadable MC", "2", "4", "0", "1", 5, 0, 0, "2", {"a"}, false},
@@ -168,11 +176,10 @@ TEST(ForcesTask, CreateInputArraysMakesOnlyTheAbsentNeededOnes) {
     TInputArray Which;
     int Rows, Cols, Delta;
   };
-  for (const TExpected& e : {TExpected{TInputArray::L, 7, 2, 100},
-                             TExpected{TInputArray::B, 7, 2, 100},
-                             TExpected{TInputArray::Lengths, 2, 1, 10},
-                             TExpected{TInputArray::Rigidities, 2, 1, 10},
-                             TExpected{TInputArray::CS, 5, 3, 50}}) {
+  for (const TExpected& e :
+       {TExpected{TInputArray::L, 7, 2, 100}, TExpected{TInputArray::B, 7, 2, 100},
+        TExpected{TInputArray::Lengths, 2, 1, 10}, TExpected{TInputArray::Rigidities, 2, 1, 10},
+        TExpected{TInputArray::CS, 5, 3, 50}}) {
     const TArrayHandle& h = task.Array(e.Which);
     ASSERT_FALSE(h.Absent());
     EXPECT_EQ(h->Rows(), e.Rows);

@@ -13,10 +13,9 @@ namespace forces_test {
 
 const std::vector<std::string>& GoldenTasks() {
   static const std::vector<std::string> names = {
-      "one_variant",      "seven_variants", "temperature",          "settlements",
-      "displacements",    "sections",       "sections_displacement", "manual20",
-      "manual21",         "auto_combinations", "orders_1_to_6",     "formed_flexibility",
-      "refused_pivot"};
+      "one_variant",   "seven_variants",        "temperature",  "settlements", "displacements",
+      "sections",      "sections_displacement", "manual20",     "manual21",    "auto_combinations",
+      "orders_1_to_6", "formed_flexibility",    "refused_pivot"};
   return names;
 }
 
@@ -40,8 +39,7 @@ TTempDir::TTempDir() {
   std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "forces";
   std::replace(name.begin(), name.end(), '/', '_');
   path_ = std::filesystem::temp_directory_path() /
-          ("stroymeh_" + name + "_" + std::to_string(getpid()) + "_" +
-           std::to_string(serial++));
+          ("stroymeh_" + name + "_" + std::to_string(getpid()) + "_" + std::to_string(serial++));
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
 }
@@ -70,8 +68,10 @@ std::vector<std::string> Lines(const std::string& cp866) {
 
 std::string Shown(const std::string& line) {
   std::string s = line;
-  if (!s.empty() && s.back() == '\r') s.back() = '$';  // the CR of the CR LF, made visible
-  else s += " (no CR)";
+  if (!s.empty() && s.back() == '\r')
+    s.back() = '$';  // the CR of the CR LF, made visible
+  else
+    s += " (no CR)";
   return "|" + s;
 }
 
