@@ -1,0 +1,34 @@
+// The factorisation of the reaction matrix and of its minors: A = L*U with a unit lower triangle
+// L and an upper triangle U (Doolittle, rows in their own order), the determinant as the product
+// of the pivots, and the inverse from the factors.
+#pragma once
+#include <vector>
+
+#include "common/arrays.h"
+
+class TFactorisation {
+ public:
+  // Factorises the leading n x n block of a into l and u (their leading blocks; the diagonal of
+  // l is 1 and not stored) and returns det A rounded to Real.
+  //
+  // The rows are taken in their own order as long as every pivot is nonzero. A zero pivot does
+  // not mean that A is singular (a zero in a corner of a regular matrix gives one), and dividing
+  // by it is no answer, so then the row below with the largest candidate pivot is exchanged
+  // with the pivot row and the factorisation goes on (P*A = L*U; each exchange negates det).
+  // Only when no row gives a nonzero pivot is A singular: det = 0 and the factors are
+  // incomplete (Complete() false).
+  Real Factorise(const TArrayHandle& a, int n, const TArrayHandle& l, const TArrayHandle& u);
+  bool Complete() const { return complete_; }
+  // Row k of P*A is row Row(k) of A (1-based).
+  int Row(int k) const { return rows_[k - 1]; }
+
+  // The inverse of the factorised matrix without the row order: U^-1 * L^-1 (so that
+  // A^-1(i, Row(k)) = result(i, k)), with the two triangular inverses in lInverse, uInverse.
+  void InverseFromFactors(int n, const TArrayHandle& l, const TArrayHandle& u,
+                          const TArrayHandle& lInverse, const TArrayHandle& uInverse,
+                          const TArrayHandle& result) const;
+
+ private:
+  std::vector<int> rows_;
+  bool complete_ = false;
+};

@@ -1,0 +1,81 @@
+#include "stability/stability_task.h"
+
+#include "common/numtext.h"
+
+int EndDisplacementRows(int type) {
+  switch (type) {
+    case kClampedClamped:
+      return 3;
+    case kClampedHinged:
+      return 2;
+    default:
+      return 1;
+  }
+}
+
+void TStabilityHeader::Clear() {
+  SetGroup("");
+  SetSurname("");
+  SetUnknownsText("");
+  SetElementsText("");
+}
+
+bool ParseStabilityCount(const std::string& text, int& value) {
+  long long parsed = 0;
+  if (!ParseInteger(text, parsed, 1, INT16_MAX)) return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+int CountEndDisplacements(const TStabilityTask& task) {
+  int count = 0;
+  for (int j = 1; j <= task.Elements; ++j) {
+    count += EndDisplacementRows(GetIntElem(1, j, task.ElementTypes));
+  }
+  return count;
+}
+
+bool CreateStabilityWorkArrays(TStabilityTask& task) {
+  const int m = task.Elements;
+  const int nk = task.Unknowns;
+  const int rows = task.EndDisplacementCount;
+  TStabilityWorkArrays& w = task.Work;
+  struct TSize {
+    TArrayHandle* Handle;
+    int Rows;
+    int Cols;
+  };
+  const TSize sizes[] = {
+      {&w.ElementCoefficients, 1, m}, {&w.LeadCoefficients, 1, m},
+      {&w.ElementParameters, 1, m},   {&w.BlockStiffness, rows, 3},
+      {&w.Products, rows, nk},        {&w.ReactionMatrix, nk, nk},
+      {&w.FactorL, nk, nk},           {&w.FactorU, nk, nk},
+      {&w.Minor, nk, nk},             {&w.InverseL, nk, nk},
+      {&w.InverseU, nk, nk},          {&w.MinorInverse, nk, nk},
+      {&w.Eigenvector, nk, 1},        {&w.Characteristics, 3, m},
+  };
+  for (const TSize& size : sizes) {
+    TArrayHandle& handle = *size.Handle;
+    // Work arrays keep no values between runs; their dimensions must be exact, since the
+    // addressing of an element depends on the column count, not only on the item count.
+    if (!handle.Absent() && (handle->Rows() != size.Rows || handle->Cols() != size.Cols)) {
+      DisposeArray(handle);
+    }
+    if (handle.Absent()) NewArray(handle, size.Rows, size.Cols, false, 1);
+    if (handle.Absent()) return false;
+  }
+  return true;
+}
+
+void DisposeStabilityArrays(TStabilityTask& task) {
+  TArrayHandle* handles[] = {
+      &task.ElementTypes,        &task.ForceCoefficients,     &task.RelativeRigidities,
+      &task.ElementLengths,      &task.EndDisplacementMatrix, &task.Work.ElementCoefficients,
+      &task.Work.LeadCoefficients, &task.Work.ElementParameters, &task.Work.BlockStiffness,
+      &task.Work.Products,       &task.Work.ReactionMatrix,   &task.Work.FactorL,
+      &task.Work.FactorU,        &task.Work.Minor,            &task.Work.InverseL,
+      &task.Work.InverseU,       &task.Work.MinorInverse,     &task.Work.Eigenvector,
+      &task.Work.Characteristics,
+  };
+  for (TArrayHandle* handle : handles) DisposeArray(*handle);
+}
