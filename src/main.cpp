@@ -15,6 +15,7 @@
 #include "common/stream.h"
 #include "displacements/displacements_program.h"
 #include "forces/forces_program.h"
+#include "stability/stability_program.h"
 
 #ifndef STROYMEH_VERSION
 #define STROYMEH_VERSION "unknown"
@@ -31,6 +32,7 @@ void RegisterPrograms() {
   // ---- Each calculation program registers its `compute` entry here, one call a program. ----
   RegisterDisplacementsProgram();
   RegisterForcesProgram();
+  RegisterStabilityProgram();
   // ---- End of the program registrations. ----
 }
 
