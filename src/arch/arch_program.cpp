@@ -1,0 +1,49 @@
+#include "arch/arch_program.h"
+
+#include "arch/arch_data_file.h"
+#include "arch/arch_refusal.h"
+#include "arch/arch_report.h"
+#include "arch/arch_statics.h"
+#include "common/commands.h"
+#include "common/errors.h"
+#include "common/message_sink.h"
+#include "common/registry.h"
+#include "common/report_writer.h"
+
+const char* const kArchCorrectionQuestion = "\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?";
+
+namespace {
+constexpr uint16_t kErrorOptions = mfError | mfOKButton;
+}  // namespace
+
+void ResetArchInput(TArchTask& task) { task.ResetForNewData(); }
+
+bool ComputeArchReport(const std::string& resultPath, TArchTask& task) {
+  try {
+    task.Solution = SolveArch(task);
+  } catch (const TArchRefusal& refusal) {
+    task.Solution = TArchSolution();
+    ShowMessage(refusal.Text, kErrorOptions, refusal.Args);
+    return false;
+  } catch (const TComputationError& error) {
+    task.Solution = TArchSolution();
+    ShowMessage(std::string{kNewLine, kCentre} + "%s", kErrorOptions, {error.what()});
+    return false;
+  }
+  if (!WriteArchReport(resultPath, task, task.Solution)) {
+    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {resultPath});
+    return false;
+  }
+  return true;
+}
+
+bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath) {
+  TArchTask& task = ArchTask();
+  static bool collectionsExist = false;
+  if (!LoadArchData(dataPath, collectionsExist, task)) return false;
+  return ComputeArchReport(reportPath, task);
+}
+
+void RegisterArchProgram() {
+  RegisterProgram({kArchSignature, "трехшарнирная арка", ComputeArchFile});
+}

@@ -1,0 +1,14 @@
+// The arch report: the echo of the input data, then the results part from the line ".." on.
+#pragma once
+#include <string>
+
+#include "arch/arch_task.h"
+#include "common/report_writer.h"
+
+// Writes the report lines of a computed task.
+void PrintArchReport(TReportWriter& out, const TArchTask& task, const TArchSolution& solution);
+
+// Creates (or overwrites) the results file and writes the report; false when the file could not
+// be created or written (no message: the caller words it).
+bool WriteArchReport(const std::string& resultPath, const TArchTask& task,
+                     const TArchSolution& solution);

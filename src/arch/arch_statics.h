@@ -1,0 +1,26 @@
+// The statics of the three-hinged arch under vertical loads: axis, reactions, thrust or tie
+// force, sections and the table of the bending moment, shear force and axial force.
+#pragma once
+#include <vector>
+
+#include "arch/arch_task.h"
+
+// The smallest distance FO from the key hinge to the line of the support hinges (or to the tie)
+// that still gives a thrust, as a part of the rise: below it the hinge lies on that line, the
+// arch is instantaneously changeable and the thrust Z = MC / FO means nothing.
+inline constexpr double kArchMinFoPerRise = 0.0001;
+
+// Computes the task's values and loads. Throws TArchRefusal with the message to show when the
+// task cannot be computed (the tie ends not on both sides of the key hinge, the boundary cases
+// of the axis, a key hinge on the line of thrust), TComputationError when the arithmetic leaves
+// the range of Real. Nothing is written in either case.
+TArchSolution SolveArch(const TArchTask& task);
+
+// The vertical loads left of X: SV their sum, SM their moment about X with the concentrated
+// moments; one kind. A force exactly at X and a moment at X (or less than 0.00001 left of it)
+// are not counted.
+void ArchLoadSums(const TArchTask& task, int kind, double X, Real& SV, Real& SM);
+
+// Inserts the special abscissas into the ascending section list: points below 0.001 and points
+// nearer than 0.001 to a section are skipped.
+void InsertSectionPoints(std::vector<Real>& sections, const std::vector<Real>& points);

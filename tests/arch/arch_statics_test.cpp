@@ -1,0 +1,265 @@
+// The statics on small tasks whose numbers are known by hand, the rules of the sections, and
+// the boundary tasks that must be refused with a message instead of dividing by zero.
+#include <cmath>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "arch/arch_axis.h"
+#include "arch/arch_refusal.h"
+#include "arch/arch_statics.h"
+#include "arch_test_tasks.h"
+#include "common/message_sink.h"
+
+namespace arch_test {
+namespace {
+
+TTaskSpec Parabola(const std::string& span, const std::string& rise, const std::string& step) {
+  TTaskSpec spec;
+  spec.Name = "parabola";
+  spec.Span = span;
+  spec.Rise = rise;
+  spec.Step = step;
+  return spec;
+}
+
+TArchSolution Solve(const TTaskSpec& spec) {
+  TArchTask task;
+  EXPECT_TRUE(EnterTask(spec, task));
+  return SolveArch(task);
+}
+
+// The rows of the table at abscissa x (one or two).
+std::vector<TArchRow> RowsAt(const TArchSolution& s, double x) {
+  std::vector<TArchRow> rows;
+  for (const TArchRow& row : s.Rows) {
+    if (std::fabs(row.X - x) < 1e-9) rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<double> Abscissas(const TArchSolution& s) {
+  return std::vector<double>(s.SectionX.begin(), s.SectionX.end());
+}
+
+TEST(ArchStatics, WorkedExampleGivesTheNumbersOfTheHandCalculation) {
+  const TArchSolution s = Solve(GoldenTask("example"));
+  EXPECT_DOUBLE_EQ(s.A, 1);
+  EXPECT_DOUBLE_EQ(s.XV, 10);
+  EXPECT_DOUBLE_EQ(s.YC, 5);
+  EXPECT_DOUBLE_EQ(s.FO, 5);
+  EXPECT_DOUBLE_EQ(s.VA0, 7.5);
+  EXPECT_DOUBLE_EQ(s.VB0, 2.5);
+  EXPECT_DOUBLE_EQ(s.MC, 25);
+  EXPECT_DOUBLE_EQ(s.Z, 5);
+  EXPECT_DOUBLE_EQ(s.VA, 7.5);
+  EXPECT_DOUBLE_EQ(s.VB, 2.5);
+  EXPECT_DOUBLE_EQ(s.H, 5);
+  ASSERT_EQ(s.NS, 21);
+  ASSERT_EQ(s.Rows.size(), 22u);
+
+  const std::vector<TArchRow> at5 = RowsAt(s, 5);
+  ASSERT_EQ(at5.size(), 2u);
+  EXPECT_NEAR(at5[0].Y, 3.75, 1e-12);
+  EXPECT_NEAR(at5[0].T, 0.4636, 5e-5);
+  EXPECT_NEAR(at5[0].M, 18.75, 1e-9);
+  EXPECT_NEAR(at5[0].Q, 4.4721, 5e-5);
+  EXPECT_NEAR(at5[0].N, -7.8262, 5e-5);
+  EXPECT_NEAR(at5[1].M, 18.75, 1e-9);
+  EXPECT_NEAR(at5[1].Q, -4.4721, 5e-5);
+  EXPECT_NEAR(at5[1].N, -3.3541, 5e-5);
+  const std::vector<TArchRow> at10 = RowsAt(s, 10);
+  ASSERT_EQ(at10.size(), 1u);
+  EXPECT_NEAR(at10[0].M, 0, 1e-9);
+  EXPECT_NEAR(at10[0].Q, -2.5, 1e-9);
+  EXPECT_NEAR(at10[0].N, -5, 1e-9);
+  EXPECT_NEAR(s.Rows[0].Q, 1.7678, 5e-5);
+  EXPECT_NEAR(s.Rows[0].N, -8.8388, 5e-5);
+}
+
+TEST(ArchStatics, GridEndsBeforeTheRightSupportUnlessASpecialPointLiesThere) {
+  TTaskSpec spec = Parabola("10", "3", "3");
+  spec.Symmetry = 0;
+  spec.Slots = {"9.5"};  // XC, appended after the last grid point
+  const TArchSolution s = Solve(spec);
+  EXPECT_EQ(s.NS, 4);
+  EXPECT_THAT(Abscissas(s), ::testing::ElementsAre(0, 3, 6, 9, 9.5));
+  EXPECT_EQ(s.Rows.size(), 5u);
+}
+
+TEST(ArchStatics, ForceJustLeftOfASectionIsCountedOnlyFromTheNextSection) {
+  TTaskSpec spec = Parabola("10", "3", "1");
+  spec.Forces = {{10, 2.9995}};
+  const TArchSolution s = Solve(spec);
+  EXPECT_EQ(s.SectionX.size(), 11u);  // not inserted: nearer than 0.001 to the section at 3
+  EXPECT_EQ(s.Rows.size(), 11u);      // and no second row there
+  const TArchRow at3 = RowsAt(s, 3).at(0);
+  EXPECT_NEAR(at3.M, s.VA * 3 - s.H * at3.Y, 1e-9);  // without the force
+  const TArchRow at4 = RowsAt(s, 4).at(0);
+  EXPECT_NEAR(at4.M, s.VA * 4 - s.H * at4.Y - 10 * (4 - 2.9995), 1e-9);
+}
+
+TEST(ArchStatics, KeyHingeOnAGridPointGivesNoSecondRowWithoutALoadThere) {
+  TTaskSpec spec = Parabola("20", "5", "2");
+  spec.Symmetry = 0;
+  spec.Slots = {"8"};
+  spec.Forces = {{10, 14}};
+  const TArchSolution s = Solve(spec);
+  EXPECT_EQ(s.SectionX.size(), 11u);
+  EXPECT_EQ(RowsAt(s, 8).size(), 1u);
+  EXPECT_NEAR(RowsAt(s, 8)[0].M, 0, 1e-9);  // the key hinge carries no moment
+  EXPECT_EQ(RowsAt(s, 14).size(), 2u);
+  EXPECT_EQ(s.Rows.size(), 12u);
+}
+
+TEST(ArchStatics, LoadStandingOnTheLastSectionMakesNoSecondRow) {
+  TTaskSpec spec = Parabola("20", "5", "2");
+  spec.Forces = {{10, 20}};
+  spec.Moments = {{3, 20}};
+  const TArchSolution s = Solve(spec);
+  EXPECT_EQ(s.Rows.size(), 11u);
+  EXPECT_EQ(RowsAt(s, 20).size(), 1u);
+}
+
+TEST(ArchStatics, MomentOnASectionJumpsInTheSecondRowOnlyOnce) {
+  // One moment on the section, one a little left of another section.
+  TTaskSpec spec = Parabola("20", "5", "2");
+  spec.Moments = {{6, 4}, {6, 7.9995}};
+  const TArchSolution s = Solve(spec);
+  for (double x : {4.0, 8.0}) {
+    const std::vector<TArchRow> rows = RowsAt(s, x);
+    ASSERT_EQ(rows.size(), 2u) << x;
+    EXPECT_NEAR(rows[1].M - rows[0].M, 6, 1e-9) << x;
+  }
+  // Just right of 8 both moments act.
+  const TArchRow right8 = RowsAt(s, 8)[1];
+  EXPECT_NEAR(right8.M, s.VA * 8 - s.H * right8.Y + 12, 1e-9);
+}
+
+TEST(ArchStatics, CircleOnOneLevelHasTheRadiusOfItsChord) {
+  TTaskSpec spec = Parabola("24", "6", "2");
+  spec.Shape = kCircle;
+  const TArchSolution s = Solve(spec);
+  EXPECT_NEAR(s.R, (6.0 * 6 + 12.0 * 12) / (2 * 6), 1e-9);
+  EXPECT_NEAR(s.XV, 12, 1e-9);
+}
+
+TEST(ArchStatics, TieBetweenTheSupportHingesCorrectsEverySectionAndAddsNoRows) {
+  TTaskSpec spec = Parabola("20", "5", "2");
+  spec.Tie = 1;
+  spec.Slots = {"0", "0"};  // YD, YK
+  spec.Forces = {{10, 4}};
+  const TArchSolution s = Solve(spec);
+  EXPECT_FALSE(s.RaisedTie);
+  EXPECT_DOUBLE_EQ(s.XD, 0);
+  EXPECT_DOUBLE_EQ(s.XK, 20);
+  EXPECT_EQ(s.Rows.size(), 12u);  // 11 sections and the force's second row
+  // With a vertical support the tie takes the whole thrust: the same forces as without a tie.
+  TTaskSpec free = spec;
+  free.Tie = 0;
+  free.Slots.clear();
+  const TArchSolution t = Solve(free);
+  EXPECT_NEAR(s.NZ, t.H, 1e-9);
+  ASSERT_EQ(s.Rows.size(), t.Rows.size());
+  for (size_t i = 0; i < s.Rows.size(); ++i) {
+    EXPECT_NEAR(s.Rows[i].M, t.Rows[i].M, 1e-9) << i;
+    EXPECT_NEAR(s.Rows[i].Q, t.Rows[i].Q, 1e-9) << i;
+    EXPECT_NEAR(s.Rows[i].N, t.Rows[i].N, 1e-9) << i;
+  }
+}
+
+TEST(ArchStatics, RaisedTieEndsGiveTwoRowsEach) {
+  const TArchSolution s = Solve(GoldenTask("sinusoid_raised_tie"));
+  ASSERT_TRUE(s.RaisedTie);
+  EXPECT_EQ(RowsAt(s, s.XD).size(), 2u);
+  EXPECT_EQ(RowsAt(s, s.XK).size(), 2u);
+  // The tie meets the axis at its ends: the moment is the same on both sides.
+  EXPECT_NEAR(RowsAt(s, s.XD)[0].M, RowsAt(s, s.XD)[1].M, 1e-9);
+  EXPECT_NEAR(RowsAt(s, s.XK)[0].M, RowsAt(s, s.XK)[1].M, 1e-9);
+}
+
+// Each boundary task passes the input checks but has no statics: it must be refused with a
+// message that names the cause, before anything is computed.
+struct TRefusalCase {
+  const char* Name;
+  TTaskSpec Spec;
+  const char* Cause;  // a part of the message
+};
+
+std::vector<TRefusalCase> RefusalCases() {
+  std::vector<TRefusalCase> cases;
+  TTaskSpec sinus = Parabola("20", "5", "2");
+  sinus.Shape = kSinusoid;
+  sinus.Symmetry = 0;
+  sinus.Levels = 0;
+  sinus.Slots = {"5", "10"};  // YB = FC
+  cases.push_back({"SinusoidWithSupportAtTheRise", sinus, "ордината правой опоры YB"});
+
+  TTaskSpec sinusTie = Parabola("20", "5", "2");
+  sinusTie.Shape = kSinusoid;
+  sinusTie.Tie = 1;
+  sinusTie.Slots = {"5", "1"};  // YD = FC
+  cases.push_back({"SinusoidWithTieEndAtTheRise", sinusTie, "конца затяжки YD"});
+  sinusTie.Slots = {"1", "5"};  // YK = FC
+  cases.push_back({"SinusoidWithRightTieEndAtTheRise", sinusTie, "конца затяжки YK"});
+
+  TTaskSpec crown = Parabola("20", "5", "2");
+  crown.Tie = 1;
+  crown.Slots = {"5", "5"};  // both tie ends at the crown: XD = XK
+  cases.push_back({"TieEndsMeetAtTheCrown", crown, "XD<XC и XK>XC"});
+
+  TTaskSpec order = Parabola("20", "5", "2");
+  order.Tie = 1;
+  order.Symmetry = 0;
+  order.Slots = {"4", "1", "3"};  // YD, YK, XC: the tie starts right of the key hinge
+  cases.push_back({"KeyHingeLeftOfTheTie", order, "XD<XC и XK>XC"});
+
+  TTaskSpec onTie = Parabola("20", "5", "2");
+  onTie.Tie = 1;
+  onTie.Symmetry = 0;
+  onTie.Slots = {"2.5499", "0", "3"};  // the key hinge 0.1 mm above the tie line
+  cases.push_back({"KeyHingeOnTheTieLine", onTie, "на линии затяжки"});
+
+  TTaskSpec ellipse = Parabola("20", "5", "2");
+  ellipse.Shape = kEllipse;
+  ellipse.Symmetry = 0;
+  ellipse.Levels = 0;
+  ellipse.Slots = {"0", "10"};  // YB = 0 with supports "at different levels": vertical at x = L
+  cases.push_back({"EllipseSectionAtTheEndOfItsAxis", ellipse, "касательная к оси"});
+  return cases;
+}
+
+TEST(ArchStatics, BoundaryTasksAreRefusedWithTheirCause) {
+  for (const TRefusalCase& c : RefusalCases()) {
+    TArchTask task;
+    ASSERT_TRUE(EnterTask(c.Spec, task)) << c.Name;
+    try {
+      SolveArch(task);
+      ADD_FAILURE() << c.Name << ": computed";
+    } catch (const TArchRefusal& refusal) {
+      EXPECT_THAT(FlattenMessage(FormatStr(refusal.Text, refusal.Args)),
+                  ::testing::HasSubstr(c.Cause))
+          << c.Name;
+    }
+  }
+}
+
+TEST(ArchAxis, IterationsConvergeOnTheHardestAcceptedShapes) {
+  // A circle whose crown is the right support converges slowly but surely.
+  const TArchAxis circle(2, 20, 5, 5, false);
+  EXPECT_NEAR(circle.Y(20), 5, 1e-3);
+  // A catenary far higher than its span: Newton's method starts near K = 800.
+  const TArchAxis catenary(5, 0.3, 60, 0, true);
+  EXPECT_NEAR(std::cosh(catenary.K) - 1, 2 * 60 * catenary.K / 0.3, 1e-6 * std::cosh(catenary.K));
+  EXPECT_NEAR(catenary.Y(0), 0, 1e-6 * 60);
+  EXPECT_NEAR(catenary.Y(0.3), 0, 1e-6 * 60);
+  EXPECT_LT(catenary.Iterations, 2000);
+}
+
+TEST(ArchAxis, CircleThatDoesNotConvergeIsReportedNotLooped) {
+  // A right support far above the rise (never let through by the checks): no fixed point.
+  EXPECT_THROW(TArchAxis(2, 10, 5, 9.5, false), TArchRefusal);
+}
+
+}  // namespace
+}  // namespace arch_test

@@ -1,0 +1,251 @@
+#include "arch_test_tasks.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "arch/arch_checks.h"
+#include "common/cp866.h"
+#include "common/numtext.h"
+
+namespace arch_test {
+
+namespace {
+
+// A number as a student types it: the shortest text that reads back as the value.
+std::string Typed(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+const std::vector<TTaskSpec>& GoldenTasks() {
+  static const std::vector<TTaskSpec> tasks = [] {
+    std::vector<TTaskSpec> t;
+    // The worked example: symmetric parabola, one force on the grid.
+    TTaskSpec example;
+    example.Name = "example";
+    example.Group = "СТ-21";
+    example.Surname = "Иванов";
+    example.Span = "20";
+    example.Rise = "5";
+    example.Step = "1";
+    example.Forces = {{10, 5}};
+    t.push_back(example);
+
+    // Circle, supports at different levels, no tie, key hinge off the grid, forces on and off
+    // the grid, a uniform load.
+    TTaskSpec circle;
+    circle.Name = "circle_levels";
+    circle.Group = "ПГС-3";
+    circle.Surname = "Петрова";
+    circle.Shape = kCircle;
+    circle.Symmetry = 0;
+    circle.Levels = 0;
+    circle.Span = "24";
+    circle.Rise = "6";
+    circle.Step = "2";
+    circle.Slots = {"2", "11.3"};  // YB, XC
+    circle.Forces = {{12, 7.3}, {8, 16}};
+    circle.Uniform = {{2, 0, 10}};
+    t.push_back(circle);
+
+    // Ellipse with a tie between the support hinges and an inclined movable support; moments
+    // and a triangular load; the right support off the grid.
+    TTaskSpec ellipse;
+    ellipse.Name = "ellipse_tie";
+    ellipse.Group = "С-12";
+    ellipse.Surname = "Сидоров";
+    ellipse.Shape = kEllipse;
+    ellipse.Tie = 1;
+    ellipse.AxisVertical = 0;
+    ellipse.Span = "15";
+    ellipse.Rise = "4";
+    ellipse.Step = "2";
+    ellipse.Slots = {"0", "0", "30"};  // YD, YK, W
+    ellipse.Moments = {{5, 3}, {-4, 10}};
+    ellipse.Triangular = {{3, 2, 9}};
+    t.push_back(ellipse);
+
+    // Sinusoid, supports at different levels, a raised tie, a vertical support axis.
+    TTaskSpec sinusoid;
+    sinusoid.Name = "sinusoid_raised_tie";
+    sinusoid.Group = "АД-4";
+    sinusoid.Surname = "Кузнецов";
+    sinusoid.Shape = kSinusoid;
+    sinusoid.Tie = 1;
+    sinusoid.Symmetry = 0;
+    sinusoid.Levels = 0;
+    sinusoid.Span = "20";
+    sinusoid.Rise = "5";
+    sinusoid.Step = "2";
+    sinusoid.Slots = {"1", "1.5", "2", "9"};  // YB, YD, YK, XC
+    sinusoid.Forces = {{10, 6}};
+    sinusoid.Uniform = {{1.5, 8, 20}};
+    t.push_back(sinusoid);
+
+    // Catenary, symmetric (the key hinge on a grid point), a raised tie, an inclined support,
+    // all four load kinds.
+    TTaskSpec catenary;
+    catenary.Name = "catenary_all_loads";
+    catenary.Group = "МТ-1";
+    catenary.Surname = "Смирнова";
+    catenary.Shape = kCatenary;
+    catenary.Tie = 1;
+    catenary.AxisVertical = 0;
+    catenary.Span = "16";
+    catenary.Rise = "4";
+    catenary.Step = "1";
+    catenary.Slots = {"1", "1", "20"};  // YD, YK, W
+    catenary.Forces = {{6, 3}, {4, 12.5}};
+    catenary.Moments = {{3, 5}};
+    catenary.Uniform = {{1, 0, 8}};
+    catenary.Triangular = {{2, 8, 16}};
+    t.push_back(catenary);
+
+    // Values too wide for their fields: a huge force on a parabola whose key hinge is off the
+    // crown, supports at one level.
+    TTaskSpec wide;
+    wide.Name = "wide_values";
+    wide.Group = "ABC12";
+    wide.Surname = "Nikolaev";
+    wide.Symmetry = 0;
+    wide.Span = "100";
+    wide.Rise = "20";
+    wide.Step = "10";
+    wide.Slots = {"40"};  // XC
+    wide.Forces = {{2000000, 30}};
+    t.push_back(wide);
+    return t;
+  }();
+  return tasks;
+}
+
+const TTaskSpec& GoldenTask(const std::string& name) {
+  for (const TTaskSpec& spec : GoldenTasks()) {
+    if (spec.Name == name) return spec;
+  }
+  throw std::runtime_error("no golden task " + name);
+}
+
+bool EnterTask(const TTaskSpec& spec, TArchTask& task) {
+  task.ResetForNewData();
+  TArchGeometryRecord& g = task.Geometry;
+  g.Clear();
+  g.SetGroup(spec.Group);
+  g.SetSurname(spec.Surname);
+  g.SetShape(spec.Shape);
+  g.SetTie(spec.Tie);
+  g.SetSymmetry(spec.Symmetry);
+  g.SetLevels(spec.Levels);
+  g.SetAxisVertical(spec.AxisVertical);
+  g.SetSpanText(spec.Span);
+  g.SetRiseText(spec.Rise);
+  g.SetStepText(spec.Step);
+  if (TArchCheck failure = CheckArchGeometry(g, task.Values)) {
+    ADD_FAILURE() << spec.Name << ": " << failure->Flat();
+    return false;
+  }
+  PrepareLoadCountRecord(g, task.Values, task.Loads);
+  const size_t counts[kLoadKinds] = {spec.Forces.size(), spec.Moments.size(), spec.Uniform.size(),
+                                     spec.Triangular.size()};
+  for (int kind = 0; kind < kLoadKinds; ++kind) {
+    task.Loads.SetCountText(kind, std::to_string(counts[kind]));
+  }
+  for (size_t k = 0; k < spec.Slots.size(); ++k) {
+    task.Loads.SetSlotText(static_cast<int>(k) + 1, spec.Slots[k]);
+  }
+  if (TArchCheck failure = CheckArchLoadCounts(g, task.Loads, task.Values)) {
+    ADD_FAILURE() << spec.Name << ": " << failure->Flat();
+    return false;
+  }
+  bool exist = true;
+  task.RecreateCollections(exist);
+  auto enter = [&](int kind, const auto& loads) {
+    if (loads.empty()) return true;
+    task.EnsureLoadCount(kind, static_cast<int>(loads.size()));
+    for (int page = 0; page < LoadTablePageCount(static_cast<int>(loads.size())); ++page) {
+      const TLoadTablePage p = LoadTablePageOf(kind, static_cast<int>(loads.size()), page);
+      std::vector<std::string> texts;
+      for (int row = 0; row < p.Rows; ++row) {
+        for (double value : loads[p.FirstLoad - 1 + row]) texts.push_back(Typed(value));
+      }
+      std::vector<Real> values;
+      if (TArchCheck failure = CheckLoadTablePage(p, texts, values)) {
+        ADD_FAILURE() << spec.Name << ": load field " << failure->Field;
+        return false;
+      }
+      StoreLoadTablePage(task, p, values);
+    }
+    return true;
+  };
+  return enter(kForces, spec.Forces) && enter(kMoments, spec.Moments) &&
+         enter(kUniform, spec.Uniform) && enter(kTriangular, spec.Triangular);
+}
+
+std::filesystem::path DataDir() { return std::filesystem::path(STROYMEH_TEST_DATA) / "arch"; }
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+TTempDir::TTempDir() {
+  static int serial = 0;
+  path_ = std::filesystem::temp_directory_path() /
+          ("stroymeh_arch_" + std::to_string(getpid()) + "_" + std::to_string(serial++));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TTempDir::~TTempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& cp866) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < cp866.size()) {
+    size_t end = cp866.find('\n', start);
+    if (end == std::string::npos) end = cp866.size();
+    lines.push_back(cp866.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+::testing::AssertionResult SameReport(const std::string& expected, const std::string& actual) {
+  if (expected == actual) return ::testing::AssertionSuccess();
+  const std::vector<std::string> e = SplitLines(expected);
+  const std::vector<std::string> a = SplitLines(actual);
+  size_t line = 0;
+  while (line < e.size() && line < a.size() && e[line] == a[line]) ++line;
+  auto shown = [](const std::vector<std::string>& lines, size_t i) {
+    return i < lines.size() ? "|" + Cp866ToUtf8(lines[i]) + "|" : std::string("(no line)");
+  };
+  ::testing::AssertionResult result = ::testing::AssertionFailure();
+  result << "reports differ from line " << line + 1 << " (" << e.size() << " expected lines, "
+         << a.size() << " written)\n";
+  for (size_t i = line; i < line + 3 && (i < e.size() || i < a.size()); ++i) {
+    result << "  expected " << shown(e, i) << "\n  written  " << shown(a, i) << "\n";
+  }
+  return result;
+}
+
+}  // namespace arch_test

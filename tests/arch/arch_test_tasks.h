@@ -1,0 +1,53 @@
+// Arch tasks for the tests, typed in as the dialogs would take them, and the golden files.
+#pragma once
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "arch/arch_task.h"
+
+namespace arch_test {
+
+// A task as the student types it.
+struct TTaskSpec {
+  std::string Name;  // golden files tests/data/arch/<Name>.dat and .txt
+  std::string Group, Surname;
+  uint16_t Shape = kParabola, Tie = 0, Symmetry = 1, Levels = 1, AxisVertical = 1;
+  std::string Span, Rise, Step;
+  std::vector<std::string> Slots;  // the shown value fields, in dialog order
+  std::vector<std::array<double, 2>> Forces, Moments;          // value, abscissa
+  std::vector<std::array<double, 3>> Uniform, Triangular;      // intensity, start, end
+};
+
+// The golden tasks.
+const std::vector<TTaskSpec>& GoldenTasks();
+const TTaskSpec& GoldenTask(const std::string& name);
+
+// Fills the task as the geometry dialog, the load-count dialog and the load tables of a new-data
+// run would; every check must pass (a failure is reported through gtest and returns false).
+bool EnterTask(const TTaskSpec& spec, TArchTask& task);
+
+std::filesystem::path DataDir();  // tests/data/arch
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// A fresh directory, removed with the object.
+class TTempDir {
+ public:
+  TTempDir();
+  ~TTempDir();
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Byte-for-byte equality of two CP866 reports; on a difference the first differing lines as
+// UTF-8.
+::testing::AssertionResult SameReport(const std::string& expected, const std::string& actual);
+
+}  // namespace arch_test
