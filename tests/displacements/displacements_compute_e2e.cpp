@@ -35,7 +35,7 @@ TEST(DisplacementCompute, GoldenDataFilesGiveTheirGoldenReports) {
     const bool singular = std::string(name) == "singular";
     EXPECT_EQ(run.Status, singular ? 1 : 0);
     if (singular) {
-      EXPECT_NE(run.Stderr.find("РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О: СОБСТВЕННАЯ РЕАКЦИЯ R(2,2)"),
+      EXPECT_NE(run.Stderr.find("РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О: СОБСТВЕННАЯ РЕАКЦИЯ R(2,2) ОТРИЦАТЕЛЬНАЯ!"),
                 std::string::npos)
           << run.Stderr;
     } else {
