@@ -1,0 +1,69 @@
+// The factorisation without pivoting, its zero-pivot fallback and the inverse from the factors.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "stability/stability_factorisation.h"
+
+namespace {
+
+using TMatrix = std::vector<std::vector<double>>;
+
+TArrayHandle Make(const TMatrix& m) {
+  const int n = static_cast<int>(m.size());
+  TArrayHandle a;
+  NewArray(a, n, n, false, 1);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) SetElem(i, j, m[i - 1][j - 1], a);
+  }
+  return a;
+}
+
+struct TCase {
+  const char* Name;
+  TMatrix A;
+  double Det;
+  bool Regular;
+};
+
+class TFactorisationTest : public ::testing::TestWithParam<TCase> {};
+
+TEST_P(TFactorisationTest, DeterminantAndInverse) {
+  const TCase& c = GetParam();
+  const int n = static_cast<int>(c.A.size());
+  TArrayHandle a = Make(c.A);
+  TArrayHandle l, u, li, ui, inverse;
+  for (TArrayHandle* h : {&l, &u, &li, &ui, &inverse}) NewArray(*h, n, n, false, 1);
+  TFactorisation f;
+  EXPECT_NEAR(f.Factorise(a, n, l, u), c.Det, 1e-9) << c.Name;
+  EXPECT_EQ(f.Complete(), c.Regular) << c.Name;
+  // The matrix itself is left as it was.
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) EXPECT_EQ(GetElem(i, j, a), c.A[i - 1][j - 1]);
+  }
+  if (!c.Regular) return;
+  f.InverseFromFactors(n, l, u, li, ui, inverse);
+  // A^-1(m, Row(k)) = result(m, k), so (A * A^-1)(i, Row(k)) = sum over m of A(i, m) * result(m, k).
+  for (int i = 1; i <= n; ++i) {
+    for (int k = 1; k <= n; ++k) {
+      double sum = 0.0;
+      for (int m = 1; m <= n; ++m) sum += c.A[i - 1][m - 1] * GetElem(m, k, inverse);
+      EXPECT_NEAR(sum, i == f.Row(k) ? 1.0 : 0.0, 1e-9) << c.Name << " (" << i << ", " << k << ")";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stability, TFactorisationTest,
+    ::testing::Values(
+        TCase{"order 1", {{-2.5}}, -2.5, true},
+        TCase{"symmetric 3x3", {{4, -6, 2}, {-6, 12, -6}, {2, -6, 5}}, 12, true},
+        // A zero in the corner of a regular matrix: the rows are exchanged.
+        TCase{"zero first pivot", {{0, 1}, {1, 0}}, -1, true},
+        TCase{"zero second pivot", {{1, 2, 3}, {2, 4, 5}, {3, 5, 6}}, -1, true},
+        TCase{"anti-diagonal", {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}}, -1, true},
+        // Singular: no row gives a pivot.
+        TCase{"zero column", {{0, 1}, {0, 1}}, 0, false},
+        TCase{"zero matrix", {{0, 0}, {0, 0}}, 0, false}));
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The report run's failures: tasks that cannot be computed, a results file that cannot be
+// written, and an overflow in the middle of the computation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/commands.h"
+#include "common/message_sink.h"
+#include "common/report_writer.h"
+#include "golden.h"
+#include "stability/stability_report.h"
+#include "task_builder.h"
+
+namespace stability_test {
+namespace {
+
+class TReportTest : public ::testing::Test {
+ protected:
+  bool Report(const TTaskSpec& spec) {
+    BuildTask(spec, task_);
+    return WriteStabilityReport(task_, report_.string());
+  }
+
+  TRecordingSink sink_;
+  TScopedSink scoped_{&sink_};
+  TTempDir temp_;
+  std::filesystem::path report_ = temp_ / "report.txt";
+  TStabilityTask task_;
+};
+
+// A rigidity or a length of 0 would divide by zero: refused before the report is opened.
+TEST_F(TReportTest, ZeroRigidityOrLengthIsRefused) {
+  TTaskSpec spec = GoldenSpec("tension_bracing");
+  spec.Lengths[1] = 0;
+  EXPECT_FALSE(Report(spec));
+  spec.Lengths[1] = 1;
+  spec.Rigidities[0] = 0;
+  EXPECT_FALSE(Report(spec));
+  ASSERT_EQ(sink_.Messages.size(), 2u);
+  EXPECT_NE(sink_.Messages[0].Text.find("Длина элемента 2 равна нулю"), std::string::npos);
+  EXPECT_NE(sink_.Messages[1].Text.find("Жесткость элемента 1 равна нулю"), std::string::npos);
+  EXPECT_EQ(sink_.Messages[1].Options, mfError | mfOKButton);
+  EXPECT_FALSE(std::filesystem::exists(report_));
+}
+
+// The reaction matrix of 128 unknowns would exceed the largest array.
+TEST_F(TReportTest, WorkArraysTooLargeAreRefused) {
+  TTaskSpec spec{"", "", 128, {5}, {1}, {1}, {1}, {std::vector<double>(128, 1.0)}};
+  EXPECT_FALSE(Report(spec));
+  ASSERT_FALSE(sink_.Messages.empty());
+  EXPECT_NE(sink_.Messages[0].Text.find("16380"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(report_));
+}
+
+TEST_F(TReportTest, UnwritableResultsFileIsNotAWrittenReport) {
+  report_ = temp_ / "no such folder" / "report.txt";
+  EXPECT_FALSE(Report(GoldenSpec("cantilever")));
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_EQ(sink_.Messages[0].Text, FormatStr(kReportWriteFailedMessage, {report_.string()}));
+}
+
+// 4*C*phi2 exceeds the largest Real: the report is closed as far as it got, the reason is shown
+// and the report does not count as written.
+TEST_F(TReportTest, OverflowEndsTheRunWithItsMessage) {
+  TTaskSpec spec = GoldenSpec("cantilever");
+  spec.Rigidities[0] = 1e38;
+  EXPECT_FALSE(Report(spec));
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_NE(sink_.Messages[0].Text.find("Переполнение"), std::string::npos);
+  EXPECT_EQ(sink_.Messages[0].Options, mfError | mfOKButton);
+  // The overflow came in the first evaluation: the report ends after its heading.
+  const std::string written = ReadBytes(report_);
+  EXPECT_NE(written.find("\r\n..\r\n"), std::string::npos);
+  EXPECT_EQ(written.find("DET(R)"), std::string::npos);
+}
+
+TEST_F(TReportTest, NoCompressedElementAndNoSolutionAreWrittenReports) {
+  EXPECT_TRUE(Report(GoldenSpec("no_compressed_element")));
+  EXPECT_TRUE(Report(GoldenSpec("hinged_bar_no_solution")));
+}
+
+}  // namespace
+}  // namespace stability_test
