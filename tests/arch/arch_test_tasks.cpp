@@ -118,7 +118,7 @@ const std::vector<TTaskSpec>& GoldenTasks() {
     wide.Rise = "20";
     wide.Step = "10";
     wide.Slots = {"40"};  // XC
-    wide.Forces = {{2000000, 30}};
+    wide.Forces = {{200000, 30}};
     t.push_back(wide);
     return t;
   }();
