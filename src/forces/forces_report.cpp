@@ -251,6 +251,10 @@ void PrintDesignForces(TReportWriter& out, const std::vector<TDesignForce>& desi
 bool ComputeAndReport(TForcesTask& task, const std::string& reportPath) {
   TForcesResults res;
   if (!CreateResultArrays(task, res)) return false;
+  return ComputeAndReport(task, res, reportPath);
+}
+
+bool ComputeAndReport(TForcesTask& task, TForcesResults& res, const std::string& reportPath) {
   TReportWriter out;
   if (!out.Open(reportPath)) {
     ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath});
