@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "arch/arch_program.h"
 #include "common/commands.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
@@ -30,6 +31,7 @@ constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 
 void RegisterPrograms() {
   // ---- Each calculation program registers its `compute` entry here, one call a program. ----
+  RegisterArchProgram();
   RegisterDisplacementsProgram();
   RegisterForcesProgram();
   RegisterStabilityProgram();
