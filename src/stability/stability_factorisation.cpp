@@ -51,8 +51,7 @@ Real TFactorisation::Factorise(const TArrayHandle& a, int n, const TArrayHandle&
 }
 
 void TFactorisation::InverseFromFactors(int n, const TArrayHandle& l, const TArrayHandle& u,
-                                        const TArrayHandle& lInverse,
-                                        const TArrayHandle& uInverse,
+                                        const TArrayHandle& lInverse, const TArrayHandle& uInverse,
                                         const TArrayHandle& result) const {
   // U^-1, column by column from the diagonal upwards.
   for (int j = 1; j <= n; ++j) {

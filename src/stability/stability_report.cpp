@@ -44,9 +44,7 @@ bool Computable(const TStabilityTask& task) {
 class TStabilityReport {
  public:
   TStabilityReport(TStabilityTask& task, TReportWriter& out)
-      : task_(task),
-        out_(out),
-        solution_(task, [this](int stage) { WriteProgress(stage); }) {}
+      : task_(task), out_(out), solution_(task, [this](int stage) { WriteProgress(stage); }) {}
 
   void Write() {
     WriteEcho();
@@ -153,8 +151,8 @@ class TStabilityReport {
     const std::string leadText = FormatInt(lead, 1);
     out_.Line(kNoteLine1);
     out_.Line(kNoteLine2Start + FormatInt(lead, 3) + kNoteLine2End);
-    out_.Line(kNoteLine3Part1 + leadText + kNoteLine3Part2 + leadText + kNoteLine3Part3 +
-              leadText + kNoteLine3Part4 + leadText + kNoteLine3Part5);
+    out_.Line(kNoteLine3Part1 + leadText + kNoteLine3Part2 + leadText + kNoteLine3Part3 + leadText +
+              kNoteLine3Part4 + leadText + kNoteLine3Part5);
     out_.Line();
     out_.Line();
     // Three shares to a line; a last line of one or two stays open until the breaks below.

@@ -46,12 +46,10 @@ bool CreateStabilityWorkArrays(TStabilityTask& task) {
     int Cols;
   };
   const TSize sizes[] = {
-      {&w.ElementCoefficients, 1, m}, {&w.LeadCoefficients, 1, m},
-      {&w.ElementParameters, 1, m},   {&w.BlockStiffness, rows, 3},
-      {&w.Products, rows, nk},        {&w.ReactionMatrix, nk, nk},
-      {&w.FactorL, nk, nk},           {&w.FactorU, nk, nk},
-      {&w.Minor, nk, nk},             {&w.InverseL, nk, nk},
-      {&w.InverseU, nk, nk},          {&w.MinorInverse, nk, nk},
+      {&w.ElementCoefficients, 1, m}, {&w.LeadCoefficients, 1, m}, {&w.ElementParameters, 1, m},
+      {&w.BlockStiffness, rows, 3},   {&w.Products, rows, nk},     {&w.ReactionMatrix, nk, nk},
+      {&w.FactorL, nk, nk},           {&w.FactorU, nk, nk},        {&w.Minor, nk, nk},
+      {&w.InverseL, nk, nk},          {&w.InverseU, nk, nk},       {&w.MinorInverse, nk, nk},
       {&w.Eigenvector, nk, 1},        {&w.Characteristics, 3, m},
   };
   for (const TSize& size : sizes) {
@@ -69,12 +67,15 @@ bool CreateStabilityWorkArrays(TStabilityTask& task) {
 
 void DisposeStabilityArrays(TStabilityTask& task) {
   TArrayHandle* handles[] = {
-      &task.ElementTypes,        &task.ForceCoefficients,     &task.RelativeRigidities,
-      &task.ElementLengths,      &task.EndDisplacementMatrix, &task.Work.ElementCoefficients,
-      &task.Work.LeadCoefficients, &task.Work.ElementParameters, &task.Work.BlockStiffness,
-      &task.Work.Products,       &task.Work.ReactionMatrix,   &task.Work.FactorL,
-      &task.Work.FactorU,        &task.Work.Minor,            &task.Work.InverseL,
-      &task.Work.InverseU,       &task.Work.MinorInverse,     &task.Work.Eigenvector,
+      &task.ElementTypes,          &task.ForceCoefficients,
+      &task.RelativeRigidities,    &task.ElementLengths,
+      &task.EndDisplacementMatrix, &task.Work.ElementCoefficients,
+      &task.Work.LeadCoefficients, &task.Work.ElementParameters,
+      &task.Work.BlockStiffness,   &task.Work.Products,
+      &task.Work.ReactionMatrix,   &task.Work.FactorL,
+      &task.Work.FactorU,          &task.Work.Minor,
+      &task.Work.InverseL,         &task.Work.InverseU,
+      &task.Work.MinorInverse,     &task.Work.Eigenvector,
       &task.Work.Characteristics,
   };
   for (TArrayHandle* handle : handles) DisposeArray(*handle);

@@ -79,9 +79,9 @@ struct TStabilityWorkArrays {
   TArrayHandle Minor;                // R without one row and column (leading block), nk x nk
   TArrayHandle InverseL;             // inverses of the minor's factors, nk x nk
   TArrayHandle InverseU;
-  TArrayHandle MinorInverse;         // the minor's inverse, nk x nk
-  TArrayHandle Eigenvector;          // B, nk x 1
-  TArrayHandle Characteristics;      // vcr(j), mu(j), l0(j) in rows 1..3, 3 x M
+  TArrayHandle MinorInverse;     // the minor's inverse, nk x nk
+  TArrayHandle Eigenvector;      // B, nk x 1
+  TArrayHandle Characteristics;  // vcr(j), mu(j), l0(j) in rows 1..3, 3 x M
 };
 
 struct TStabilityTask {

@@ -10,7 +10,8 @@ inline constexpr const char* kStabilityProgramName = "Brusk";
 inline constexpr const char* kMemoryShortText = "Для решения задачи не хватает памяти!";
 
 // The finding that no element is compressed (two centred lines).
-inline constexpr const char* kNoCompressedLine1 = "СОГЛАСHО ВВЕДЕHHЫМ ДАHHЫМ, В СИСТЕМЕ HЕТ СЖАТЫХ ЭЛЕМЕHТОВ.";
+inline constexpr const char* kNoCompressedLine1 =
+    "СОГЛАСHО ВВЕДЕHHЫМ ДАHHЫМ, В СИСТЕМЕ HЕТ СЖАТЫХ ЭЛЕМЕHТОВ.";
 inline constexpr const char* kNoCompressedLine2 = "РАСЧЕТ HА УСТОЙЧИВОСТЬ HЕ ИМЕЕТ СМЫСЛА.";
 
 // The progress message boxes.
@@ -25,14 +26,17 @@ inline constexpr const char* kEchoGroup = "         Группа:  ";
 inline constexpr const char* kEchoTitle = "              ДЛЯ КОНТРОЛЯ: ИСХОДНЫЕ ДАННЫЕ ЗАДАЧИ";
 inline constexpr const char* kEchoUnknowns = "ЧИСЛО НЕИЗВЕСТНЫХ N= ";
 inline constexpr const char* kEchoElements = "   ЧИСЛО ЭЛЕМЕНТОВ М= ";
-inline constexpr const char* kEchoElementHead1 = "       ПРИЗНАКИ       ПРОДОЛЬНЫЕ    ОТНОШЕНИЯ      ДЛИНЫ";
-inline constexpr const char* kEchoElementHead2 = "     ТИПОВ ЭЛ-ТОВ       СИЛЫ/F      ЖЕСТКОСТЕЙ     ЭЛ-ТОВ";
+inline constexpr const char* kEchoElementHead1 =
+    "       ПРИЗНАКИ       ПРОДОЛЬНЫЕ    ОТНОШЕНИЯ      ДЛИНЫ";
+inline constexpr const char* kEchoElementHead2 =
+    "     ТИПОВ ЭЛ-ТОВ       СИЛЫ/F      ЖЕСТКОСТЕЙ     ЭЛ-ТОВ";
 inline constexpr const char* kEchoMatrixHead = "СМЕЩЕНИЯ КОНЦЕВЫХ СЕЧЕНИЙ В ЕДИНИЧНЫХ СОСТОЯНИЯХ";
 
 // Report: results heading.
 inline constexpr const char* kPrintedPartStart = "..";
 inline constexpr const char* kStarsLine = "                            * * * * * ";
-inline constexpr const char* kRuleLine = " ================================================================";
+inline constexpr const char* kRuleLine =
+    " ================================================================";
 inline constexpr const char* kResultsTitle = "РЕЗУЛЬТАТЫ РАСЧЕТА СИСТЕМЫ НА УСТОЙЧИВОСТЬ";
 inline constexpr const char* kResultsUnderline = "__________________________________________";
 inline constexpr const char* kResultsSurname = "    Считал:  ";
@@ -78,28 +82,38 @@ inline constexpr const char* kReactionContinued = "продолжение";
 inline constexpr const char* kVectorHead = "  СОБСТВЕННЫЙ ВЕКТОР ПЕРЕМЕЩЕНИЙ В, ГДЕ В(I)=Z(I)/Z(";
 inline constexpr const char* kVectorItem = "B(";
 inline constexpr const char* kVectorEquals = ")=";
-inline constexpr const char* kModeNotDetermined = "       СОБСТВЕННЫЙ ВЕКТОР ПЕРЕМЕЩЕНИЙ НЕ ОПРЕДЕЛЕН";
+inline constexpr const char* kModeNotDetermined =
+    "       СОБСТВЕННЫЙ ВЕКТОР ПЕРЕМЕЩЕНИЙ НЕ ОПРЕДЕЛЕН";
 inline constexpr const char* kModeReason = "      ВВИДУ ОДНОВРЕМЕННОГО ВОЗНИКНОВЕНИЯ ЛОКАЛЬНОЙ";
 inline constexpr const char* kModeLocalElements = "      ПОТЕРИ УСТОЙЧИВОСТИ ЭЛЕМЕНТОВ NN";
 inline constexpr const char* kModeAlsoElements = "            А ТАКЖЕ ТЕХ ЭЛЕМЕНТОВ, ИСКРИВЛЕНИЕ ";
-inline constexpr const char* kModeOnlyElements = "     ПОТЕРИ УСТОЙЧИВОСТИ ТЕХ ЭЛЕМЕНТОВ, ИСКРИВЛЕНИЕ ";
-inline constexpr const char* kModeByUnknowns = "     КОТОРЫХ ХАРАКТЕРИЗУЕТСЯ ОСНОВНЫМИ НЕИЗВЕСТНЫМИ";
+inline constexpr const char* kModeOnlyElements =
+    "     ПОТЕРИ УСТОЙЧИВОСТИ ТЕХ ЭЛЕМЕНТОВ, ИСКРИВЛЕНИЕ ";
+inline constexpr const char* kModeByUnknowns =
+    "     КОТОРЫХ ХАРАКТЕРИЗУЕТСЯ ОСНОВНЫМИ НЕИЗВЕСТНЫМИ";
 inline constexpr const char* kModeUnknown = "Z(";
 
 // Report: element characteristics.
 inline constexpr const char* kCharTitle = "ХАРАКТЕРИСТИКИ ЭЛЕМЕHТОВ";
-inline constexpr const char* kCharTop = "  ╔════════╦═══════════╦════════════════╦═══════════════╗ ";
-inline constexpr const char* kCharHead1 = "  ║ N  ЭЛЕ-║КРИТИЧЕСКОЕ║  КОЭФФИЦИЕHТ   ║  ПРИВЕДЕHHАЯ  ║";
-inline constexpr const char* kCharHead2 = "  ║  МЕHТА ║ ЗHАЧЕHИЕ  ║ПРИВЕДЕHИЯ ДЛИHЫ║     ДЛИHА     ║";
-inline constexpr const char* kCharHead3 = "  ║   (J)  ║   VCR(J)  ║  M(J)=П/V(J)   ║LO(J)=M(J)*L(J)║";
-inline constexpr const char* kCharSeparator = "  ╠════════╬═══════════╬════════════════╬═══════════════╣";
+inline constexpr const char* kCharTop =
+    "  ╔════════╦═══════════╦════════════════╦═══════════════╗ ";
+inline constexpr const char* kCharHead1 =
+    "  ║ N  ЭЛЕ-║КРИТИЧЕСКОЕ║  КОЭФФИЦИЕHТ   ║  ПРИВЕДЕHHАЯ  ║";
+inline constexpr const char* kCharHead2 =
+    "  ║  МЕHТА ║ ЗHАЧЕHИЕ  ║ПРИВЕДЕHИЯ ДЛИHЫ║     ДЛИHА     ║";
+inline constexpr const char* kCharHead3 =
+    "  ║   (J)  ║   VCR(J)  ║  M(J)=П/V(J)   ║LO(J)=M(J)*L(J)║";
+inline constexpr const char* kCharSeparator =
+    "  ╠════════╬═══════════╬════════════════╬═══════════════╣";
 inline constexpr const char* kCharRowStart = "  ║   ";
 inline constexpr const char* kCharRowAfterNumber = "   ║  ";
 inline constexpr const char* kCharRowAfterVcr = "  ║   ";
 inline constexpr const char* kCharRowAfterMu = "     ║    ";
 inline constexpr const char* kCharRowEnd = "   ║";
-inline constexpr const char* kCharRowNotDetermined = "   ║HЕ ОПРЕДЕЛЕHЫ (ЭЛЕМЕHТ HЕ ИСПЫТЫВАЕТ СЖАТИЯ)║";
-inline constexpr const char* kCharBottom = "  ╚════════╩═══════════╩════════════════╩═══════════════╝";
+inline constexpr const char* kCharRowNotDetermined =
+    "   ║HЕ ОПРЕДЕЛЕHЫ (ЭЛЕМЕHТ HЕ ИСПЫТЫВАЕТ СЖАТИЯ)║";
+inline constexpr const char* kCharBottom =
+    "  ╚════════╩═══════════╩════════════════╩═══════════════╝";
 
 // Report: hidden forms and the closing line.
 inline constexpr const char* kHiddenTitle1 = "РЕЗУЛЬТАТЫ ИССЛЕДОВАНИЯ";
@@ -107,6 +121,7 @@ inline constexpr const char* kHiddenTitle2 = "СКРЫТЫХ ФОРМ ПОТЕР
 inline constexpr const char* kHiddenLocal = "ЛОКАЛЬНАЯ ПОТЕРЯ УСТОЙЧИВОСТИ ЭЛЕМЕНТОВ NN,";
 inline constexpr const char* kHiddenAt = "ПРИ  VCR=";
 inline constexpr const char* kHiddenNone = "СКРЫТЫЕ ФОРМЫ ПОТЕРИ УСТОЙЧИВОСТИ ОТСУТСТВУЮТ";
-inline constexpr const char* kClosingLine = "  -----------------------------------------------------";
+inline constexpr const char* kClosingLine =
+    "  -----------------------------------------------------";
 
 }  // namespace stability_texts

@@ -1,11 +1,11 @@
 // Golden files of the stability tests: paths, bytes, temporary folders, and a comparison of CP866
 // reports that explains a difference as a readable UTF-8 diff.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace stability_test {
 

@@ -56,29 +56,55 @@ TEST_P(TClassicalTest, ProgramFindsTheClassicalRoot) {
 
 const TClassicalCase kCases[] = {
     // Hinged at both ends: sin v = 0.
-    {"hinged-hinged", {"", "", 1, {2}, {1}, {1}, {1}, {{1}, {0}}},
-     [](double v) { return std::sin(v); }, 3.0, 3.3},
+    {"hinged-hinged",
+     {"", "", 1, {2}, {1}, {1}, {1}, {{1}, {0}}},
+     [](double v) { return std::sin(v); },
+     3.0,
+     3.3},
     // Hinged at one end, clamped at the other: tan v = v.
-    {"hinged-clamped", {"", "", 1, {1}, {1}, {1}, {1}, {{1}, {0}, {0}}},
-     [](double v) { return std::sin(v) - v * std::cos(v); }, 4.2, 4.6},
+    {"hinged-clamped",
+     {"", "", 1, {1}, {1}, {1}, {1}, {{1}, {0}, {0}}},
+     [](double v) { return std::sin(v) - v * std::cos(v); },
+     4.2,
+     4.6},
     // Clamped at both ends against rotation, free to move across: cos(v/2) = 0.
-    {"clamped-sliding", {"", "", 1, {1}, {1}, {1}, {1}, {{0}, {1}, {0}}},
-     [](double v) { return std::cos(v / 2); }, 3.0, 3.3},
+    {"clamped-sliding",
+     {"", "", 1, {1}, {1}, {1}, {1}, {{0}, {1}, {0}}},
+     [](double v) { return std::cos(v / 2); },
+     3.0,
+     3.3},
     // Cantilever: cos v = 0.
-    {"cantilever", {"", "", 2, {1}, {1}, {1}, {1}, {{1, 0}, {0, 1}, {0, 0}}},
-     [](double v) { return std::cos(v); }, 1.4, 1.7},
+    {"cantilever",
+     {"", "", 2, {1}, {1}, {1}, {1}, {{1, 0}, {0, 1}, {0, 0}}},
+     [](double v) { return std::cos(v); },
+     1.4,
+     1.7},
     // Cantilever on a rotational spring of stiffness k = 2*EI/L at its foot: v tan v = k L/EI.
-    {"cantilever on a spring", {"", "", 1, {3, 5}, {1, 0}, {1, 2}, {1, 1}, {{1}, {1}}},
-     [](double v) { return v * std::sin(v) - 2 * std::cos(v); }, 0.9, 1.3},
+    {"cantilever on a spring",
+     {"", "", 1, {3, 5}, {1, 0}, {1, 2}, {1, 1}, {{1}, {1}}},
+     [](double v) { return v * std::sin(v) - 2 * std::cos(v); },
+     0.9,
+     1.3},
     // Rigid hinged bar held across by a spring k = 4*EI/L^3: v^2 = k L^3/EI.
-    {"bar on a lateral spring", {"", "", 1, {4, 5}, {1, 0}, {1, 4}, {1, 1}, {{1}, {1}}},
-     [](double v) { return v * v - 4; }, 1.5, 2.5},
+    {"bar on a lateral spring",
+     {"", "", 1, {4, 5}, {1, 0}, {1, 4}, {1, 1}, {{1}, {1}}},
+     [](double v) { return v * v - 4; },
+     1.5,
+     2.5},
     // Portal frame with hinged feet, equal column loads, beam i_b = i_c: the sway mode gives
     // v tan v = 6 i_b/i_c.
     {"portal frame, hinged feet",
-     {"", "", 3, {2, 2, 1}, {1, 1, 0}, {1, 1, 1}, {1, 1, 2},
+     {"",
+      "",
+      3,
+      {2, 2, 1},
+      {1, 1, 0},
+      {1, 1, 1},
+      {1, 1, 2},
       {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, 0}, {0, 1, 0}}},
-     [](double v) { return v * std::sin(v) - 6 * std::cos(v); }, 1.2, 1.5},
+     [](double v) { return v * std::sin(v) - 6 * std::cos(v); },
+     1.2,
+     1.5},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stability, TClassicalTest, ::testing::ValuesIn(kCases));

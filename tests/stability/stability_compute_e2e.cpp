@@ -24,8 +24,8 @@ struct TRun {
 TRun Compute(const std::filesystem::path& data, const std::filesystem::path& report,
              const std::filesystem::path& errors) {
   const std::string command = std::string("'") + STROYMEH_EXECUTABLE + "' compute '" +
-                              data.string() + "' '" + report.string() + "' 2>'" +
-                              errors.string() + "'";
+                              data.string() + "' '" + report.string() + "' 2>'" + errors.string() +
+                              "'";
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(errors)};
 }
@@ -38,8 +38,8 @@ TEST_P(TComputeGoldenTest, WritesTheGoldenReport) {
   const std::string before = ReadBytes(data);
   const TRun run = Compute(data, temp / "report.txt", temp / "errors.txt");
   EXPECT_EQ(run.Status, 0) << run.Errors;
-  EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / (GetParam() + ".txt")),
-                         ReadBytes(temp / "report.txt")));
+  EXPECT_TRUE(
+      SameReport(ReadBytes(GoldenDir() / (GetParam() + ".txt")), ReadBytes(temp / "report.txt")));
   EXPECT_EQ(ReadBytes(data), before) << "the data file is only read";
 }
 
@@ -53,8 +53,7 @@ TEST(StabilityCompute, ProgressAndEndingsGoToStandardError) {
   using namespace stability_texts;
   const std::string root = std::string(kProgressTitle) + " " + kProgressRoot;
   const std::string vector = root + " " + kProgressVector;
-  EXPECT_EQ(cantilever.Errors,
-            root + "\n" + vector + "\n" + vector + " " + kProgressHidden + "\n");
+  EXPECT_EQ(cantilever.Errors, root + "\n" + vector + "\n" + vector + " " + kProgressHidden + "\n");
   const TRun none =
       Compute(GoldenDir() / "no_compressed_element.dat", temp / "b.txt", temp / "errors.txt");
   EXPECT_EQ(none.Status, 0);

@@ -1,5 +1,7 @@
 // The stability data file: the round trip byte for byte, and the refusals of files of another
 // program, truncated or damaged files and arrays that do not hold what the counts require.
+#include "stability/stability_data_file.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +9,6 @@
 #include "common/commands.h"
 #include "common/message_sink.h"
 #include "golden.h"
-#include "stability/stability_data_file.h"
 #include "stability/stability_texts.h"
 #include "task_builder.h"
 

@@ -1,9 +1,9 @@
 // The factorisation without pivoting, its zero-pivot fallback and the inverse from the factors.
+#include "stability/stability_factorisation.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "stability/stability_factorisation.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST_P(TFactorisationTest, DeterminantAndInverse) {
   }
   if (!c.Regular) return;
   f.InverseFromFactors(n, l, u, li, ui, inverse);
-  // A^-1(m, Row(k)) = result(m, k), so (A * A^-1)(i, Row(k)) = sum over m of A(i, m) * result(m, k).
+  // A^-1(m, Row(k)) = result(m, k), so (A * A^-1)(i, Row(k)) = sum over m of A(i, m) * result(m,
+  // k).
   for (int i = 1; i <= n; ++i) {
     for (int k = 1; k <= n; ++k) {
       double sum = 0.0;
@@ -55,15 +56,14 @@ TEST_P(TFactorisationTest, DeterminantAndInverse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stability, TFactorisationTest,
-    ::testing::Values(
-        TCase{"order 1", {{-2.5}}, -2.5, true},
-        TCase{"symmetric 3x3", {{4, -6, 2}, {-6, 12, -6}, {2, -6, 5}}, 12, true},
-        // A zero in the corner of a regular matrix: the rows are exchanged.
-        TCase{"zero first pivot", {{0, 1}, {1, 0}}, -1, true},
-        TCase{"zero second pivot", {{1, 2, 3}, {2, 4, 5}, {3, 5, 6}}, -1, true},
-        TCase{"anti-diagonal", {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}}, -1, true},
-        // Singular: no row gives a pivot.
-        TCase{"zero column", {{0, 1}, {0, 1}}, 0, false},
-        TCase{"zero matrix", {{0, 0}, {0, 0}}, 0, false}));
+    ::testing::Values(TCase{"order 1", {{-2.5}}, -2.5, true},
+                      TCase{"symmetric 3x3", {{4, -6, 2}, {-6, 12, -6}, {2, -6, 5}}, 12, true},
+                      // A zero in the corner of a regular matrix: the rows are exchanged.
+                      TCase{"zero first pivot", {{0, 1}, {1, 0}}, -1, true},
+                      TCase{"zero second pivot", {{1, 2, 3}, {2, 4, 5}, {3, 5, 6}}, -1, true},
+                      TCase{"anti-diagonal", {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}}, -1, true},
+                      // Singular: no row gives a pivot.
+                      TCase{"zero column", {{0, 1}, {0, 1}}, 0, false},
+                      TCase{"zero matrix", {{0, 0}, {0, 0}}, 0, false}));
 
 }  // namespace

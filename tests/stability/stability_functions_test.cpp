@@ -1,10 +1,10 @@
 // The stability functions: values against the identities that tie them together and against the
 // tabulated values for a stretched bar, and the small-parameter rule.
+#include "stability/stability_functions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "stability/stability_functions.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The report run's failures: tasks that cannot be computed, a results file that cannot be
 // written, and an overflow in the middle of the computation.
+#include "stability/stability_report.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "common/message_sink.h"
 #include "common/report_writer.h"
 #include "golden.h"
-#include "stability/stability_report.h"
 #include "task_builder.h"
 
 namespace stability_test {
@@ -57,6 +58,15 @@ TEST_F(TReportTest, UnwritableResultsFileIsNotAWrittenReport) {
   EXPECT_FALSE(Report(GoldenSpec("cantilever")));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Text, FormatStr(kReportWriteFailedMessage, {report_.string()}));
+}
+
+// A full disk shows only when the report is closed.
+TEST_F(TReportTest, FullDiskIsNotAWrittenReport) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  report_ = "/dev/full";
+  EXPECT_FALSE(Report(GoldenSpec("portal_frame")));
+  ASSERT_FALSE(sink_.Messages.empty());
+  EXPECT_EQ(sink_.Messages.back().Text, FormatStr(kReportWriteFailedMessage, {"/dev/full"}));
 }
 
 // 4*C*phi2 exceeds the largest Real: the report is closed as far as it got, the reason is shown

@@ -1,6 +1,8 @@
 // The solution's paths beyond the golden reports: the leading element, the sound handling of
 // zero pivots and zero determinants, the bound of the fine stepping, rows of unknown types, the
 // hidden-form window and the progress message boxes.
+#include "stability/stability_solution.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "common/commands.h"
 #include "common/message_sink.h"
-#include "stability/stability_solution.h"
 #include "stability/stability_texts.h"
 #include "task_builder.h"
 
@@ -20,7 +21,8 @@ class TSolutionTest : public ::testing::Test {
   TStabilitySolution& Solve(const TTaskSpec& spec) {
     BuildTask(spec, task_);
     EXPECT_TRUE(CreateStabilityWorkArrays(task_));
-    solution_ = std::make_unique<TStabilitySolution>(task_, [this](int s) { stages_.push_back(s); });
+    solution_ =
+        std::make_unique<TStabilitySolution>(task_, [this](int s) { stages_.push_back(s); });
     return *solution_;
   }
 
@@ -67,8 +69,8 @@ TEST_F(TSolutionTest, ZeroPivotGivesTheTrueDeterminant) {
 
 // [A] all zero: det R is zero at every V, so every ratio test meets a zero divisor.
 TEST_F(TSolutionTest, DeterminantZeroEverywhereHasNoSolution) {
-  TTaskSpec spec{"", "", 2, {1, 2}, {1, 1}, {1, 1}, {1, 1},
-                 {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+  TTaskSpec spec{"",     "",     2,      {1, 2},
+                 {1, 1}, {1, 1}, {1, 1}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
   TStabilitySolution& s = Solve(spec);
   ASSERT_TRUE(s.ComputeLeadParameter());
   EXPECT_FALSE(s.FindCriticalParameter());
@@ -80,7 +82,13 @@ TEST_F(TSolutionTest, DeterminantZeroEverywhereHasNoSolution) {
 // without a sign change, and the fine stepping from V = 3.0 never sees a sign change. It stops at
 // the end of the scan and the minimum search takes over.
 TEST_F(TSolutionTest, FineSteppingStopsAtTheScanEnd) {
-  TTaskSpec spec{"", "", 2, {2, 2, 5}, {1, 1, 1.037528}, {1, 1, 1}, {1, 1, 1},
+  TTaskSpec spec{"",
+                 "",
+                 2,
+                 {2, 2, 5},
+                 {1, 1, 1.037528},
+                 {1, 1, 1},
+                 {1, 1, 1},
                  {{1, 0}, {0, 0}, {0, 1}, {0, 0}, {0, 0}}};
   TStabilitySolution& s = Solve(spec);
   ASSERT_TRUE(s.ComputeLeadParameter());
@@ -96,8 +104,8 @@ TEST_F(TSolutionTest, FineSteppingStopsAtTheScanEnd) {
 TEST_F(TSolutionTest, MinimumSearchStaysWithinTheScan) {
   // The double root at V = 6.24: nu = pi/6.24 for the two bars.
   const double n = (6.24 / 3.14159265358979) * (6.24 / 3.14159265358979);
-  TTaskSpec spec{"", "", 2, {2, 2, 5}, {1, 1, n}, {1, 1, 1}, {1, 1, 1},
-                 {{1, 0}, {0, 0}, {0, 1}, {0, 0}, {0, 0}}};
+  TTaskSpec spec{"",        "",        2,         {2, 2, 5},
+                 {1, 1, n}, {1, 1, 1}, {1, 1, 1}, {{1, 0}, {0, 0}, {0, 1}, {0, 0}, {0, 0}}};
   TStabilitySolution& s = Solve(spec);
   ASSERT_TRUE(s.ComputeLeadParameter());
   ASSERT_TRUE(s.FindCriticalParameter());
@@ -154,7 +162,13 @@ TEST_F(TSolutionTest, ProgressBoxesAndLinesInOrder) {
 // B solves the rows of R * B = 0 other than the normalizing one, R taken at the last evaluation.
 // The spring task makes the minor of unknown 1 start with a zero pivot: R(2,2) = 1 - 1 = 0.
 TEST_F(TSolutionTest, EigenvectorSolvesTheOtherRows) {
-  const TTaskSpec springs{"", "", 3, {2, 5, 5, 5}, {1, 0, 0, 0}, {1, 1, -1, 1}, {1, 1, 1, 1},
+  const TTaskSpec springs{"",
+                          "",
+                          3,
+                          {2, 5, 5, 5},
+                          {1, 0, 0, 0},
+                          {1, 1, -1, 1},
+                          {1, 1, 1, 1},
                           {{1, 0, 0}, {0, 0, 0}, {0, 1, 1}, {0, 1, 0}, {1, 0, 1}}};
   for (const TTaskSpec& spec : {springs, GoldenSpec("portal_frame"), GoldenSpec("nine_unknowns"),
                                 GoldenSpec("tension_bracing")}) {
@@ -166,13 +180,15 @@ TEST_F(TSolutionTest, EigenvectorSolvesTheOtherRows) {
     const int k = s.NormalizingUnknown();
     EXPECT_EQ(GetElem(k, 1, task_.Work.Eigenvector), 1.0);
     double norm = 0.0;
-    for (int i = 1; i <= task_.Unknowns; ++i) norm += std::fabs(GetElem(i, 1, task_.Work.Eigenvector));
+    for (int i = 1; i <= task_.Unknowns; ++i)
+      norm += std::fabs(GetElem(i, 1, task_.Work.Eigenvector));
     EXPECT_GT(norm, 1.1);  // not only the normalizing unknown
     for (int i = 1; i <= task_.Unknowns; ++i) {
       if (i == k) continue;
       double residual = 0.0;
       for (int j = 1; j <= task_.Unknowns; ++j) {
-        residual += GetElem(i, j, task_.Work.ReactionMatrix) * GetElem(j, 1, task_.Work.Eigenvector);
+        residual +=
+            GetElem(i, j, task_.Work.ReactionMatrix) * GetElem(j, 1, task_.Work.Eigenvector);
       }
       EXPECT_NEAR(residual, 0.0, 1e-9) << "row " << i;
     }

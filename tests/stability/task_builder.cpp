@@ -65,18 +65,32 @@ TTaskSpec GoldenSpec(const std::string& name) {
   if (name == "tension_bracing") {
     // A compressed column (rotation Z1, sway Z2) held by a stretched bar at its rotation and a
     // stretched tie across its sway.
-    return {"Т-11", "Ким", 2, {2, 1, 4}, {1, -1, -0.5}, {1, 1, 1}, {1, 1, 1},
-            {{1, 0}, {0, 1}, {1, 0}, {0, 0}, {0, 0}, {0, 1}}};
+    return {"Т-11",        "Ким",     2,         {2, 1, 4},
+            {1, -1, -0.5}, {1, 1, 1}, {1, 1, 1}, {{1, 0}, {0, 1}, {1, 0}, {0, 0}, {0, 0}, {0, 1}}};
   }
   if (name == "nine_unknowns") {
     // A column of four clamped-clamped segments hinged at its foot: joint rotations Z1, Z3, Z5,
     // Z7, Z9 and sways Z2, Z4, Z6, Z8 of the segments. The stretched end segments hold the
     // column upright; the two middle ones are compressed.
-    return {"Т-11", "Ким", 9, {1, 1, 1, 1}, {-2, 1, 1, -1}, {1, 2, 1, 1}, {1, 1, 1, 1},
-            {{1, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0, 0, 0, 0},
-             {0, 0, 1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 0, 0},
-             {0, 0, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 1, 0, 0},
-             {0, 0, 0, 0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 1}}};
+    return {"Т-11",
+            "Ким",
+            9,
+            {1, 1, 1, 1},
+            {-2, 1, 1, -1},
+            {1, 2, 1, 1},
+            {1, 1, 1, 1},
+            {{1, 0, 0, 0, 0, 0, 0, 0, 0},
+             {0, 1, 0, 0, 0, 0, 0, 0, 0},
+             {0, 0, 1, 0, 0, 0, 0, 0, 0},
+             {0, 0, 1, 0, 0, 0, 0, 0, 0},
+             {0, 0, 0, 1, 0, 0, 0, 0, 0},
+             {0, 0, 0, 0, 1, 0, 0, 0, 0},
+             {0, 0, 0, 0, 1, 0, 0, 0, 0},
+             {0, 0, 0, 0, 0, 1, 0, 0, 0},
+             {0, 0, 0, 0, 0, 0, 1, 0, 0},
+             {0, 0, 0, 0, 0, 0, 1, 0, 0},
+             {0, 0, 0, 0, 0, 0, 0, 1, 0},
+             {0, 0, 0, 0, 0, 0, 0, 0, 1}}};
   }
   if (name == "minimum_search") {
     // Two equal bars, each with its own rotation: det R = (3*phi1)^2 touches zero at pi without
@@ -91,21 +105,51 @@ TTaskSpec GoldenSpec(const std::string& name) {
   if (name == "portal_frame") {
     // Columns 4 m clamped at the foot (loads F and 2F), a 6 m beam of double rigidity:
     // rotations Z1, Z2 of the joints and the sway Z3.
-    return {"ПГС-3", "Кузнецов", 3, {1, 1, 1}, {1, 2, 0}, {1, 1, 2}, {4, 4, 6},
-            {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0},
-             {0, 0, 0}, {0, 1, 0}}};
+    return {"ПГС-3",
+            "Кузнецов",
+            3,
+            {1, 1, 1},
+            {1, 2, 0},
+            {1, 1, 2},
+            {4, 4, 6},
+            {{0, 0, 0},
+             {0, 0, 1},
+             {1, 0, 0},
+             {0, 0, 0},
+             {0, 0, 1},
+             {0, 1, 0},
+             {1, 0, 0},
+             {0, 0, 0},
+             {0, 1, 0}}};
   }
   if (name == "mode_by_unknowns") {
     // Three equal bars, each with its own rotation: a triple root, every minor singular.
-    return {"СМ-43", "Белов", 3, {2, 2, 2}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1},
-            {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 0}}};
+    return {"СМ-43",   "Белов",
+            3,         {2, 2, 2},
+            {1, 1, 1}, {1, 1, 1},
+            {1, 1, 1}, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 0}}};
   }
   if (name == "mode_with_local_buckling") {
     // Three equal hinged-clamped bars and a fully fixed clamped-hinged one that buckles with
     // them.
-    return {"СМ-43", "Белов", 3, {1, 1, 1, 2}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1},
-            {{1, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 1},
-             {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
+    return {"СМ-43",
+            "Белов",
+            3,
+            {1, 1, 1, 2},
+            {1, 1, 1, 1},
+            {1, 1, 1, 1},
+            {1, 1, 1, 1},
+            {{1, 0, 0},
+             {0, 0, 0},
+             {0, 0, 0},
+             {0, 1, 0},
+             {0, 0, 0},
+             {0, 0, 0},
+             {0, 0, 1},
+             {0, 0, 0},
+             {0, 0, 0},
+             {0, 0, 0},
+             {0, 0, 0}}};
   }
   throw std::invalid_argument("no golden task " + name);
 }

@@ -13,9 +13,9 @@ struct TTaskSpec {
   std::string Surname;
   int Unknowns = 1;
   std::vector<int> Types;
-  std::vector<double> Forces;      // n(j)
-  std::vector<double> Rigidities;  // C(j)
-  std::vector<double> Lengths;     // L(j)
+  std::vector<double> Forces;          // n(j)
+  std::vector<double> Rigidities;      // C(j)
+  std::vector<double> Lengths;         // L(j)
   std::vector<std::vector<double>> A;  // [A] row by row, EndDisplacementCount x nk
 };
 
