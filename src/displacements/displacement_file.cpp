@@ -175,6 +175,13 @@ bool ReadDisplacementBody(TStream& stream, TDisplacementTask& task, std::string&
   return true;
 }
 
+bool CreateAutomaticStiffness(TDisplacementTask& task) {
+  // The automatic [K] is not stored: it is made as zeros here and formed by the solution.
+  if (!task.AutoStiffness() || !task.Arrays.K.Absent()) return true;
+  NewArray(task.Arrays.K, task.Ma, task.MaxOrder, false, kMatrixDelta);
+  return !task.Arrays.K.Absent();
+}
+
 bool SaveDisplacementTask(const std::string& path, const TDisplacementTask& task) {
   return SaveDataFile(path, kDisplacementSignature,
                       [&task](TStream& stream) { WriteDisplacementBody(stream, task); });
@@ -186,12 +193,7 @@ bool LoadDisplacementTask(const std::string& path, TDisplacementTask& task) {
                                  [&loaded](TStream& stream, std::string& reason) {
                                    return ReadDisplacementBody(stream, loaded, reason);
                                  });
-  if (!read) return false;
-  // The automatic [K] is not stored: it is made here as zeros and formed by the solution.
-  if (loaded.AutoStiffness()) {
-    NewArray(loaded.Arrays.K, loaded.Ma, loaded.MaxOrder, false, kMatrixDelta);
-    if (loaded.Arrays.K.Absent()) return false;
-  }
+  if (!read || !CreateAutomaticStiffness(loaded)) return false;
   task.Arrays.DisposeAll();
   task = std::move(loaded);
   return true;

@@ -23,3 +23,6 @@ bool LoadDisplacementTask(const std::string& path, TDisplacementTask& task);
 // of its own sets reason (a short read leaves the reason to the stream).
 void WriteDisplacementBody(TStream& stream, const TDisplacementTask& task);
 bool ReadDisplacementBody(TStream& stream, TDisplacementTask& task, std::string& reason);
+// The last step of a load: an automatic [K], which the file does not hold, is created as
+// ma x MaxOrder zeros. False after the array routines' message when it cannot be.
+bool CreateAutomaticStiffness(TDisplacementTask& task);
