@@ -1,5 +1,7 @@
 #include "stability/stability_task.h"
 
+#include <algorithm>
+
 #include "common/numtext.h"
 
 int EndDisplacementRows(int type) {
@@ -33,6 +35,43 @@ int CountEndDisplacements(const TStabilityTask& task) {
     count += EndDisplacementRows(GetIntElem(1, j, task.ElementTypes));
   }
   return count;
+}
+
+namespace {
+
+bool PrepareArray(TArrayHandle& handle, int rows, int cols, bool isInteger, int delta,
+                  bool createArrays) {
+  if (createArrays || handle.Absent()) {
+    DisposeArray(handle);
+    NewArray(handle, rows, cols, isInteger, delta);
+    return !handle.Absent();
+  }
+  // Growing each dimension separately never moves a value: element (i, j) stays (i, j).
+  const int keptRows = std::max(handle->Rows(), rows);
+  const int keptCols = std::max(handle->Cols(), cols);
+  if (keptRows == handle->Rows() && keptCols == handle->Cols()) return true;
+  return ResizeArray(handle, keptRows, keptCols);
+}
+
+}  // namespace
+
+bool PrepareElementTypes(TStabilityTask& task, bool createArrays) {
+  return PrepareArray(task.ElementTypes, 1, task.Elements, true, kElementTypesDelta, createArrays);
+}
+
+bool PrepareElementArrays(TStabilityTask& task, bool createArrays) {
+  task.EndDisplacementCount = CountEndDisplacements(task);
+  for (TArrayHandle* handle :
+       {&task.ForceCoefficients, &task.RelativeRigidities, &task.ElementLengths}) {
+    if (!PrepareArray(*handle, 1, task.Elements, false, kElementValuesDelta, createArrays)) {
+      return false;
+    }
+  }
+  if (!PrepareArray(task.EndDisplacementMatrix, task.EndDisplacementCount, task.Unknowns, false,
+                    kEndDisplacementDelta, createArrays)) {
+    return false;
+  }
+  return CreateStabilityWorkArrays(task);
 }
 
 bool CreateStabilityWorkArrays(TStabilityTask& task) {

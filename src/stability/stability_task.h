@@ -107,6 +107,19 @@ inline constexpr int kEndDisplacementDelta = 10;
 // EndDisplacementCount from the first M element types.
 int CountEndDisplacements(const TStabilityTask& task);
 
+// The steps of the input that provide the arrays, once nk and M are known. With createArrays
+// (new data) each array is created afresh with zero values (one left by an earlier pass of the
+// input is freed first, without a message); otherwise (correcting loaded data) an array too small
+// for the counts is enlarged keeping each value at its row and column, and a larger one is kept
+// whole (only its leading part is used). Both return false after the memory or size message of
+// the arrays when an array could not be provided: the input is then abandoned.
+//
+// The element types, 1 x M, before they are entered.
+bool PrepareElementTypes(TStabilityTask& task, bool createArrays);
+// After the types: EndDisplacementCount, the coefficients, rigidities and lengths (1 x M), [A]
+// (EndDisplacementCount x nk) and the work arrays.
+bool PrepareElementArrays(TStabilityTask& task, bool createArrays);
+
 // Brings every work array to the size the task's counts require (creating the absent ones).
 // False after the memory or size message of the arrays when one could not be provided.
 bool CreateStabilityWorkArrays(TStabilityTask& task);
