@@ -7,9 +7,11 @@
 #include <filesystem>
 
 #include "common/commands.h"
+#include "common/cp866.h"
 #include "common/message_sink.h"
 #include "common/report_writer.h"
 #include "golden.h"
+#include "stability/stability_texts.h"
 #include "task_builder.h"
 
 namespace stability_test {
@@ -82,6 +84,24 @@ TEST_F(TReportTest, OverflowEndsTheRunWithItsMessage) {
   const std::string written = ReadBytes(report_);
   EXPECT_NE(written.find("\r\n..\r\n"), std::string::npos);
   EXPECT_EQ(written.find("DET(R)"), std::string::npos);
+}
+
+// Four fully fixed bars buckle locally just above VCR: the list of them breaks before the 4th.
+TEST_F(TReportTest, LocalBucklingListBreaksBeforeTheFourth) {
+  TTaskSpec spec{"",
+                 "",
+                 1,
+                 {1, 2, 2, 2, 2},
+                 {1, 0.9994, 0.9994, 0.9994, 0.9994},
+                 {1, 1, 1, 1, 1},
+                 {1, 1, 1, 1, 1},
+                 {{1}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}}};
+  ASSERT_TRUE(Report(spec));
+  const std::string report = Cp866ToUtf8(ReadBytes(report_));
+  const std::string expected = std::string("    ") + stability_texts::kHiddenLocal +
+                               "  2  3  4     \r\n  5 \r\n" + std::string(20, ' ') +
+                               stability_texts::kHiddenAt + " 4.4943\r\n";
+  EXPECT_NE(report.find(expected), std::string::npos) << report;
 }
 
 TEST_F(TReportTest, NoCompressedElementAndNoSolutionAreWrittenReports) {
