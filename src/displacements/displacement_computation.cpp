@@ -43,8 +43,8 @@ bool SolveAndReport(TDisplacementTask& task, TReportWriter& out) {
 
 std::string RefusedPivotMessage(int pivot) {
   const std::string k = std::to_string(pivot);
-  return std::string{kNewLine, kCentre} + "РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О:" + kNewLine + kCentre + "СОБСТВЕННАЯ РЕАКЦИЯ R(" + k +
-         "," + k + ") ОТРИЦАТЕЛЬНАЯ!";
+  return std::string{kNewLine, kCentre} + "РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О:" + kNewLine +
+         kCentre + "СОБСТВЕННАЯ РЕАКЦИЯ R(" + k + "," + k + ") ОТРИЦАТЕЛЬНАЯ!";
 }
 
 bool ComputeDisplacementTask(TDisplacementTask& task, const std::string& reportPath) {

@@ -6,15 +6,15 @@
 
 namespace {
 
-const std::string kMemoryMessage = std::string{kNewLine, kCentre} + "Для решения задачи не хватает памяти!";
+const std::string kMemoryMessage =
+    std::string{kNewLine, kCentre} + "Для решения задачи не хватает памяти!";
 
 const char* const kBadOptions = "признаки расчета в заголовке задачи записаны неверно";
 const char* const kBadCounts = "числа nk, V, m, ma, mu в заголовке задачи записаны неверно";
 const char* const kAtypicalAuto =
     "при нетиповых элементах матрица [K] не может быть сформирована автоматически";
 const char* const kBadNc = "число сочетаний nc не согласуется с заголовком задачи";
-const char* const kBadOrders =
-    "порядки элементов П не согласуются с числом строк матрицы [a]";
+const char* const kBadOrders = "порядки элементов П не согласуются с числом строк матрицы [a]";
 const char* const kBadTypes = "типы элементов Т не согласуются с их порядками";
 const char* const kBadFlags = "признаки элементов с жесткостью BN записаны неверно";
 
@@ -53,8 +53,8 @@ bool HeaderAccepted(TDisplacementTask& task, std::string& reason) {
     return false;
   }
   // The counts were checked when they were typed; a file that breaks those rules is damaged.
-  if (!task.ParseCounts() || task.Nk < 1 || task.V < 1 || task.V > 5 || task.M < 1 ||
-      task.Ma < 1 || task.Mu < 0) {
+  if (!task.ParseCounts() || task.Nk < 1 || task.V < 1 || task.V > 5 || task.M < 1 || task.Ma < 1 ||
+      task.Mu < 0) {
     reason = kBadCounts;
     return false;
   }
@@ -62,10 +62,10 @@ bool HeaderAccepted(TDisplacementTask& task, std::string& reason) {
     reason = kAtypicalAuto;
     return false;
   }
-  const bool ncAccepted =
-      h.CombinationMode() == kAutoCombinations ? task.Nc == AutoCombinationCount(task.V)
-      : h.CombinationMode() == kTypedCombinations ? task.Nc >= 1
-                                                   : true;
+  const bool ncAccepted = h.CombinationMode() == kAutoCombinations
+                              ? task.Nc == AutoCombinationCount(task.V)
+                          : h.CombinationMode() == kTypedCombinations ? task.Nc >= 1
+                                                                      : true;
   if (!ncAccepted) {
     reason = kBadNc;
     return false;
@@ -151,8 +151,7 @@ bool ReadDisplacementBody(TStream& stream, TDisplacementTask& task, std::string&
     CountTensionFlags(loaded);
     if (!part.Read(a.Bn, TArrayKind::Real, m, 1, "BN")) return false;
   }
-  if (loaded.TypedStiffness() &&
-      !part.Read(a.K, TArrayKind::Real, ma, loaded.MaxOrder, "[K]")) {
+  if (loaded.TypedStiffness() && !part.Read(a.K, TArrayKind::Real, ma, loaded.MaxOrder, "[K]")) {
     return false;
   }
   if (loaded.AutoStiffness()) {
@@ -166,8 +165,7 @@ bool ReadDisplacementBody(TStream& stream, TDisplacementTask& task, std::string&
     if (!part.Read(a.NodeDisplacements, TArrayKind::Real, mu, nk, "[C]")) return false;
     if (!part.Read(a.Fu, TArrayKind::Real, mu, v, "[Fu]")) return false;
   }
-  if (loaded.TypedCombinations() &&
-      !part.Read(a.Cs, TArrayKind::Real, loaded.Nc, v, "[CS]")) {
+  if (loaded.TypedCombinations() && !part.Read(a.Cs, TArrayKind::Real, loaded.Nc, v, "[CS]")) {
     return false;
   }
   task.Arrays.DisposeAll();

@@ -25,13 +25,12 @@ std::vector<int> ElementOrders(const TDisplacementTask& task) {
   return orders;
 }
 
-// Values x:6:2, a blank break before the 10th, 19th, ... value; a blank break after the last.
+// Values x:6:2 with a blank break before the 10th, 19th, ... value; the line is left open.
 void WriteElementValues(TReportWriter& out, const std::vector<Real>& values) {
   for (size_t k = 0; k < values.size(); ++k) {
     if (k > 0 && k % kEchoValuesPerLine == 0) out.BlankBreak();
     out.Write(FormatReal(values[k], 6, 2));
   }
-  out.BlankBreak();
 }
 
 std::vector<Real> ElementVector(const TDisplacementTask& task, const TArrayHandle& arr) {
@@ -74,15 +73,20 @@ void WriteInputEcho(TReportWriter& out, const TDisplacementTask& task) {
   out.Line("- СТЕПЕНЬ КИНЕМАТИЧЕСКОЙ НЕОПРЕДЕЛИМОСТИ СИСТЕМЫ");
   out.Line("     (ЧИСЛО ОСНОВНЫХ НЕИЗВЕСТНЫХ Z)  NK=" + FormatInt(task.Nk, 2));
   out.Line("- ЧИСЛО ЭЛЕМЕНТОВ ОСНОВНОЙ СИСТЕМЫ МЕТОДА ПЕРЕМЕЩЕНИЙ  M=" + FormatInt(task.M, 2));
-  out.Line("- СУММАРНОЕ ЧИСЛО ПЕРЕМЕЩЕНИЙ КОНЦЕВЫХ СЕЧЕНИЙ ЭЛЕМЕНТОВ ОСМП  NA=" + FormatInt(task.Ma, 2));
+  out.Line("- СУММАРНОЕ ЧИСЛО ПЕРЕМЕЩЕНИЙ КОНЦЕВЫХ СЕЧЕНИЙ ЭЛЕМЕНТОВ ОСМП  NA=" +
+           FormatInt(task.Ma, 2));
   out.Line("- ЧИСЛО ВАРИАНТОВ ЗАДАННЫХ ВОЗДЕЙСТВИЙ   NF=" + FormatInt(task.V, 2));
-  out.Line("- ЧИСЛО ПЕРЕМЕЩЕНИЙ УЗЛОВ СИСТЕМЫ, К КОТОРЫМ ПРИЛОЖЕНЫ НАГРУЗКИ FU,  NU=" + FormatInt(task.Mu, 2));
+  out.Line("- ЧИСЛО ПЕРЕМЕЩЕНИЙ УЗЛОВ СИСТЕМЫ, К КОТОРЫМ ПРИЛОЖЕНЫ НАГРУЗКИ FU,  NU=" +
+           FormatInt(task.Mu, 2));
   if (task.AutoStiffness()) {
     out.BlankBreak();
     out.Line("- ДЛИНЫ ЭЛЕМЕНТОВ L(1),..,L(" + FormatInt(task.M, 2) + ") = ? ");
     WriteElementValues(out, ElementVector(task, a.Lengths));
-    out.Line("- ОТНОШЕНИЯ ПОГОННЫХ ЖЕСТКОСТЕЙ ЭЛЕМЕНТОВ  B(1),...,B(" + FormatInt(task.M, 2) + ") = ? ");
+    out.BlankBreak();
+    out.Line("- ОТНОШЕНИЯ ПОГОННЫХ ЖЕСТКОСТЕЙ ЭЛЕМЕНТОВ  B(1),...,B(" + FormatInt(task.M, 2) +
+             ") = ? ");
     WriteElementValues(out, ElementVector(task, a.Rigidities));
+    out.BlankBreak();
   }
   if (task.HasTypes()) {
     if (task.TensionCount > 0) {
@@ -92,12 +96,8 @@ void WriteInputEcho(TReportWriter& out, const TDisplacementTask& task) {
       for (int j = 1; j <= task.M; ++j) {
         if (GetIntElem(j, 1, a.TensionFlags) != 0) flagged.push_back(GetElem(j, 1, a.Bn));
       }
-      // The values of the flagged elements, nine to a line; the break after the last one is
-      // the one that stands before the types.
-      for (size_t k = 0; k < flagged.size(); ++k) {
-        if (k > 0 && k % kEchoValuesPerLine == 0) out.BlankBreak();
-        out.Write(FormatReal(flagged[k], 6, 2));
-      }
+      // The blank break that stands before the types ends their line.
+      WriteElementValues(out, flagged);
     }
     out.BlankBreak();
     out.Line("- ТИПЫ ЭЛЕМЕНТОВ  Т(1),...,Т(" + FormatInt(task.M, 2) + ") = ? ");
@@ -150,7 +150,8 @@ void WriteExternalStiffness(TReportWriter& out, const TDisplacementTask& task) {
   out.Line(stars);
   out.Line("*        ВНИМАНИЕ!  Матрица [R] должна быть симметричной.       *");
   out.Line("* Если это не так, то распечатывать результaты не имеет смысла. *");
-  out.Line(task.ThroughSo() ? "*                    ПРОВЕРЬТЕ МАТРИЦУ [SO] !                   *" : "*     ПРОВЕРЬТЕ ВВЕДЕННУЮ МАТРИЦУ ЖЕСТКОСТИ ЭЛЕМЕНТОВ [К] !     *");
+  out.Line(task.ThroughSo() ? "*                    ПРОВЕРЬТЕ МАТРИЦУ [SO] !                   *"
+                            : "*     ПРОВЕРЬТЕ ВВЕДЕННУЮ МАТРИЦУ ЖЕСТКОСТИ ЭЛЕМЕНТОВ [К] !     *");
   out.Line(stars);
 }
 

@@ -51,13 +51,20 @@ struct TElementRigidities {
   Real P = 0, Q = 0, S = 0, H = 0, I = 0, B = 0;
   Real Value(char letter) const {
     switch (letter) {
-      case 'p': return P;
-      case 'q': return Q;
-      case 's': return S;
-      case 'h': return H;
-      case 'i': return I;
-      case 'b': return B;
-      default: return 0.0;
+      case 'p':
+        return P;
+      case 'q':
+        return Q;
+      case 's':
+        return S;
+      case 'h':
+        return H;
+      case 'i':
+        return I;
+      case 'b':
+        return B;
+      default:
+        return 0.0;
     }
   }
 };
@@ -137,7 +144,8 @@ void FormExternalStiffness(TDisplacementTask& task) {
   for (int c = 1; c <= task.Nk; ++c) {
     for (int r = 1; r <= task.Nk; ++r) {
       SetElem(r, c, 0.0, a.R);
-      for (int k = 1; k <= task.Ma; ++k) AddProduct(r, c, GetElem(k, r, a.A), GetElem(k, c, a.So), a.R);
+      for (int k = 1; k <= task.Ma; ++k)
+        AddProduct(r, c, GetElem(k, r, a.A), GetElem(k, c, a.So), a.R);
     }
   }
 }
@@ -147,7 +155,8 @@ void FormFreeTerms(TDisplacementTask& task) {
   for (int i = 1; i <= task.Nk; ++i) {
     for (int v = 1; v <= task.V; ++v) {
       SetElem(i, v, 0.0, a.Rf);
-      for (int k = 1; k <= task.Ma; ++k) AddProduct(i, v, GetElem(k, i, a.A), GetElem(k, v, a.Sf), a.Rf);
+      for (int k = 1; k <= task.Ma; ++k)
+        AddProduct(i, v, GetElem(k, i, a.A), GetElem(k, v, a.Sf), a.Rf);
     }
   }
   // Loads applied at the nodes enter with the opposite sign: they act against the constraints.
@@ -176,7 +185,8 @@ bool FormUnknownEndForces(TDisplacementTask& task) {
   if (a.SoZ.Absent()) return false;
   for (int i = 1; i <= task.Ma; ++i) {
     for (int v = 1; v <= task.V; ++v) {
-      for (int k = 1; k <= task.Nk; ++k) AddProduct(i, v, GetElem(i, k, a.So), GetElem(k, v, a.Z), a.SoZ);
+      for (int k = 1; k <= task.Nk; ++k)
+        AddProduct(i, v, GetElem(i, k, a.So), GetElem(k, v, a.Z), a.SoZ);
     }
   }
   return true;

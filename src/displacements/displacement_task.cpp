@@ -41,10 +41,30 @@ void TDisplacementHeader::Clear() {
 }
 
 void TDisplacementArrays::DisposeAll() {
-  for (TArrayHandle* handle :
-       {&Orders, &Types, &TensionFlags, &Bn, &Lengths, &Rigidities, &K, &A, &So, &Sf,
-        &NodeDisplacements, &Fu, &Cs, &R, &Rf, &RfWork, &Z, &SoZ, &S, &Sc, &Design,
-        &CombinationWork, &MinNumbers, &MaxNumbers}) {
+  for (TArrayHandle* handle : {&Orders,
+                               &Types,
+                               &TensionFlags,
+                               &Bn,
+                               &Lengths,
+                               &Rigidities,
+                               &K,
+                               &A,
+                               &So,
+                               &Sf,
+                               &NodeDisplacements,
+                               &Fu,
+                               &Cs,
+                               &R,
+                               &Rf,
+                               &RfWork,
+                               &Z,
+                               &SoZ,
+                               &S,
+                               &Sc,
+                               &Design,
+                               &CombinationWork,
+                               &MinNumbers,
+                               &MaxNumbers}) {
     DisposeArray(*handle);
   }
 }
@@ -129,13 +149,17 @@ THeaderField CheckDisplacementHeader(TDisplacementTask& task) {
       {task.Header.NkText(), &task.Nk, 1, INT16_MAX,
        "Степень кинематической неопределимости должна быть больше 0.", THeaderField::Nk},
       {task.Header.VText(), &task.V, 1, 5,
-       "Число вариантов заданных воздействий не должно быть меньше 1  и больше 5 !", THeaderField::V},
+       "Число вариантов заданных воздействий не должно быть меньше 1  и больше 5 !",
+       THeaderField::V},
       {task.Header.MText(), &task.M, 1, INT16_MAX,
-       "Число элементов основной системы метода перемещений  должно быть больше 0. ", THeaderField::M},
+       "Число элементов основной системы метода перемещений  должно быть больше 0. ",
+       THeaderField::M},
       {task.Header.MaText(), &task.Ma, 1, INT16_MAX,
-       "Число строк матрицы смещений концевых сечений элементов не должен быть меньше 1 ", THeaderField::Ma},
+       "Число строк матрицы смещений концевых сечений элементов не должен быть меньше 1 ",
+       THeaderField::Ma},
       {task.Header.MuText(), &task.Mu, 0, INT16_MAX,
-       "Количество учитываемых компонентов смещений загруженных узлов не должен быть меньше 0 ", THeaderField::Mu},
+       "Количество учитываемых компонентов смещений загруженных узлов не должен быть меньше 0 ",
+       THeaderField::Mu},
   };
   for (const TCheck& check : checks) {
     long long value = 0;

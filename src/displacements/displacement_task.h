@@ -75,29 +75,29 @@ inline constexpr uint16_t kStiffnessTyped = 1;
 inline constexpr int kMaxElementOrder = 12;
 
 // Growth steps of the arrays.
-inline constexpr int kElementVectorDelta = 10;  // П, Т, TensionFlags, BN, L, C
-inline constexpr int kMatrixDelta = 100;        // [K], [a], [So], [SF], [C], [Fu] as created
+inline constexpr int kElementVectorDelta = 10;   // П, Т, TensionFlags, BN, L, C
+inline constexpr int kMatrixDelta = 100;         // [K], [a], [So], [SF], [C], [Fu] as created
 inline constexpr int kTypedStiffnessDelta = 50;  // [K] brought to its size before it is typed
-inline constexpr int kCombinationDelta = 10;    // [CS] and the arrays of the combination step
-inline constexpr int kCanonicalDelta = 1;       // [R], [RF], its work copy, [Z]
-inline constexpr int kEndForcesDelta = 10;      // [So][Z], [S]
+inline constexpr int kCombinationDelta = 10;     // [CS] and the arrays of the combination step
+inline constexpr int kCanonicalDelta = 1;        // [R], [RF], its work copy, [Z]
+inline constexpr int kEndForcesDelta = 10;       // [So][Z], [S]
 
 // Every array of one run. All are absent when a run starts and destroyed when it ends.
 struct TDisplacementArrays {
   // Input.
-  TArrayHandle Orders;        // П, m x 1 integers: the order of every element
-  TArrayHandle Types;         // Т, m x 1 integers: the type 1..4 of every typical element
-  TArrayHandle TensionFlags;  // m x 1 integers: j for an element that needs BN(j), else 0
-  TArrayHandle Bn;            // BN, m x 1: rigidities in tension-compression
-  TArrayHandle Lengths;       // L, m x 1
-  TArrayHandle Rigidities;    // C, m x 1: relative linear rigidities ij/io
-  TArrayHandle K;             // ma x MaxOrder: the element stiffness matrices, stacked
-  TArrayHandle A;             // [a], ma x nk
-  TArrayHandle So;            // [So], ma x nk
-  TArrayHandle Sf;            // [SF], ma x V
+  TArrayHandle Orders;             // П, m x 1 integers: the order of every element
+  TArrayHandle Types;              // Т, m x 1 integers: the type 1..4 of every typical element
+  TArrayHandle TensionFlags;       // m x 1 integers: j for an element that needs BN(j), else 0
+  TArrayHandle Bn;                 // BN, m x 1: rigidities in tension-compression
+  TArrayHandle Lengths;            // L, m x 1
+  TArrayHandle Rigidities;         // C, m x 1: relative linear rigidities ij/io
+  TArrayHandle K;                  // ma x MaxOrder: the element stiffness matrices, stacked
+  TArrayHandle A;                  // [a], ma x nk
+  TArrayHandle So;                 // [So], ma x nk
+  TArrayHandle Sf;                 // [SF], ma x V
   TArrayHandle NodeDisplacements;  // [C], mu x nk
-  TArrayHandle Fu;            // [Fu], mu x V
-  TArrayHandle Cs;            // [CS], nc x V
+  TArrayHandle Fu;                 // [Fu], mu x V
+  TArrayHandle Cs;                 // [CS], nc x V
   // The canonical equations and the end forces.
   TArrayHandle R;       // nk x nk
   TArrayHandle Rf;      // nk x V

@@ -24,7 +24,11 @@ TEST(AutomaticStiffness, EveryTypeAndOrderGetsItsMatrix) {
   const TElementCase cases[] = {
       {1, 3, 2, 4, 0, {{8, -3, 4}, {-3, 1.5, -3}, {4, -3, 8}}},
       {1, 4, 2, 4, 0, {{8, -3, 4, -3}, {-3, 1.5, -3, 1.5}, {4, -3, 8, -3}, {-3, 1.5, -3, 1.5}}},
-      {1, 6, 1, 2, 5,
+      {1,
+       6,
+       1,
+       2,
+       5,
        {{4, -3, 0, 2, -3, 0},
         {-3, 3, 0, -3, 3, 0},
         {0, 0, 5, 0, 0, 5},
@@ -33,7 +37,11 @@ TEST(AutomaticStiffness, EveryTypeAndOrderGetsItsMatrix) {
         {0, 0, 5, 0, 0, 5}}},
       {2, 2, 2, 4, 0, {{6, -1.5}, {-1.5, 0.375}}},
       {2, 3, 2, 4, 0, {{6, -1.5, -1.5}, {-1.5, 0.375, 0.375}, {-1.5, 0.375, 0.375}}},
-      {2, 5, 1, 3, 0.5,
+      {2,
+       5,
+       1,
+       3,
+       0.5,
        {{3, -1, 0, -1, 0},
         {-1, 1.0 / 3, 0, 1.0 / 3, 0},
         {0, 0, 0.5, 0, 0.5},
@@ -64,7 +72,8 @@ TEST(AutomaticStiffness, EveryTypeAndOrderGetsItsMatrix) {
     for (int r = 0; r < c.Order; ++r) {
       for (int col = 0; col < t.MaxOrder; ++col) {
         const double expected = col < c.Order ? c.K[r][col] : 0.0;
-        EXPECT_NEAR(GetElem(first + r, col + 1, t.Arrays.K), expected, 1e-11) << r + 1 << "," << col + 1;
+        EXPECT_NEAR(GetElem(first + r, col + 1, t.Arrays.K), expected, 1e-11)
+            << r + 1 << "," << col + 1;
       }
     }
     first += c.Order;
@@ -219,8 +228,9 @@ TEST_F(ComputationTest, RefusedFirstPivotEndsTheApplicationAfterItsMessage) {
   TDisplacementTask t = BuildTask(d);
   EXPECT_THROW(ComputeDisplacementTask(t, Report()), TApplicationEnd);
   ASSERT_EQ(sink_.Messages.size(), 1u);
-  EXPECT_EQ(sink_.Messages[0].Text,
-            "\r\x03РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О:\r\x03СОБСТВЕННАЯ РЕАКЦИЯ R(1,1) ОТРИЦАТЕЛЬНАЯ!");
+  EXPECT_EQ(
+      sink_.Messages[0].Text,
+      "\r\x03РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О:\r\x03СОБСТВЕННАЯ РЕАКЦИЯ R(1,1) ОТРИЦАТЕЛЬНАЯ!");
   // The report stays as far as it got: up to the free terms.
   const std::vector<std::string> lines = ReportText();
   ASSERT_FALSE(lines.empty());

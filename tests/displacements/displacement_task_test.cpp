@@ -25,11 +25,11 @@ TEST(DisplacementHeader, FieldsLieAtTheirOffsetsOfTheFiftyByteRecord) {
   h.SetAtypicalElements(1);
   h.SetStiffnessInput(1);
   const std::vector<uint8_t> expected = {
-      4, 0x80, 0x81, '-', '1', 0,                                  // group, string[5]
-      2, 0x9F, 0xAD, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,        // surname, string[15]
-      2, '1', '2', 0, 1, '3', 0, 0, 1, '4', 0, 0, 3, '5', '6', '7',  // nk, V, m, ma
-      1, '0', 0, 0,                                                // mu
-      1, 0, 2, 0, 1, 0, 1, 0};                                     // the four clusters
+      4, 0x80, 0x81, '-', '1', 0,                                          // group, string[5]
+      2, 0x9F, 0xAD, 0,   0,   0,   0, 0, 0, 0,   0, 0, 0, 0,   0,   0,    // surname, string[15]
+      2, '1',  '2',  0,   1,   '3', 0, 0, 1, '4', 0, 0, 3, '5', '6', '7',  // nk, V, m, ma
+      1, '0',  0,    0,                                                    // mu
+      1, 0,    2,    0,   1,   0,   1, 0};                                 // the four clusters
   EXPECT_EQ(h.Image().Bytes(), expected);
   EXPECT_EQ(h.Group(), "АБ-1");
   EXPECT_EQ(h.MaText(), "567");
@@ -54,9 +54,8 @@ TEST(ElementRules, OrdersAllowedByEachType) {
   const std::vector<int> allowed[] = {{}, {3, 4, 6}, {2, 3, 5}, {1, 2}, {1, 2}};
   for (int type = 0; type <= 5; ++type) {
     for (int order = 0; order <= 13; ++order) {
-      const bool expected =
-          type >= 1 && type <= 4 &&
-          std::count(allowed[type].begin(), allowed[type].end(), order) == 1;
+      const bool expected = type >= 1 && type <= 4 &&
+                            std::count(allowed[type].begin(), allowed[type].end(), order) == 1;
       EXPECT_EQ(TypeAllowsOrder(type, order), expected) << type << "/" << order;
       EXPECT_EQ(NeedsTensionRigidity(type, order),
                 (type == 1 && order == 6) || (type == 2 && order == 5))
@@ -158,7 +157,9 @@ TEST(HeaderCheck, CombinationCountFollowsTheMode) {
   const struct {
     uint16_t Mode;
     int Before, After;
-  } cases[] = {{kNoCombinations, 5, 0}, {kAutoCombinations, 5, 0}, {kTypedCombinations, 0, 1},
+  } cases[] = {{kNoCombinations, 5, 0},
+               {kAutoCombinations, 5, 0},
+               {kTypedCombinations, 0, 1},
                {kTypedCombinations, 7, 7}};
   for (const auto& c : cases) {
     t.Header.SetCombinationMode(c.Mode);
@@ -208,11 +209,19 @@ TEST(AllocationStep, CreatesTheInputArraysTheOptionsCallForWithTheirSizesAndStep
       int Rows, Cols, Delta;
       bool IsInteger;
     } arrays[] = {
-        {&a.Orders, 2, 1, 10, true},  {&a.Types, 2, 1, 10, true},  {&a.TensionFlags, 2, 1, 10, true},
-        {&a.Bn, 2, 1, 10, false},     {&a.Lengths, 2, 1, 10, false}, {&a.Rigidities, 2, 1, 10, false},
-        {&a.K, 5, 3, 100, false},     {&a.A, 5, 2, 100, false},     {&a.So, 5, 2, 100, false},
-        {&a.Sf, 5, 3, 100, false},    {&a.NodeDisplacements, c.Mu, 2, 100, false},
-        {&a.Fu, c.Mu, 3, 100, false}, {&a.Cs, t.Nc, 3, 10, false},
+        {&a.Orders, 2, 1, 10, true},
+        {&a.Types, 2, 1, 10, true},
+        {&a.TensionFlags, 2, 1, 10, true},
+        {&a.Bn, 2, 1, 10, false},
+        {&a.Lengths, 2, 1, 10, false},
+        {&a.Rigidities, 2, 1, 10, false},
+        {&a.K, 5, 3, 100, false},
+        {&a.A, 5, 2, 100, false},
+        {&a.So, 5, 2, 100, false},
+        {&a.Sf, 5, 3, 100, false},
+        {&a.NodeDisplacements, c.Mu, 2, 100, false},
+        {&a.Fu, c.Mu, 3, 100, false},
+        {&a.Cs, t.Nc, 3, 10, false},
     };
     for (size_t k = 0; k < std::size(arrays); ++k) {
       SCOPED_TRACE(k);

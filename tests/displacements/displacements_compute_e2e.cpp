@@ -1,9 +1,8 @@
 // `stroymeh compute` on the golden data files: the golden report and exit status 0; the
 // singular task exits 1 with its partial report; a damaged file exits 1 with a message and no
 // report; the data file is only read.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,8 +18,8 @@ struct TRun {
 };
 
 TRun RunCompute(const TScratchDir& dir, const std::string& data) {
-  const std::string command = "cd '" + dir.Path().string() + "' && '" STROYMEH_EXECUTABLE
-                              "' compute '" + data + "' 2> stderr.txt";
+  const std::string command = "cd '" + dir.Path().string() +
+                              "' && '" STROYMEH_EXECUTABLE "' compute '" + data + "' 2> stderr.txt";
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(dir / "stderr.txt")};
 }
@@ -35,8 +34,10 @@ TEST(DisplacementCompute, GoldenDataFilesGiveTheirGoldenReports) {
     const bool singular = std::string(name) == "singular";
     EXPECT_EQ(run.Status, singular ? 1 : 0);
     if (singular) {
-      EXPECT_NE(run.Stderr.find("РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О: СОБСТВЕННАЯ РЕАКЦИЯ R(2,2) ОТРИЦАТЕЛЬНАЯ!"),
-                std::string::npos)
+      EXPECT_NE(
+          run.Stderr.find(
+              "РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О: СОБСТВЕННАЯ РЕАКЦИЯ R(2,2) ОТРИЦАТЕЛЬНАЯ!"),
+          std::string::npos)
           << run.Stderr;
     } else {
       EXPECT_EQ(run.Stderr, "");

@@ -37,9 +37,9 @@ TScratchDir::TScratchDir() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
   std::replace(name.begin(), name.end(), '/', '_');
-  path_ = std::filesystem::temp_directory_path() /
-          ("stroymeh_displ_" + name + "_" + std::to_string(getpid()) + "_" +
-           std::to_string(serial++));
+  path_ =
+      std::filesystem::temp_directory_path() /
+      ("stroymeh_displ_" + name + "_" + std::to_string(getpid()) + "_" + std::to_string(serial++));
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
 }

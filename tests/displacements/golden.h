@@ -1,9 +1,9 @@
 // Golden files and scratch folders of the displacement-method tests.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace displacement_test {
 

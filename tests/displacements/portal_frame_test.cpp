@@ -58,8 +58,8 @@ TMatrix6 Rotation(const TMember& m) {
 }
 
 struct TFrameResult {
-  std::array<double, 6> Displacements;   // u, v, rotation of B, then of C
-  std::array<TVector6, 3> EndForces;      // per member, in its own axes
+  std::array<double, 6> Displacements;  // u, v, rotation of B, then of C
+  std::array<TVector6, 3> EndForces;    // per member, in its own axes
 };
 
 TFrameResult SolveFrame(const std::array<TMember, 3>& members, const TVector6& nodalLoads,
@@ -74,7 +74,8 @@ TFrameResult SolveFrame(const std::array<TMember, 3>& members, const TVector6& n
     for (int i = 0; i < 6; ++i) {
       // Equivalent nodal loads of the span load: the fixed-end forces reversed.
       if (node[i / 3] >= 0) {
-        for (int p = 0; p < 6; ++p) system[3 * node[i / 3] + i % 3][6] -= t[p][i] * fixedEndForces[e][p];
+        for (int p = 0; p < 6; ++p)
+          system[3 * node[i / 3] + i % 3][6] -= t[p][i] * fixedEndForces[e][p];
       }
       for (int j = 0; j < 6; ++j) {
         if (node[i / 3] < 0 || node[j / 3] < 0) continue;
@@ -110,7 +111,8 @@ TFrameResult SolveFrame(const std::array<TMember, 3>& members, const TVector6& n
     const TMatrix6 t = Rotation(m);
     TVector6 global{}, local{};
     const int node[2] = {m.Node1, m.Node2};
-    for (int i = 0; i < 6; ++i) global[i] = node[i / 3] < 0 ? 0 : result.Displacements[3 * node[i / 3] + i % 3];
+    for (int i = 0; i < 6; ++i)
+      global[i] = node[i / 3] < 0 ? 0 : result.Displacements[3 * node[i / 3] + i % 3];
     for (int p = 0; p < 6; ++p) {
       for (int i = 0; i < 6; ++i) local[p] += t[p][i] * global[i];
     }
@@ -128,7 +130,8 @@ TTaskData PortalFrameTask() {
   d.Nk = 3;
   d.V = 2;
   d.Mu = 1;
-  d.Orders = {3, 3, 3};  // each: rotation of end 1, relative transverse displacement, rotation of end 2
+  d.Orders = {3, 3,
+              3};  // each: rotation of end 1, relative transverse displacement, rotation of end 2
   d.Types = {1, 1, 1};
   d.Lengths = {kH, kL, kH};
   d.Rigidities = {kColumnI, kBeamI, kColumnI};
