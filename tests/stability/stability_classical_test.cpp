@@ -31,7 +31,7 @@ double Bisect(const std::function<double(double)>& f, double low, double high) {
 
 struct TClassicalCase {
   const char* Name;
-  TTaskSpec Spec;
+  TTaskTable Task;
   std::function<double(double)> Equation;  // zero at the critical v of the leading element
   double Low;
   double High;
@@ -44,7 +44,7 @@ TEST_P(TClassicalTest, ProgramFindsTheClassicalRoot) {
   TRecordingSink sink;
   TScopedSink scoped(&sink);
   TStabilityTask task;
-  BuildTask(c.Spec, task);
+  BuildTask(c.Task, task);
   ASSERT_TRUE(CreateStabilityWorkArrays(task));
   TStabilitySolution solution(task, nullptr);
   ASSERT_TRUE(solution.ComputeLeadParameter());

@@ -74,10 +74,10 @@ TEST(StabilityCompute, ZeroRigidityExitsOneWithoutAReport) {
   TTempDir temp;
   TRecordingSink sink;
   TScopedSink scoped(&sink);
-  TTaskSpec spec = GoldenSpec("portal_frame");
-  spec.Rigidities[2] = 0;
+  TTaskTable table = GoldenTable("portal_frame");
+  table.Rigidities[2] = 0;
   TStabilityTask task;
-  BuildTask(spec, task);
+  BuildTask(table, task);
   ASSERT_TRUE(SaveStabilityTask(task, (temp / "zero.dat").string()));
   const TRun run = Compute(temp / "zero.dat", temp / "zero.txt", temp / "errors.txt");
   EXPECT_EQ(run.Status, 1);

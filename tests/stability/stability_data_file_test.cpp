@@ -36,7 +36,7 @@ class TDataFileTest : public ::testing::Test {
 
 TEST_F(TDataFileTest, RoundTripKeepsEveryByte) {
   TStabilityTask task;
-  BuildTask(GoldenSpec("portal_frame"), task);
+  BuildTask(GoldenTable("portal_frame"), task);
   // Bytes after the used length of a string (left by a longer text typed earlier) survive.
   task.Header.SetSurname("Кузнецова-Ильина");
   task.Header.SetSurname("Кузнецов");
@@ -79,7 +79,7 @@ TEST_F(TDataFileTest, FileOfAnotherProgramIsRefused) {
 TEST_F(TDataFileTest, EveryTruncationIsRefusedWithoutPartialData) {
   const std::string bytes = ReadBytes(GoldenDir() / "tension_bracing.dat");
   TStabilityTask task;
-  BuildTask(GoldenSpec("cantilever"), task);
+  BuildTask(GoldenTable("cantilever"), task);
   const std::string before = ReadBytes(Save(task, "before.dat"));
   for (size_t size = 0; size < bytes.size(); ++size) {
     sink_.Messages.clear();
@@ -122,7 +122,7 @@ TEST_F(TDataFileTest, InconsistentTasksAreRefused) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TStabilityTask task;
-    BuildTask(GoldenSpec("tension_bracing"), task);
+    BuildTask(GoldenTable("tension_bracing"), task);
     c.Damage(task);
     const std::string path = Save(task);
     sink_.Messages.clear();
@@ -138,7 +138,7 @@ TEST_F(TDataFileTest, InconsistentTasksAreRefused) {
 // part.
 TEST_F(TDataFileTest, LargerArraysAreAccepted) {
   TStabilityTask task;
-  BuildTask(GoldenSpec("portal_frame"), task);
+  BuildTask(GoldenTable("portal_frame"), task);
   task.Header.SetElementsText("2");
   task.Header.SetUnknownsText("2");
   TStabilityTask loaded;

@@ -22,7 +22,7 @@ TEST_P(TGoldenTest, DataFileAndReport) {
   TTempDir temp;
 
   TStabilityTask built;
-  BuildTask(GoldenSpec(name), built);
+  BuildTask(GoldenTable(name), built);
   const auto savedPath = temp / "task.dat";
   ASSERT_TRUE(SaveStabilityTask(built, savedPath.string()));
   if (UpdatingGoldens()) WriteBytes(dataPath, ReadBytes(savedPath));

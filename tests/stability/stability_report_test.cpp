@@ -19,8 +19,8 @@ namespace {
 
 class TReportTest : public ::testing::Test {
  protected:
-  bool Report(const TTaskSpec& spec) {
-    BuildTask(spec, task_);
+  bool Report(const TTaskTable& table) {
+    BuildTask(table, task_);
     return WriteStabilityReport(task_, report_.string());
   }
 
@@ -33,12 +33,12 @@ class TReportTest : public ::testing::Test {
 
 // A rigidity or a length of 0 would divide by zero: refused before the report is opened.
 TEST_F(TReportTest, ZeroRigidityOrLengthIsRefused) {
-  TTaskSpec spec = GoldenSpec("tension_bracing");
-  spec.Lengths[1] = 0;
-  EXPECT_FALSE(Report(spec));
-  spec.Lengths[1] = 1;
-  spec.Rigidities[0] = 0;
-  EXPECT_FALSE(Report(spec));
+  TTaskTable table = GoldenTable("tension_bracing");
+  table.Lengths[1] = 0;
+  EXPECT_FALSE(Report(table));
+  table.Lengths[1] = 1;
+  table.Rigidities[0] = 0;
+  EXPECT_FALSE(Report(table));
   ASSERT_EQ(sink_.Messages.size(), 2u);
   EXPECT_NE(sink_.Messages[0].Text.find("Длина элемента 2 равна нулю"), std::string::npos);
   EXPECT_NE(sink_.Messages[1].Text.find("Жесткость элемента 1 равна нулю"), std::string::npos);
@@ -48,8 +48,8 @@ TEST_F(TReportTest, ZeroRigidityOrLengthIsRefused) {
 
 // The reaction matrix of 128 unknowns would exceed the largest array.
 TEST_F(TReportTest, WorkArraysTooLargeAreRefused) {
-  TTaskSpec spec{"", "", 128, {5}, {1}, {1}, {1}, {std::vector<double>(128, 1.0)}};
-  EXPECT_FALSE(Report(spec));
+  TTaskTable table{"", "", 128, {5}, {1}, {1}, {1}, {std::vector<double>(128, 1.0)}};
+  EXPECT_FALSE(Report(table));
   ASSERT_FALSE(sink_.Messages.empty());
   EXPECT_NE(sink_.Messages[0].Text.find("16380"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(report_));
@@ -57,7 +57,7 @@ TEST_F(TReportTest, WorkArraysTooLargeAreRefused) {
 
 TEST_F(TReportTest, UnwritableResultsFileIsNotAWrittenReport) {
   report_ = temp_ / "no such folder" / "report.txt";
-  EXPECT_FALSE(Report(GoldenSpec("cantilever")));
+  EXPECT_FALSE(Report(GoldenTable("cantilever")));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Text, FormatStr(kReportWriteFailedMessage, {report_.string()}));
 }
@@ -66,7 +66,7 @@ TEST_F(TReportTest, UnwritableResultsFileIsNotAWrittenReport) {
 TEST_F(TReportTest, FullDiskIsNotAWrittenReport) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   report_ = "/dev/full";
-  EXPECT_FALSE(Report(GoldenSpec("portal_frame")));
+  EXPECT_FALSE(Report(GoldenTable("portal_frame")));
   ASSERT_FALSE(sink_.Messages.empty());
   EXPECT_EQ(sink_.Messages.back().Text, FormatStr(kReportWriteFailedMessage, {"/dev/full"}));
 }
@@ -74,9 +74,9 @@ TEST_F(TReportTest, FullDiskIsNotAWrittenReport) {
 // 4*C*phi2 exceeds the largest Real: the report is closed as far as it got, the reason is shown
 // and the report does not count as written.
 TEST_F(TReportTest, OverflowEndsTheRunWithItsMessage) {
-  TTaskSpec spec = GoldenSpec("cantilever");
-  spec.Rigidities[0] = 1e38;
-  EXPECT_FALSE(Report(spec));
+  TTaskTable table = GoldenTable("cantilever");
+  table.Rigidities[0] = 1e38;
+  EXPECT_FALSE(Report(table));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_NE(sink_.Messages[0].Text.find("Переполнение"), std::string::npos);
   EXPECT_EQ(sink_.Messages[0].Options, mfError | mfOKButton);
@@ -88,15 +88,15 @@ TEST_F(TReportTest, OverflowEndsTheRunWithItsMessage) {
 
 // Four fully fixed bars buckle locally just above VCR: the list of them breaks before the 4th.
 TEST_F(TReportTest, LocalBucklingListBreaksBeforeTheFourth) {
-  TTaskSpec spec{"",
-                 "",
-                 1,
-                 {1, 2, 2, 2, 2},
-                 {1, 0.9994, 0.9994, 0.9994, 0.9994},
-                 {1, 1, 1, 1, 1},
-                 {1, 1, 1, 1, 1},
-                 {{1}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}}};
-  ASSERT_TRUE(Report(spec));
+  TTaskTable table{"",
+                   "",
+                   1,
+                   {1, 2, 2, 2, 2},
+                   {1, 0.9994, 0.9994, 0.9994, 0.9994},
+                   {1, 1, 1, 1, 1},
+                   {1, 1, 1, 1, 1},
+                   {{1}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}}};
+  ASSERT_TRUE(Report(table));
   const std::string report = Cp866ToUtf8(ReadBytes(report_));
   const std::string expected = std::string("    ") + stability_texts::kHiddenLocal +
                                "  2  3  4     \r\n  5 \r\n" + std::string(20, ' ') +
@@ -105,8 +105,8 @@ TEST_F(TReportTest, LocalBucklingListBreaksBeforeTheFourth) {
 }
 
 TEST_F(TReportTest, NoCompressedElementAndNoSolutionAreWrittenReports) {
-  EXPECT_TRUE(Report(GoldenSpec("no_compressed_element")));
-  EXPECT_TRUE(Report(GoldenSpec("hinged_bar_no_solution")));
+  EXPECT_TRUE(Report(GoldenTable("no_compressed_element")));
+  EXPECT_TRUE(Report(GoldenTable("hinged_bar_no_solution")));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ namespace {
 
 class TSolutionTest : public ::testing::Test {
  protected:
-  TStabilitySolution& Solve(const TTaskSpec& spec) {
-    BuildTask(spec, task_);
+  TStabilitySolution& Solve(const TTaskTable& table) {
+    BuildTask(table, task_);
     EXPECT_TRUE(CreateStabilityWorkArrays(task_));
     solution_ =
         std::make_unique<TStabilitySolution>(task_, [this](int s) { stages_.push_back(s); });
@@ -40,8 +40,8 @@ TEST_F(TSolutionTest, LeadingElementIsTheLastLargest) {
   };
   for (const TCase& c : {TCase{{1, 1, 1}, 3}, TCase{{0, 1, 0}, 2}, TCase{{2, 1, 2}, 3},
                          TCase{{-4, 1, 0.5}, 2}, TCase{{0, 0.0001, 0}, 2}}) {
-    TTaskSpec spec{"", "", 1, {4, 4, 4}, c.Forces, {1, 1, 1}, {1, 1, 1}, {{1}, {0}, {0}}};
-    TStabilitySolution& s = Solve(spec);
+    TTaskTable table{"", "", 1, {4, 4, 4}, c.Forces, {1, 1, 1}, {1, 1, 1}, {{1}, {0}, {0}}};
+    TStabilitySolution& s = Solve(table);
     ASSERT_TRUE(s.ComputeLeadParameter());
     EXPECT_EQ(s.LeadElement(), c.Lead);
     EXPECT_EQ(GetElem(1, c.Lead, task_.Work.LeadCoefficients), 1.0);
@@ -49,8 +49,8 @@ TEST_F(TSolutionTest, LeadingElementIsTheLastLargest) {
 }
 
 TEST_F(TSolutionTest, NoCompressedElementIsReported) {
-  TTaskSpec spec{"", "", 1, {2, 4}, {0, -1}, {1, 1}, {1, 1}, {{1}, {0}, {1}}};
-  EXPECT_FALSE(Solve(spec).ComputeLeadParameter());
+  TTaskTable table{"", "", 1, {2, 4}, {0, -1}, {1, 1}, {1, 1}, {{1}, {0}, {1}}};
+  EXPECT_FALSE(Solve(table).ComputeLeadParameter());
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Options, mfError | mfOKButton);
   EXPECT_EQ(sink_.Messages[0].Text, std::string("\r\x03") + stability_texts::kNoCompressedLine1 +
@@ -59,8 +59,9 @@ TEST_F(TSolutionTest, NoCompressedElementIsReported) {
 
 // R(1,1) = 0 in a regular matrix: springs of rigidity 1 and -1 on the first unknown.
 TEST_F(TSolutionTest, ZeroPivotGivesTheTrueDeterminant) {
-  TTaskSpec spec{"", "", 2, {5, 5, 4}, {0, 0, 1}, {1, -1, 1}, {1, 1, 1}, {{1, 1}, {1, 0}, {0, 0}}};
-  TStabilitySolution& s = Solve(spec);
+  TTaskTable table{"",        "",         2,         {5, 5, 4},
+                   {0, 0, 1}, {1, -1, 1}, {1, 1, 1}, {{1, 1}, {1, 0}, {0, 0}}};
+  TStabilitySolution& s = Solve(table);
   ASSERT_TRUE(s.ComputeLeadParameter());
   EXPECT_EQ(GetElem(1, 1, task_.Work.ReactionMatrix), 0.0);
   EXPECT_EQ(s.EvaluateStability(1.0), -1.0);
@@ -69,9 +70,9 @@ TEST_F(TSolutionTest, ZeroPivotGivesTheTrueDeterminant) {
 
 // [A] all zero: det R is zero at every V, so every ratio test meets a zero divisor.
 TEST_F(TSolutionTest, DeterminantZeroEverywhereHasNoSolution) {
-  TTaskSpec spec{"",     "",     2,      {1, 2},
-                 {1, 1}, {1, 1}, {1, 1}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
-  TStabilitySolution& s = Solve(spec);
+  TTaskTable table{"",     "",     2,      {1, 2},
+                   {1, 1}, {1, 1}, {1, 1}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+  TStabilitySolution& s = Solve(table);
   ASSERT_TRUE(s.ComputeLeadParameter());
   EXPECT_FALSE(s.FindCriticalParameter());
   EXPECT_EQ(s.DetTable().size(), 32u);
@@ -82,15 +83,15 @@ TEST_F(TSolutionTest, DeterminantZeroEverywhereHasNoSolution) {
 // without a sign change, and the fine stepping from V = 3.0 never sees a sign change. It stops at
 // the end of the scan and the minimum search takes over.
 TEST_F(TSolutionTest, FineSteppingStopsAtTheScanEnd) {
-  TTaskSpec spec{"",
-                 "",
-                 2,
-                 {2, 2, 5},
-                 {1, 1, 1.037528},
-                 {1, 1, 1},
-                 {1, 1, 1},
-                 {{1, 0}, {0, 0}, {0, 1}, {0, 0}, {0, 0}}};
-  TStabilitySolution& s = Solve(spec);
+  TTaskTable table{"",
+                   "",
+                   2,
+                   {2, 2, 5},
+                   {1, 1, 1.037528},
+                   {1, 1, 1},
+                   {1, 1, 1},
+                   {{1, 0}, {0, 0}, {0, 1}, {0, 0}, {0, 0}}};
+  TStabilitySolution& s = Solve(table);
   ASSERT_TRUE(s.ComputeLeadParameter());
   ASSERT_TRUE(s.FindCriticalParameter());
   EXPECT_FALSE(s.RootBracketed());
@@ -104,9 +105,9 @@ TEST_F(TSolutionTest, FineSteppingStopsAtTheScanEnd) {
 TEST_F(TSolutionTest, MinimumSearchStaysWithinTheScan) {
   // The double root at V = 6.24: nu = pi/6.24 for the two bars.
   const double n = (6.24 / 3.14159265358979) * (6.24 / 3.14159265358979);
-  TTaskSpec spec{"",        "",        2,         {2, 2, 5},
-                 {1, 1, n}, {1, 1, 1}, {1, 1, 1}, {{1, 0}, {0, 0}, {0, 1}, {0, 0}, {0, 0}}};
-  TStabilitySolution& s = Solve(spec);
+  TTaskTable table{"",        "",        2,         {2, 2, 5},
+                   {1, 1, n}, {1, 1, 1}, {1, 1, 1}, {{1, 0}, {0, 0}, {0, 1}, {0, 0}, {0, 0}}};
+  TStabilitySolution& s = Solve(table);
   ASSERT_TRUE(s.ComputeLeadParameter());
   ASSERT_TRUE(s.FindCriticalParameter());
   EXPECT_FALSE(s.RootBracketed());
@@ -118,8 +119,8 @@ TEST_F(TSolutionTest, MinimumSearchStaysWithinTheScan) {
 // An element of a type outside 1..5 keeps its one row of [A] without stiffness: the bar after
 // it finds its own rows and its own critical value.
 TEST_F(TSolutionTest, UnknownTypeKeepsTheRowsOfLaterElements) {
-  TTaskSpec spec{"", "", 1, {7, 2}, {1, 1}, {1, 1}, {1, 1}, {{5}, {1}, {0}}};
-  TStabilitySolution& s = Solve(spec);
+  TTaskTable table{"", "", 1, {7, 2}, {1, 1}, {1, 1}, {1, 1}, {{5}, {1}, {0}}};
+  TStabilitySolution& s = Solve(table);
   ASSERT_TRUE(s.ComputeLeadParameter());
   ASSERT_TRUE(s.FindCriticalParameter());
   EXPECT_NEAR(s.Vcr(), 3.1416, 5e-5);
@@ -127,7 +128,7 @@ TEST_F(TSolutionTest, UnknownTypeKeepsTheRowsOfLaterElements) {
 }
 
 TEST_F(TSolutionTest, HiddenFormJustAboveTheCriticalValue) {
-  TStabilitySolution& s = Solve(GoldenSpec("hidden_form_above_critical"));
+  TStabilitySolution& s = Solve(GoldenTable("hidden_form_above_critical"));
   ASSERT_TRUE(s.ComputeLeadParameter());
   ASSERT_TRUE(s.FindCriticalParameter());
   s.FindBucklingMode();
@@ -140,7 +141,7 @@ TEST_F(TSolutionTest, HiddenFormJustAboveTheCriticalValue) {
 }
 
 TEST_F(TSolutionTest, ProgressBoxesAndLinesInOrder) {
-  TStabilitySolution& s = Solve(GoldenSpec("cantilever"));
+  TStabilitySolution& s = Solve(GoldenTable("cantilever"));
   ASSERT_TRUE(s.ComputeLeadParameter());
   ASSERT_TRUE(s.FindCriticalParameter());
   s.FindBucklingMode();
@@ -162,17 +163,17 @@ TEST_F(TSolutionTest, ProgressBoxesAndLinesInOrder) {
 // B solves the rows of R * B = 0 other than the normalizing one, R taken at the last evaluation.
 // The spring task makes the minor of unknown 1 start with a zero pivot: R(2,2) = 1 - 1 = 0.
 TEST_F(TSolutionTest, EigenvectorSolvesTheOtherRows) {
-  const TTaskSpec springs{"",
-                          "",
-                          3,
-                          {2, 5, 5, 5},
-                          {1, 0, 0, 0},
-                          {1, 1, -1, 1},
-                          {1, 1, 1, 1},
-                          {{1, 0, 0}, {0, 0, 0}, {0, 1, 1}, {0, 1, 0}, {1, 0, 1}}};
-  for (const TTaskSpec& spec : {springs, GoldenSpec("portal_frame"), GoldenSpec("nine_unknowns"),
-                                GoldenSpec("tension_bracing")}) {
-    TStabilitySolution& s = Solve(spec);
+  const TTaskTable springs{"",
+                           "",
+                           3,
+                           {2, 5, 5, 5},
+                           {1, 0, 0, 0},
+                           {1, 1, -1, 1},
+                           {1, 1, 1, 1},
+                           {{1, 0, 0}, {0, 0, 0}, {0, 1, 1}, {0, 1, 0}, {1, 0, 1}}};
+  for (const TTaskTable& table : {springs, GoldenTable("portal_frame"),
+                                  GoldenTable("nine_unknowns"), GoldenTable("tension_bracing")}) {
+    TStabilitySolution& s = Solve(table);
     ASSERT_TRUE(s.ComputeLeadParameter());
     ASSERT_TRUE(s.FindCriticalParameter());
     s.FindBucklingMode();

@@ -55,7 +55,7 @@ TEST_F(TTaskTest, EndDisplacementCountFromTheTypes) {
 
 // New data: a second pass (the input restarted) creates every array afresh, without a message.
 TEST_F(TTaskTest, NewDataStartsFromZeros) {
-  BuildTask(GoldenSpec("portal_frame"), task_);
+  BuildTask(GoldenTable("portal_frame"), task_);
   ASSERT_TRUE(PrepareElementTypes(task_, true));
   ASSERT_TRUE(PrepareElementArrays(task_, true));
   for (int j = 1; j <= 3; ++j) EXPECT_EQ(GetElem(1, j, task_.ElementLengths), 0.0);

@@ -4,40 +4,40 @@
 
 namespace stability_test {
 
-void BuildTask(const TTaskSpec& spec, TStabilityTask& task) {
+void BuildTask(const TTaskTable& table, TStabilityTask& task) {
   DisposeStabilityArrays(task);
-  const int m = static_cast<int>(spec.Types.size());
+  const int m = static_cast<int>(table.Types.size());
   task.Header.Clear();
-  task.Header.SetGroup(spec.Group);
-  task.Header.SetSurname(spec.Surname);
-  task.Header.SetUnknownsText(std::to_string(spec.Unknowns));
+  task.Header.SetGroup(table.Group);
+  task.Header.SetSurname(table.Surname);
+  task.Header.SetUnknownsText(std::to_string(table.Unknowns));
   task.Header.SetElementsText(std::to_string(m));
-  task.Unknowns = spec.Unknowns;
+  task.Unknowns = table.Unknowns;
   task.Elements = m;
   NewArray(task.ElementTypes, 1, m, true, kElementTypesDelta);
   NewArray(task.ForceCoefficients, 1, m, false, kElementValuesDelta);
   NewArray(task.RelativeRigidities, 1, m, false, kElementValuesDelta);
   NewArray(task.ElementLengths, 1, m, false, kElementValuesDelta);
   for (int j = 1; j <= m; ++j) {
-    SetIntElem(1, j, static_cast<int16_t>(spec.Types[j - 1]), task.ElementTypes);
-    SetElem(1, j, spec.Forces[j - 1], task.ForceCoefficients);
-    SetElem(1, j, spec.Rigidities[j - 1], task.RelativeRigidities);
-    SetElem(1, j, spec.Lengths[j - 1], task.ElementLengths);
+    SetIntElem(1, j, static_cast<int16_t>(table.Types[j - 1]), task.ElementTypes);
+    SetElem(1, j, table.Forces[j - 1], task.ForceCoefficients);
+    SetElem(1, j, table.Rigidities[j - 1], task.RelativeRigidities);
+    SetElem(1, j, table.Lengths[j - 1], task.ElementLengths);
   }
   task.EndDisplacementCount = CountEndDisplacements(task);
-  if (static_cast<int>(spec.A.size()) != task.EndDisplacementCount) {
-    throw std::logic_error("[A] of the task spec has the wrong row count");
+  if (static_cast<int>(table.A.size()) != task.EndDisplacementCount) {
+    throw std::logic_error("[A] of the task table has the wrong row count");
   }
-  NewArray(task.EndDisplacementMatrix, task.EndDisplacementCount, spec.Unknowns, false,
+  NewArray(task.EndDisplacementMatrix, task.EndDisplacementCount, table.Unknowns, false,
            kEndDisplacementDelta);
   for (int i = 1; i <= task.EndDisplacementCount; ++i) {
-    for (int c = 1; c <= spec.Unknowns; ++c) {
-      SetElem(i, c, spec.A[i - 1][c - 1], task.EndDisplacementMatrix);
+    for (int c = 1; c <= table.Unknowns; ++c) {
+      SetElem(i, c, table.A[i - 1][c - 1], task.EndDisplacementMatrix);
     }
   }
 }
 
-TTaskSpec GoldenSpec(const std::string& name) {
+TTaskTable GoldenTable(const std::string& name) {
   // One bar, C = 1, L = 1, n = 1, in its classical end conditions.
   if (name == "clamped_hinged_bar") {
     // The clamped end may rotate, the ends may not move apart: a hinged-hinged bar, v = pi.

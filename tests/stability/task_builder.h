@@ -8,7 +8,7 @@
 
 namespace stability_test {
 
-struct TTaskSpec {
+struct TTaskTable {
   std::string Group;
   std::string Surname;
   int Unknowns = 1;
@@ -20,9 +20,9 @@ struct TTaskSpec {
 };
 
 // Fills task: header texts, counts, the five arrays with the growth steps of the input.
-void BuildTask(const TTaskSpec& spec, TStabilityTask& task);
+void BuildTask(const TTaskTable& table, TStabilityTask& task);
 
 // The golden tasks by name (see GoldenNames()).
-TTaskSpec GoldenSpec(const std::string& name);
+TTaskTable GoldenTable(const std::string& name);
 
 }  // namespace stability_test
