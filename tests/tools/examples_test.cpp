@@ -80,7 +80,9 @@ TEST_P(WorkedExample, QuotesTheReportOfCompute) {
   const TExample& example = GetParam();
   const std::string program = STROYMEH_PROGRAM;
   ASSERT_EQ(access(program.c_str(), X_OK), 0) << "build the program first: " << program;
-  const std::string helpPath = testing::TempDir() + "examples_help.txt";
+  // ctest runs the examples in parallel: each keeps to files of its own.
+  const std::string scratch = testing::TempDir() + "stroymeh_example_" + example.Signature;
+  const std::string helpPath = scratch + "_help.txt";
   ASSERT_EQ(RunProgram({program, "--help"}, helpPath), 0);
   if (ReadFile(helpPath).find(std::string("  ") + example.Signature + "  ") ==
       std::string::npos) {
@@ -89,10 +91,9 @@ TEST_P(WorkedExample, QuotesTheReportOfCompute) {
 
   const std::string data =
       std::string(STROYMEH_SOURCE_DIR) + "/tests/data/examples/" + example.Data;
-  const std::string report = testing::TempDir() + example.Data + ".txt";
+  const std::string report = scratch + "_report.txt";
   std::remove(report.c_str());
-  ASSERT_EQ(RunProgram({program, "compute", data, report}, testing::TempDir() + "examples_out.txt"), 0)
-      << data;
+  ASSERT_EQ(RunProgram({program, "compute", data, report}, scratch + "_out.txt"), 0) << data;
 
   std::vector<std::vector<std::string>> reportLines;
   {
@@ -110,6 +111,9 @@ TEST_P(WorkedExample, QuotesTheReportOfCompute) {
     EXPECT_TRUE(found) << example.Doc << ":" << q.Line << " quotes a line the report of "
                        << example.Data << " does not hold:\n"
                        << q.Text;
+  }
+  for (const char* part : {"_help.txt", "_report.txt", "_out.txt"}) {
+    std::remove((scratch + part).c_str());
   }
 }
 
