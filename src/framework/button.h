@@ -29,4 +29,7 @@ class TButton : public TView {
   const TPalette* GetPalette() const override;
   void MakeDefault(bool enable);
   virtual void Press();
+
+ private:
+  bool pressed_ = false;  // drawn pushed in while the mouse holds it
 };

@@ -29,6 +29,8 @@ class TGroup : public TView {
   TView* Last() const { return subviews_.empty() ? nullptr : subviews_.back(); }
   int IndexOf(const TView* view) const;
   TView* At(int index) const { return subviews_[size_t(index)]; }
+  // Moves a subview in the z-order to just below `above` (nullptr: to the top).
+  void MoveBelow(TView* view, TView* above);
   TView* FirstThat(const std::function<bool(TView*)>& test) const;
   void ForEach(const std::function<void(TView*)>& action) const;
 

@@ -49,4 +49,5 @@ class TStatusLine : public TView {
   TStatusItem* ItemAt(TPoint local) const;
   void DrawSelect(TStatusItem* selected);
   uint16_t helpCtx_ = 0xFFFF;
+  TStatusItem* selected_ = nullptr;  // held down by the mouse
 };

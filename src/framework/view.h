@@ -167,6 +167,7 @@ class TView {
   virtual void EndModal(uint16_t command);
   // The innermost modal view.
   TView* TopView();
+  static TView* TheTopView;  // the view ExecView runs now
   void MakeFirst();  // to the top of the owner's z-order
   void PutInFrontOf(TView* target);  // just above target (nullptr: to the bottom)
   TView* NextView() const;  // the next in the owner's order, nullptr at the end

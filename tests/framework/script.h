@@ -1,0 +1,49 @@
+// Test support: an application on the virtual screen and a script of steps that run each time
+// the program waits for input with nothing queued (look at the screen, queue the next keys).
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "common/cp866.h"
+#include "framework/framework.h"
+#include "framework/terminal/virtual_terminal.h"
+
+class TScript {
+ public:
+  using TStep = std::function<void(TVirtualTerminal&)>;
+  explicit TScript(TVirtualTerminal& term) : term_(term) {
+    term_.WhenIdle = [this](TVirtualTerminal& t) {
+      if (next_ < steps_.size()) steps_[next_++](t);
+    };
+  }
+  ~TScript() { term_.WhenIdle = nullptr; }
+  TScript& Then(TStep step) {
+    steps_.push_back(std::move(step));
+    return *this;
+  }
+  size_t Done() const { return next_; }
+
+ private:
+  TVirtualTerminal& term_;
+  std::vector<TStep> steps_;
+  size_t next_ = 0;
+};
+
+// An application on an 80x25 virtual screen.
+struct TAppFixture {
+  explicit TAppFixture(int width = 80, int height = 25, int colorMode = apColor)
+      : term(width, height, colorMode), app(std::make_unique<TApplication>(&term)) {}
+  TVirtualTerminal term;
+  std::unique_ptr<TApplication> app;
+  TDesktop* Desktop() const { return TProgram::Desktop; }
+};
+
+// The subviews of a group of one type, in insertion order.
+template <class T>
+std::vector<T*> ViewsOf(TGroup* group) {
+  std::vector<T*> out;
+  for (TView* v : group->Subviews())
+    if (auto* t = dynamic_cast<T*>(v)) out.push_back(t);
+  return out;
+}
