@@ -275,6 +275,14 @@ bool ResizeArray(TArrayHandle& handle, int rows, int cols) {
 
 bool EnsureArray(TArrayHandle& handle, int rows, int cols, bool isInteger, int delta) {
   const int64_t count = ElementCount(rows, cols) + 2;
+  if (!handle.Absent() && handle->IsInteger() != isInteger) DisposeArray(handle);
+  if (!handle.Absent() && handle->Count() == count &&
+      (handle->Rows() != rows || handle->Cols() != cols)) {
+    // Same number of items, other dimensions (a 4 x 3 array asked to be 3 x 4): the dimensions
+    // must follow the task, or every later element would be addressed wrongly. Elements that
+    // lie within both shapes keep their values.
+    handle->Reshape(rows, cols);
+  }
   if (!handle.Absent() && handle->Count() != count) {
     if (handle->Count() < count) {
       if (!ResizeArray(handle, rows, cols)) return false;

@@ -150,11 +150,16 @@ TEST_F(ArraysTest, ResizeRefusesBeyondTheLimitAndKeepsTheArray) {
 
 TEST_F(ArraysTest, EnsureArrayKeepsGrowsOrReplaces) {
   TArrayHandle h = Numbered(2, 2, 1);
-  ASSERT_TRUE(EnsureArray(h, 1, 4, false, 1));  // same item count: unchanged
+  ASSERT_TRUE(EnsureArray(h, 2, 2, false, 1));  // same size: unchanged
   EXPECT_THAT(Items(h), ElementsAre(2.0, 2.0, 11.0, 12.0, 21.0, 22.0));
 
+  // Same item count, other shape: the dimensions follow, elements within both shapes stay.
+  ASSERT_TRUE(EnsureArray(h, 1, 4, false, 1));
+  EXPECT_THAT(Items(h), ElementsAre(1.0, 4.0, 11.0, 12.0, 0.0, 0.0));
+  EXPECT_EQ(GetElem(1, 2, h), 12.0);
+
   ASSERT_TRUE(EnsureArray(h, 3, 2, false, 1));  // grown, values kept
-  EXPECT_THAT(Items(h), ElementsAre(3.0, 2.0, 11.0, 12.0, 21.0, 22.0, 0.0, 0.0));
+  EXPECT_THAT(Items(h), ElementsAre(3.0, 2.0, 11.0, 12.0, 0.0, 0.0, 0.0, 0.0));
 
   ASSERT_TRUE(EnsureArray(h, 1, 2, false, 7));  // shrunk: a fresh zero array
   EXPECT_THAT(Items(h), ElementsAre(1.0, 2.0, 0.0, 0.0));
