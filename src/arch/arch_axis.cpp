@@ -11,11 +11,10 @@ constexpr double kPi = 3.141593;
 constexpr double kHalfPi = 1.570796;
 constexpr double kRightAngle = 1.5708;  // slope of a vertical tangent
 constexpr double kTolerance = 0.000001;
-constexpr double kEllipseEnd = 0.005;   // the ellipse's ends lie within this of the supports
+constexpr double kEllipseEnd = 0.005;  // the ellipse's ends lie within this of the supports
 
 const char kCircleFailed[] = "\r\x03Радиус круговой оси не найден:\r\x03итерации не сходятся";
-const char kCatenaryFailed[] =
-    "\r\x03Параметр цепной линии не найден:\r\x03итерации не сходятся";
+const char kCatenaryFailed[] = "\r\x03Параметр цепной линии не найден:\r\x03итерации не сходятся";
 const char kSinusoidSupport[] =
     "\r\x03Синусоидальная ось не определена:\r\x03ордината правой опоры YB должна быть\r\x03"
     "по модулю меньше стрелы подъема FC";

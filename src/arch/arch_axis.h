@@ -24,11 +24,11 @@ class TArchAxis {
   int IND;
   Real L, F, YB;
   bool OneLevel;
-  Real XV = 0;          // crown abscissa (for the ellipse also the horizontal semi-axis)
-  Real A = 0;           // parabola
-  Real R = 0, YO = 0;   // circle: radius and centre ordinate (the centre abscissa is XV)
-  Real K = 0;           // sinusoid: wave number; catenary: parameter
-  int Iterations = 0;   // iterations the circle or catenary needed
+  Real XV = 0;         // crown abscissa (for the ellipse also the horizontal semi-axis)
+  Real A = 0;          // parabola
+  Real R = 0, YO = 0;  // circle: radius and centre ordinate (the centre abscissa is XV)
+  Real K = 0;          // sinusoid: wave number; catenary: parameter
+  int Iterations = 0;  // iterations the circle or catenary needed
 };
 
 // The bound of the circle's and the catenary's iterations.

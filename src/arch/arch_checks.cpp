@@ -46,10 +46,13 @@ std::string TArchCheckFailure::Flat() const { return FlattenMessage(FormatStr(Te
 TArchCheck CheckArchGeometry(const TArchGeometryRecord& geometry, TArchValues& values) {
   values.IND = geometry.Shape() + 1;
   if (geometry.Levels() == 0 && values.IND == 5) {
-    return Failure(6, kCentred + "Расчет арки с осью по цепной линии и опорами на разных уровнях не предусмотрен");
+    return Failure(
+        6, kCentred +
+               "Расчет арки с осью по цепной линии и опорами на разных уровнях не предусмотрен");
   }
   if (geometry.Levels() == 0 && geometry.Symmetry() == 1) {
-    return Failure(5, kCentred + "В симметричной арке опоры не могут быть расположены на разных уровнях");
+    return Failure(
+        5, kCentred + "В симметричной арке опоры не могут быть расположены на разных уровнях");
   }
   Real number = 0;
   bool ok = ReadNumber(geometry.SpanText(), number);
@@ -66,7 +69,8 @@ TArchCheck CheckArchGeometry(const TArchGeometryRecord& geometry, TArchValues& v
   if (ok) values.DX = number;
   const double L = values.L;
   if (!ok || values.DX < L / 50 || values.DX > L / 2 || values.DX > 100 || values.DX < 0.02) {
-    return Failure(10, kCentred + "Шаг расчетных сечений должен быть меньше %s и больше %s", {StepBound(L / 2), StepBound(L / 50)});
+    return Failure(10, kCentred + "Шаг расчетных сечений должен быть меньше %s и больше %s",
+                   {StepBound(L / 2), StepBound(L / 50)});
   }
   return std::nullopt;
 }
@@ -87,11 +91,16 @@ namespace {
 
 Real FieldValue(const TArchValues& values, TArchValueField field) {
   switch (field) {
-    case TArchValueField::YB: return values.YB;
-    case TArchValueField::YD: return values.YD;
-    case TArchValueField::YK: return values.YK;
-    case TArchValueField::XC: return values.XC;
-    case TArchValueField::W: return values.W;
+    case TArchValueField::YB:
+      return values.YB;
+    case TArchValueField::YD:
+      return values.YD;
+    case TArchValueField::YK:
+      return values.YK;
+    case TArchValueField::XC:
+      return values.XC;
+    case TArchValueField::W:
+      return values.W;
   }
   return 0;
 }
@@ -138,18 +147,24 @@ TArchCheck CheckArchLoadCounts(const TArchGeometryRecord& geometry, const TArchL
   const std::string riseText = geometry.RiseText();
   if (geometry.Levels() == 0) {
     if (!next(values.YB) || values.YB > values.FC) {
-      fail(Failure(field(), kCentred + "Ордината правой опоры должна быть < FC,т.е. < %s", {riseText}));
+      fail(Failure(field(), kCentred + "Ордината правой опоры должна быть < FC,т.е. < %s",
+                   {riseText}));
     }
   } else {
     values.YB = 0;
   }
   if (geometry.Tie() == 1) {
     if (!next(values.YD) || values.YD > values.FC || values.YD < 0) {
-      fail(Failure(field(), kCentred + "Ордината левого конца затяжки должна быть >= 0 и <= FC," + kNextCentred + " т.е. <= %s", {riseText}));
+      fail(Failure(field(),
+                   kCentred + "Ордината левого конца затяжки должна быть >= 0 и <= FC," +
+                       kNextCentred + " т.е. <= %s",
+                   {riseText}));
     }
     if (!next(values.YK) || values.YK > values.FC || values.YK < values.YB) {
-      fail(Failure(field(), kCentred + "Ордината правого конца затяжки должна быть >= YB и <= FC, т.е. >=%s и <= %s",
-                   {FormatReal(values.YB, 6, 2), riseText}));
+      fail(Failure(
+          field(),
+          kCentred + "Ордината правого конца затяжки должна быть >= YB и <= FC, т.е. >=%s и <= %s",
+          {FormatReal(values.YB, 6, 2), riseText}));
     }
   } else {
     values.YD = 0;
@@ -157,7 +172,9 @@ TArchCheck CheckArchLoadCounts(const TArchGeometryRecord& geometry, const TArchL
   }
   if (geometry.Symmetry() == 0) {
     if (!next(values.XC) || values.XC > 0.999 * values.L || values.XC < 0.001 * values.L) {
-      fail(Failure(field(), kCentred + "Координата ключевого шарнира должна быть > 0 и < L т.е. < %s", {geometry.SpanText()}));
+      fail(Failure(field(),
+                   kCentred + "Координата ключевого шарнира должна быть > 0 и < L т.е. < %s",
+                   {geometry.SpanText()}));
     }
   } else {
     values.XC = RoundReal(values.L / 2);
@@ -166,12 +183,16 @@ TArchCheck CheckArchLoadCounts(const TArchGeometryRecord& geometry, const TArchL
   if (geometry.AxisVertical() == 1) values.W = 0;
   if (geometry.Tie() == 1 && geometry.AxisVertical() == 0) {
     if (!next(values.W) || values.W > 180 || values.W < 0) {
-      fail(Failure(field(), kCentred + "Введено недопустимое значение. Угол W должен быть от 0 до 180 градусов!"));
+      fail(Failure(
+          field(),
+          kCentred + "Введено недопустимое значение. Угол W должен быть от 0 до 180 градусов!"));
     } else {
       // A support axis along the line AB makes the arch an instantaneously changeable system.
       const double theta = std::atan(values.YB / values.L) * kDegreesPerRadian;
       if (std::fabs(theta - (values.W - 90)) <= 0.1) {
-        fail(Failure(field(), kCentred + "Задан недопустимый угол W - его тангенс численно равен YB/L." + kNextCentred + "При этом арка становится мгновенно изменяемой системой!"));
+        fail(Failure(field(),
+                     kCentred + "Задан недопустимый угол W - его тангенс численно равен YB/L." +
+                         kNextCentred + "При этом арка становится мгновенно изменяемой системой!"));
       }
     }
   }
@@ -182,8 +203,8 @@ void ConvertLoadCountsUnchecked(const TArchGeometryRecord& geometry, const TArch
                                 TArchValues& values) {
   for (int kind = 0; kind < kLoadKinds; ++kind) {
     long long count = 0;
-    values.Counts[kind] = ParseInteger(loads.CountText(kind), count) ? static_cast<int16_t>(count)
-                                                                      : int16_t{1};
+    values.Counts[kind] =
+        ParseInteger(loads.CountText(kind), count) ? static_cast<int16_t>(count) : int16_t{1};
   }
   ConvertValueSlots(geometry, loads, values);
 }
@@ -231,7 +252,8 @@ std::vector<std::string> LoadTablePageTexts(const TArchTask& task, const TLoadTa
   std::vector<std::string> texts;
   for (int row = 0; row < page.Rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const Real value = task.LoadItem(static_cast<TLoadList>(first + column), page.FirstLoad + row);
+      const Real value =
+          task.LoadItem(static_cast<TLoadList>(first + column), page.FirstLoad + row);
       texts.push_back(FormatReal(value, 8, 3));
     }
   }
@@ -255,7 +277,8 @@ TArchCheck CheckLoadTablePage(const TLoadTablePage& page, const std::vector<std:
   return std::nullopt;
 }
 
-std::vector<Real> LoadTablePageUnchecked(const TLoadTablePage&, const std::vector<std::string>& texts) {
+std::vector<Real> LoadTablePageUnchecked(const TLoadTablePage&,
+                                         const std::vector<std::string>& texts) {
   std::vector<Real> values;
   for (const std::string& text : texts) values.push_back(NumberOrZero(text));
   return values;

@@ -133,20 +133,19 @@ void WriteArchBody(TStream& stream, const TArchTask& task) {
 bool LoadArchData(const std::string& path, bool& collectionsExist, TArchTask& task) {
   auto loaded = std::make_unique<TArchTask>();
   loaded->Values.LastLoadKind = task.Values.LastLoadKind;
-  const bool ok = LoadDataFile(path, kArchSignature, kArchProgramName,
-                               [&](TStream& stream, std::string& reason) {
-                                 return ReadArchBody(stream, *loaded, reason);
-                               });
+  const bool ok = LoadDataFile(
+      path, kArchSignature, kArchProgramName,
+      [&](TStream& stream, std::string& reason) { return ReadArchBody(stream, *loaded, reason); });
   if (!ok) return false;
   task.RecreateCollections(collectionsExist);
   task.Geometry = loaded->Geometry;
   task.Loads = loaded->Loads;
   task.Values = loaded->Values;
-  for (int list = 0; list < kLoadListCount; ++list) task.Lists[list] = std::move(loaded->Lists[list]);
+  for (int list = 0; list < kLoadListCount; ++list)
+    task.Lists[list] = std::move(loaded->Lists[list]);
   return true;
 }
 
 bool SaveArchData(const std::string& path, const TArchTask& task) {
-  return SaveDataFile(path, kArchSignature,
-                      [&](TStream& stream) { WriteArchBody(stream, task); });
+  return SaveDataFile(path, kArchSignature, [&](TStream& stream) { WriteArchBody(stream, task); });
 }

@@ -14,11 +14,8 @@ std::string I(long long value, int width) { return FormatInt(value, width); }
 const char kTwoBlanks[] = "  ";
 
 const char* const kShapeLines[] = {
-    "АРКА ПАРАБОЛИЧЕСКАЯ (IND = ",
-    "АРКА КРУГОВАЯ (IND = ",
-    "АРКА ЭЛЛИПСОИДНАЯ (IND = ",
-    "АРКА СИНУСОИДАЛЬНАЯ (IND = ",
-    "ОСЬ АРКИ - ЦЕПНАЯ ЛИНИЯ (IND = ",
+    "АРКА ПАРАБОЛИЧЕСКАЯ (IND = ", "АРКА КРУГОВАЯ (IND = ",           "АРКА ЭЛЛИПСОИДНАЯ (IND = ",
+    "АРКА СИНУСОИДАЛЬНАЯ (IND = ", "ОСЬ АРКИ - ЦЕПНАЯ ЛИНИЯ (IND = ",
 };
 const int kShapeBlanks[] = {26, 30, 28, 26, 24};
 
@@ -31,7 +28,8 @@ const char* const kTableHead[] = {
     "║       ║        ║         ║ T (RAD) ║     M      ║     Q      ║      N     ║",
     "╠═══════╬════════╬═════════╬═════════╬════════════╬════════════╬════════════╣",
 };
-const char kTableFoot[] = "╚═══════╩════════╩═════════╩═════════╩════════════╩════════════╩════════════╝";
+const char kTableFoot[] =
+    "╚═══════╩════════╩═════════╩═════════╩════════════╩════════════╩════════════╝";
 
 // One kind's echo: a line per load, then a line of two blanks.
 struct TLoadEcho {
@@ -75,8 +73,8 @@ void PrintEcho(TReportWriter& out, const TArchTask& task) {
       for (int i = 1; i <= count; ++i) {
         std::string line;
         for (int k = 0; k < lists; ++k) {
-          line += std::string(echo.Names[k]) + I(i, 2) + ")=" +
-                  F(task.LoadItem(static_cast<TLoadList>(first + k), i), 6, 2);
+          line += std::string(echo.Names[k]) + I(i, 2) +
+                  ")=" + F(task.LoadItem(static_cast<TLoadList>(first + k), i), 6, 2);
         }
         out.Line(line);
       }
@@ -95,8 +93,8 @@ void PrintResults(TReportWriter& out, const TArchTask& task, const TArchSolution
   out.Line(Blanks(10) + "РАСЧЕТ ТРЕХШАРНИРНОЙ АРКИ НА ДЕЙСТВИЕ ВЕРТИКАЛЬНЫХ НАГРУЗОК");
   out.Line(Blanks(10) + std::string(59, '='));
   out.Line();
-  out.Line(Blanks(23) + "СЧИТАЛ: " + task.Geometry.Surname() + Blanks(14) + "ГРУППА: " +
-           task.Geometry.Group());
+  out.Line(Blanks(23) + "СЧИТАЛ: " + task.Geometry.Surname() + Blanks(14) +
+           "ГРУППА: " + task.Geometry.Group());
   out.Line();
   out.Line(Blanks(30) + "РЕЗУЛЬТАТЫ РАСЧЕТА:");
   if (v.IND == 2) out.Line(Blanks(19) + "РАДИУС КРИВИЗНЫ ОСИ АРКИ R =" + F(s.R, 8, 4));
@@ -108,7 +106,8 @@ void PrintResults(TReportWriter& out, const TArchTask& task, const TArchSolution
     out.Line(Blanks(10) + "РАССТОЯНИЕ ОТ КЛЮЧЕВОГО ШАРНИРА ДО ЗАТЯЖКИ FO =" + F(s.FO, 9, 3));
   } else if (!(std::abs(v.XC - s.XV) < 0.0001 && std::abs(v.YB) < 0.0001)) {
     out.Line("УГОЛ НАКЛОНА ЛИНИИ ОПОРНЫХ ШАРНИРОВ  ALFA =" + F(s.ALFA, 9, 4) + " (RAD)");
-    out.Line(Blanks(5) + "РАССТОЯНИЕ ОТ КЛЮЧЕВОГО ШАРНИРА ДО ЛИНИИ ОПОРНЫХ ШАРНИРОВ FO =" + F(s.FO, 9, 4));
+    out.Line(Blanks(5) +
+             "РАССТОЯНИЕ ОТ КЛЮЧЕВОГО ШАРНИРА ДО ЛИНИИ ОПОРНЫХ ШАРНИРОВ FO =" + F(s.FO, 9, 4));
   }
   out.Line();
   out.Line(Blanks(29) + "ОПОРНЫЕ РЕАКЦИИ");
@@ -127,9 +126,9 @@ void PrintResults(TReportWriter& out, const TArchTask& task, const TArchSolution
   for (const char* line : kTableHead) out.Line(line);
   int r = 0;
   for (const TArchRow& row : s.Rows) {
-    out.Line("║" + I(++r, 4) + Blanks(3) + "║" + F(row.X, 8, 3) + "║" +
-             F(row.Y, 8, 3) + " ║" + F(row.T, 9, 4) + "║" + F(row.M, 11, 4) +
-             " ║" + F(row.Q, 11, 4) + " ║ " + F(row.N, 10, 4) + " ║");
+    out.Line("║" + I(++r, 4) + Blanks(3) + "║" + F(row.X, 8, 3) + "║" + F(row.Y, 8, 3) + " ║" +
+             F(row.T, 9, 4) + "║" + F(row.M, 11, 4) + " ║" + F(row.Q, 11, 4) + " ║ " +
+             F(row.N, 10, 4) + " ║");
   }
   out.Line(kTableFoot);
 }

@@ -16,7 +16,9 @@ const char kFoSupports[] =
 const char kFoTie[] =
     "\r\x03Ключевой шарнир лежит на линии затяжки:\r\x03арка мгновенно изменяема,\r\x03"
     "усилие в затяжке не определено";
-const char kSupportThroughA[] = "\x03Задан недопустимый угол W - его тангенс численно равен YB/L.\r\x03При этом арка становится мгновенно изменяемой системой!";
+const char kSupportThroughA[] =
+    "\x03Задан недопустимый угол W - его тангенс численно равен YB/L.\r\x03При этом арка "
+    "становится мгновенно изменяемой системой!";
 const char kTooManySections[] = "\r\x03Слишком много расчетных сечений:\r\x03увеличьте шаг DX";
 
 Real Rd(double x) { return RoundReal(x); }
@@ -245,7 +247,8 @@ TArchSolution SolveArch(const TArchTask& task) {
     row.N = Rd(-((s.VA - SVx) * std::sin(phi) + H * std::cos(phi)));
     if (tie) {
       // DT: distance from the section's point down to the tie line.
-      const Real DT = Rd(((y - v.YD) - (x - s.XD) * std::sin(alfa) / std::cos(alfa)) * std::cos(alfa));
+      const Real DT =
+          Rd(((y - v.YD) - (x - s.XD) * std::sin(alfa) / std::cos(alfa)) * std::cos(alfa));
       auto correctQN = [&] {
         row.Q = Rd(row.Q - s.NZ * std::sin(phi - alfa));
         row.N = Rd(row.N - s.NZ * std::cos(phi - alfa));

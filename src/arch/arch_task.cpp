@@ -51,7 +51,8 @@ void TArchTask::EnsureLoadCount(int kind, int n) {
   const int first = FirstListOfKind(kind);
   for (int list = first; list < first + ListsOfKind(kind); ++list) {
     TArrayHandle& handle = Lists[list];
-    if (handle.Absent()) handle.Arr = std::make_unique<TArray>(false, kLoadListLimit, kLoadListDelta);
+    if (handle.Absent())
+      handle.Arr = std::make_unique<TArray>(false, kLoadListLimit, kLoadListDelta);
     while (handle->Count() < n) handle->AppendReal(0.0);
   }
 }

@@ -43,9 +43,7 @@ class TArchGeometryRecord {
   std::string Group() const { return Image.GetString(kGroup, kGroupLength); }
   bool SetGroup(std::string_view text) { return Image.SetString(kGroup, kGroupLength, text); }
   std::string Surname() const { return Image.GetString(kSurname, kSurnameLength); }
-  bool SetSurname(std::string_view text) {
-    return Image.SetString(kSurname, kSurnameLength, text);
-  }
+  bool SetSurname(std::string_view text) { return Image.SetString(kSurname, kSurnameLength, text); }
   uint16_t Shape() const { return Image.GetWord(kShape); }
   void SetShape(uint16_t value) { Image.SetWord(kShape, value); }
   // 0 no tie, 1 tie.
@@ -123,12 +121,12 @@ inline constexpr int kLoadListDelta = 10;
 struct TArchValues {
   int IND = 1;  // Shape + 1
   Real L = 0, FC = 0, DX = 0;
-  Real YB = 0;            // right support; 0 with supports at one level
-  Real YD = 0, YK = 0;    // tie ends; 0 and YB without a tie
-  Real XC = 0;            // key hinge; L/2 when symmetric
-  Real W = 0;             // angle between the vertical and the right support's axis
+  Real YB = 0;          // right support; 0 with supports at one level
+  Real YD = 0, YK = 0;  // tie ends; 0 and YB without a tie
+  Real XC = 0;          // key hinge; L/2 when symmetric
+  Real W = 0;           // angle between the vertical and the right support's axis
   std::array<int16_t, kLoadKinds> Counts{};  // NF, NM, NQ, NQT
-  int LastLoadKind = 0;   // the last kind whose count is not 0
+  int LastLoadKind = 0;                      // the last kind whose count is not 0
 
   int16_t NF() const { return Counts[kForces]; }
   int16_t NM() const { return Counts[kMoments]; }
@@ -146,22 +144,22 @@ struct TArchRow {
 
 // What the statics compute and the report prints.
 struct TArchSolution {
-  int NS = 0;       // sections on the step grid
-  Real XV = 0;      // abscissa of the crown
-  Real A = 0;       // parabola
+  int NS = 0;          // sections on the step grid
+  Real XV = 0;         // abscissa of the crown
+  Real A = 0;          // parabola
   Real R = 0, YO = 0;  // circle: radius, centre ordinate
-  Real K = 0;       // sinusoid wave number, catenary parameter
-  Real YC = 0;      // ordinate of the key hinge
+  Real K = 0;          // sinusoid wave number, catenary parameter
+  Real YC = 0;         // ordinate of the key hinge
   bool RaisedTie = false;
   Real XD = 0, XK = 0;  // tie ends (0 and L unless the tie is raised)
-  Real ALFA = 0;    // angle of the tie line, or of the line of the support hinges
-  Real FO = 0;      // distance from the key hinge to that line
-  Real LZ = 0;      // length of the tie
-  Real WR = 0;      // W in radians
-  Real XB = 0;      // lever abscissa of the beam reactions
+  Real ALFA = 0;        // angle of the tie line, or of the line of the support hinges
+  Real FO = 0;          // distance from the key hinge to that line
+  Real LZ = 0;          // length of the tie
+  Real WR = 0;          // W in radians
+  Real XB = 0;          // lever abscissa of the beam reactions
   Real VA0 = 0, VB0 = 0, MC = 0, Z = 0;
-  Real VA = 0, VB = 0, H = 0;    // without a tie
-  Real HA = 0, RB = 0, NZ = 0;   // with a tie (VA as well)
+  Real VA = 0, VB = 0, H = 0;   // without a tie
+  Real HA = 0, RB = 0, NZ = 0;  // with a tie (VA as well)
   std::vector<Real> SectionX, SectionY, SectionT;
   std::vector<Real> SpecialPoints;
   std::vector<TArchRow> Rows;

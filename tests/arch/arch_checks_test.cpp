@@ -1,8 +1,9 @@
 // The input checks the dialogs call: their order, bounds, messages and fields at fault.
+#include "arch/arch_checks.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "arch/arch_checks.h"
 #include "common/message_sink.h"
 
 namespace {
@@ -109,18 +110,24 @@ TEST_F(ArchLoadCounts, EachValueFieldHasItsBoundsMessageAndField) {
       {{"5", "0.5", "5", "8", "30"}, 0, ""},  // YB = FC and YK = FC are accepted
       {{"5.01", "0.5", "5", "8", "30"}, 5, "\x03Ордината правой опоры должна быть < FC,т.е. < 5"},
       {{"a", "0.5", "2", "8", "30"}, 5, "\x03Ордината правой опоры должна быть < FC,т.е. < 5"},
-      {{"1", "-0.1", "2", "8", "30"}, 6,
+      {{"1", "-0.1", "2", "8", "30"},
+       6,
        "\x03Ордината левого конца затяжки должна быть >= 0 и <= FC,\r\x03 т.е. <= 5"},
-      {{"1", "0.5", "0.9", "8", "30"}, 7,
+      {{"1", "0.5", "0.9", "8", "30"},
+       7,
        "\x03Ордината правого конца затяжки должна быть >= YB и <= FC, т.е. >=  1.00 и <= 5"},
-      {{"1", "0.5", "2", "19.99", "30"}, 8,
+      {{"1", "0.5", "2", "19.99", "30"},
+       8,
        "\x03Координата ключевого шарнира должна быть > 0 и < L т.е. < 20"},
-      {{"1", "0.5", "2", "0.01", "30"}, 8,
+      {{"1", "0.5", "2", "0.01", "30"},
+       8,
        "\x03Координата ключевого шарнира должна быть > 0 и < L т.е. < 20"},
-      {{"1", "0.5", "2", "8", "180.5"}, 9,
+      {{"1", "0.5", "2", "8", "180.5"},
+       9,
        "\x03Введено недопустимое значение. Угол W должен быть от 0 до 180 градусов!"},
       // The support's axis along AB (tangent YB/L, here 1/20) makes the arch changeable.
-      {{"1", "0.5", "2", "8", "92.86"}, 9,
+      {{"1", "0.5", "2", "8", "92.86"},
+       9,
        "\x03Задан недопустимый угол W - его тангенс численно равен YB/L.\r\x03"
        "При этом арка становится мгновенно изменяемой системой!"},
       {{"1", "0.5", "2", "8", "93"}, 0, ""},
@@ -239,11 +246,11 @@ TEST(ArchLoadTables, PageCheckFindsTheFirstFieldAtFault) {
   };
   const TCase cases[] = {
       {distributed, {"2", "0", "5", "-1", "5", "6"}, 0, false},
-      {distributed, {"2", "0", "5", "0", "5", "6"}, 4, false},    // zero intensity
-      {distributed, {"2", "0", "5", "1", "x", "6"}, 5, false},    // start not a number
-      {distributed, {"2", "5", "5", "1", "0", "6"}, 3, true},     // end not beyond the start
-      {forces, {"10", "3", "0", "4"}, 3, false},                  // zero force
-      {forces, {"10", "-3", "7", "44"}, 0, false},                // no check against the span
+      {distributed, {"2", "0", "5", "0", "5", "6"}, 4, false},  // zero intensity
+      {distributed, {"2", "0", "5", "1", "x", "6"}, 5, false},  // start not a number
+      {distributed, {"2", "5", "5", "1", "0", "6"}, 3, true},   // end not beyond the start
+      {forces, {"10", "3", "0", "4"}, 3, false},                // zero force
+      {forces, {"10", "-3", "7", "44"}, 0, false},              // no check against the span
   };
   for (const TCase& c : cases) {
     std::vector<Real> values;

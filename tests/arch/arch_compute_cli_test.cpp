@@ -1,13 +1,12 @@
 // `stroymeh compute` on arch data files: the golden files give the golden reports, damaged
 // files end at once with a message and exit status 1.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "arch_test_tasks.h"
 
@@ -21,8 +20,8 @@ struct TRun {
 };
 
 TRun Compute(const TTempDir& dir, const std::string& data) {
-  const std::string command = "cd '" + dir.Path().string() + "' && '" STROYMEH_EXE "' compute '" +
-                              data + "' 2> errors.log";
+  const std::string command =
+      "cd '" + dir.Path().string() + "' && '" STROYMEH_EXE "' compute '" + data + "' 2> errors.log";
   const auto start = std::chrono::steady_clock::now();
   const int status = std::system(command.c_str());
   TRun run;
@@ -41,7 +40,8 @@ TEST_P(ArchComputeGolden, WritesTheGoldenReportAndLeavesTheDataFile) {
   const TRun run = Compute(dir, "task.dat");
   EXPECT_EQ(run.Status, 0) << run.Errors;
   EXPECT_EQ(run.Errors, "");
-  EXPECT_TRUE(SameReport(ReadBytes(DataDir() / (GetParam() + ".txt")), ReadBytes(dir / "task.txt")));
+  EXPECT_TRUE(
+      SameReport(ReadBytes(DataDir() / (GetParam() + ".txt")), ReadBytes(dir / "task.txt")));
   EXPECT_EQ(ReadBytes(dir / "task.dat"), data);
 }
 

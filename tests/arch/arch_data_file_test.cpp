@@ -1,13 +1,14 @@
 // The arch data file: its byte layout, round trips that keep every byte, the conversions after
 // reading, and the refusal of files that are damaged or hold values the input would not pass.
-#include <cstring>
-#include <functional>
+#include "arch/arch_data_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "arch/arch_checks.h"
-#include "arch/arch_data_file.h"
 #include "arch/arch_program.h"
 #include "arch/arch_statics.h"
 #include "arch_test_tasks.h"
@@ -19,9 +20,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr size_t kGeometry = 5;               // the geometry record follows the signature
-constexpr size_t kLoads = kGeometry + 59;     // then the load-count record
-constexpr size_t kLists = kLoads + 70;        // then the ten lists
+constexpr size_t kGeometry = 5;            // the geometry record follows the signature
+constexpr size_t kLoads = kGeometry + 59;  // then the load-count record
+constexpr size_t kLists = kLoads + 70;     // then the ten lists
 
 // Writes a Pascal string into a record field of the file image.
 void PutString(std::string& bytes, size_t offset, const std::string& text) {
@@ -58,13 +59,13 @@ std::string HandBuiltFile() {
   std::string bytes(kLists, '\0');
   bytes[0] = 4;
   std::memcpy(&bytes[1], "ZEBA", 4);
-  PutString(bytes, kGeometry + 0, "\x91\x92");        // group "СТ" in CP866
+  PutString(bytes, kGeometry + 0, "\x91\x92");          // group "СТ" in CP866
   PutString(bytes, kGeometry + 6, "\x8f\xa5\xe2\xe0");  // "Петр"
-  PutWord(bytes, kGeometry + 22, 0);  // parabola
-  PutWord(bytes, kGeometry + 24, 0);  // no tie
-  PutWord(bytes, kGeometry + 26, 0);  // not symmetric
-  PutWord(bytes, kGeometry + 28, 0);  // different levels
-  PutWord(bytes, kGeometry + 30, 0);  // axis not vertical
+  PutWord(bytes, kGeometry + 22, 0);                    // parabola
+  PutWord(bytes, kGeometry + 24, 0);                    // no tie
+  PutWord(bytes, kGeometry + 26, 0);                    // not symmetric
+  PutWord(bytes, kGeometry + 28, 0);                    // different levels
+  PutWord(bytes, kGeometry + 30, 0);                    // axis not vertical
   PutString(bytes, kGeometry + 32, "24");
   PutString(bytes, kGeometry + 41, "6");
   PutString(bytes, kGeometry + 50, "2");
@@ -137,8 +138,8 @@ TEST_F(ArchDataFile, LoadAndSaveKeepEveryByte) {
   // Bytes after the strings' lengths, slots the options do not use, lists longer than the
   // counts and their capacities all come back as they were.
   std::string bytes = HandBuiltFile();
-  for (size_t i : {kGeometry + 3, kGeometry + 15, kGeometry + 40, kLoads + 3, kLoads + 60,
-                   kLoads + 69}) {
+  for (size_t i :
+       {kGeometry + 3, kGeometry + 15, kGeometry + 40, kLoads + 3, kLoads + 60, kLoads + 69}) {
     bytes[i] = static_cast<char>(0xA5);
   }
   PutString(bytes, kLoads + 43, "junk");

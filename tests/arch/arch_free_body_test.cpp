@@ -3,9 +3,9 @@
 // moment condition at the key hinge, then at each section the resultant of everything left of
 // it, resolved along the section's normal and tangent. Nothing of the program's formulas is
 // used; only the axis (the sections' ordinates and slopes, the tie ends) is taken from it.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "arch/arch_statics.h"
 #include "arch_test_tasks.h"
@@ -117,8 +117,8 @@ TFreeBody Reactions(const TTaskSpec& spec, const TArchTask& task, const TArchSol
   const double w = v.W * kPi / 180;
   const TAction unitVA{0, 1, 0, 0, 0}, unitHA{1, 0, 0, 0, 0};
   // Without a tie B is a fixed hinge (two components); with a tie a rod along its axis.
-  const TAction unitB1 = b.Tie ? TAction{-std::sin(w), std::cos(w), v.L, v.YB, 0}
-                               : TAction{1, 0, v.L, v.YB, 0};
+  const TAction unitB1 =
+      b.Tie ? TAction{-std::sin(w), std::cos(w), v.L, v.YB, 0} : TAction{1, 0, v.L, v.YB, 0};
   const TAction unitB2{0, 1, v.L, v.YB, 0};
   const TAction unitTie = b.Tie ? TieOnLeftPart(b, 1) : TAction{};
   std::vector<std::vector<double>> a;

@@ -2,9 +2,9 @@
 // byte and write the golden report; the golden data file loaded back must write the same report.
 // STROYMEH_UPDATE_GOLDEN=1 rewrites the goldens (read every line against the layout before
 // committing them).
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "arch/arch_data_file.h"
 #include "arch/arch_program.h"

@@ -1,11 +1,12 @@
 // The computation with its report as the entries and `compute` run it: the written flag and the
 // one message of each way it can fail.
-#include <filesystem>
+#include "arch/arch_program.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "arch/arch_program.h"
+#include <filesystem>
+
 #include "arch_test_tasks.h"
 #include "common/message_sink.h"
 #include "common/registry.h"
@@ -26,7 +27,8 @@ class ArchProgram : public ::testing::Test {
 TEST_F(ArchProgram, ReportFileThatCannotBeWrittenGivesItsMessageAndNoFlag) {
   TArchTask task;
   ASSERT_TRUE(EnterTask(GoldenTask("example"), task));
-  for (const std::string& path : {(dir_ / "no" / "such" / "dir.txt").string(), std::string("/dev/full")}) {
+  for (const std::string& path :
+       {(dir_ / "no" / "such" / "dir.txt").string(), std::string("/dev/full")}) {
     sink_.Messages.clear();
     EXPECT_FALSE(ComputeArchReport(path, task)) << path;
     ASSERT_EQ(sink_.Messages.size(), 1u) << path;

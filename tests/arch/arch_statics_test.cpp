@@ -1,13 +1,14 @@
 // The statics on small tasks whose numbers are known by hand, the rules of the sections, and
 // the boundary tasks that must be refused with a message instead of dividing by zero.
-#include <cmath>
+#include "arch/arch_statics.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "arch/arch_axis.h"
 #include "arch/arch_refusal.h"
-#include "arch/arch_statics.h"
 #include "arch_test_tasks.h"
 #include "common/message_sink.h"
 

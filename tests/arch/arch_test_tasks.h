@@ -1,11 +1,11 @@
 // Arch tasks for the tests, typed in as the dialogs would take them, and the golden files.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "arch/arch_task.h"
 
@@ -17,9 +17,9 @@ struct TTaskSpec {
   std::string Group, Surname;
   uint16_t Shape = kParabola, Tie = 0, Symmetry = 1, Levels = 1, AxisVertical = 1;
   std::string Span, Rise, Step;
-  std::vector<std::string> Slots;  // the shown value fields, in dialog order
-  std::vector<std::array<double, 2>> Forces, Moments;          // value, abscissa
-  std::vector<std::array<double, 3>> Uniform, Triangular;      // intensity, start, end
+  std::vector<std::string> Slots;                      // the shown value fields, in dialog order
+  std::vector<std::array<double, 2>> Forces, Moments;  // value, abscissa
+  std::vector<std::array<double, 3>> Uniform, Triangular;  // intensity, start, end
 };
 
 // The golden tasks.
