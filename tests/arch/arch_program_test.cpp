@@ -80,7 +80,7 @@ TEST_F(ArchProgram, ComputeReadsTheFileAndWritesTheReport) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "cut.txt"));
 }
 
-TEST(ArchInput, NewDataDefaults) {
+TEST(ArchNewData, DefaultsOfTheInput) {
   TArchTask task;
   task.Values.Counts = {0, 5, 0, 2};
   task.Values.YB = task.Values.YD = task.Values.YK = task.Values.XC = task.Values.W = 3;
