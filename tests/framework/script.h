@@ -47,3 +47,25 @@ std::vector<T*> ViewsOf(TGroup* group) {
     if (auto* t = dynamic_cast<T*>(v)) out.push_back(t);
   return out;
 }
+
+// A dialog on the desktop of an application on the virtual screen. The dialog is inserted at
+// once, so that its views' screen positions are known before it runs.
+struct TDialogFixture : TAppFixture {
+  std::unique_ptr<TDialog> dialog;
+  TDialog* Make(const TRect& bounds, const std::string& title = "ДИАЛОГ") {
+    dialog = std::make_unique<TDialog>(bounds, title);
+    TProgram::Desktop->Insert(dialog.get());
+    return dialog.get();
+  }
+  template <class T>
+  T* Add(T* view) {
+    dialog->Insert(view);
+    return view;
+  }
+  uint16_t Run() { return TProgram::Desktop->ExecView(dialog.get()); }
+  // The screen cell of a point of a view.
+  static TPoint At(const TView* view, int x = 0, int y = 0) { return view->MakeGlobal({x, y}); }
+  ~TDialogFixture() {
+    if (dialog && dialog->Owner) dialog->Owner->Remove(dialog.get());
+  }
+};
