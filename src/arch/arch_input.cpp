@@ -28,7 +28,13 @@ bool RunLoadCountDialog(TArchInputViews& views, TArchTask& task, bool editMode,
     if (command == cmYes) {
       // Back to the geometry: whatever it ends with, this dialog comes again for its options.
       ConvertLoadCountsUnchecked(task.Geometry, task.Loads, task.Values);
-      RunGeometryDialog(views, task, true);
+      const TArchGeometryRecord geometry = task.Geometry;
+      const TArchValues values = task.Values;
+      if (!RunGeometryDialog(views, task, true)) {
+        // "Отказ" keeps the geometry that passed its checks, not one refused on the way.
+        task.Geometry = geometry;
+        task.Values = values;
+      }
       focus = 1;
       continue;
     }

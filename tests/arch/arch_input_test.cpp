@@ -183,6 +183,19 @@ TEST_F(ArchInput, BackButtonEditsTheGeometryAndShowsTheCountsForTheNewOptions) {
   EXPECT_EQ(task_.Values.XC, 8);
 }
 
+TEST_F(ArchInput, GeometryCancelledOnTheWayBackKeepsTheCheckedGeometry) {
+  ASSERT_TRUE(EnterTask(GoldenTask("example"), task_));
+  views_.Counts = {TypeCounts({"1", "0", "0", "0"}, {}, cmYes), TypeCounts({"1", "0", "0", "0"})};
+  views_.Geometry = {[](TArchGeometryRecord& g) {
+                       g.SetSpanText("0.1");  // refused by its check
+                       return cmOK;
+                     },
+                     [](TArchGeometryRecord&) { return cmCancel; }};
+  ASSERT_TRUE(RunLoadCountDialog(views_, task_, true, exist_));
+  EXPECT_EQ(task_.Geometry.SpanText(), "20");
+  EXPECT_EQ(task_.Values.L, 20);
+}
+
 TEST_F(ArchInput, TablePagesGoForwardBackAndComeAgainAsTyped) {
   ASSERT_TRUE(EnterTask(GoldenTask("example"), task_));
   task_.Values.Counts = {0, 0, 13, 0};
