@@ -138,7 +138,7 @@ void TFileInfoPane::Draw() {
       if (room > 1 && int(text.size()) > room) text = U"…" + text.substr(text.size() - size_t(room - 1));
     } else if (y == 1 && HasEntry) {
       // name, then the size (or "Каталог") and the date at the right
-      char date[32] = "";
+      char date[64] = "";
       std::tm local{};
       if (localtime_r(&Entry.Time, &local))
         std::snprintf(date, sizeof date, "%02d.%02d.%04d %02d:%02d", local.tm_mday, local.tm_mon + 1,
@@ -190,6 +190,7 @@ TFileDialog::TFileDialog(const std::string& wildCard, const std::string& title, 
   }
   Insert(new TButton(TRect(kWidth - 14, y, kWidth - 2, y + 2), "Отказ", cmCancel, bfNormal));
 
+  closeCommand_ = (options & fdOpenButton) || !(options & fdOKButton) ? cmFileOpen : cmOK;
   Info = new TFileInfoPane(TRect(1, kHeight - 3, kWidth - 1, kHeight - 1));
   Insert(Info);
   FileName->Select();
@@ -308,8 +309,50 @@ void TFileDialog::HandleEvent(TEvent& event) {
         listName_ = entry->Name;
         FileName->SetText(listName_);
         listText_ = FileName->GetText();
-        EndModal(cmFileOpen);
+        EndModal(closeCommand_);
       }
     }
   }
+}
+
+bool TFileDialog::ListDirectory(const std::string& directory, const std::string& wildCard) {
+  std::unique_ptr<DIR, int (*)(DIR*)> probe(opendir(directory.c_str()), closedir);
+  if (!probe) return false;
+  probe.reset();
+  Directory = directory;
+  WildCard = wildCard;
+  ReadDirectory();
+  return true;
+}
+
+bool TFileDialog::Valid(uint16_t command) {
+  if (command != cmFileOpen && command != cmOK) return TDialog::Valid(command);
+  auto refuse = [](const char* text) {
+    MessageBox(std::string("\x03") + text, nullptr, mfError | mfOKButton);
+    return false;
+  };
+  const char* badDirectory = "Invalid drive or directory.";
+  const char* badName = "Invalid file name.";
+  std::string typed = TypedName();
+  if (typed.empty()) return refuse(badName);
+  std::string path = ResolvedPath(typed);
+  // A directory: list it with the same wildcard.
+  if (IsDirectory(path)) {
+    if (!ListDirectory(WithSlash(path), WildCard)) return refuse(badDirectory);
+    FileName->SetText(WildCard);
+    return false;
+  }
+  if (typed.back() == '/') return refuse(badDirectory);
+  size_t slash = path.rfind('/');
+  std::string dir = path.substr(0, slash + 1);
+  std::string name = path.substr(slash + 1);
+  if (!IsDirectory(dir)) return refuse(badDirectory);
+  // A wildcard (with or without a directory before it): list by it.
+  if (HasWildCard(name)) {
+    if (!ListDirectory(dir, name)) return refuse(badDirectory);
+    FileName->SetText(WildCard);
+    return false;
+  }
+  if (name.empty() || name == "." || name == ".." || name.size() > NAME_MAX) return refuse(badName);
+  return TDialog::Valid(command);
 }

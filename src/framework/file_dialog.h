@@ -20,10 +20,11 @@
 
 #include "framework/dialog.h"
 #include "framework/list_viewer.h"
+#include "framework/views_commands.h"
 
 class TInputLine;
 
-// Options: which closing buttons the dialog has (both end it with cmFileOpen... or cmOK).
+// Options: the closing buttons of the dialog.
 inline constexpr uint16_t fdOKButton = 0x0001;  // "O~K~", ends with cmOK
 inline constexpr uint16_t fdOpenButton = 0x0002;  // "~O~ткрыть", ends with cmFileOpen
 
@@ -82,6 +83,9 @@ class TFileDialog : public TDialog {
 
   // Lists Directory with WildCard again.
   void ReadDirectory();
+  // Lists another directory (absolute, ending with '/') with a wildcard; false, and nothing
+  // changed, when the directory cannot be read.
+  bool ListDirectory(const std::string& directory, const std::string& wildCard);
 
   void HandleEvent(TEvent& event) override;
   bool Valid(uint16_t command) override;
@@ -91,6 +95,7 @@ class TFileDialog : public TDialog {
   // what the list put there (the line cannot hold every character a name may have).
   std::string TypedName() const;
   std::string ResolvedPath(const std::string& typed) const;
+  uint16_t closeCommand_ = cmFileOpen;
   std::string listText_;  // what the list last put into the name line
   std::string listName_;  // the entry's name behind it
 };
