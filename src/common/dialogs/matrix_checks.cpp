@@ -1,0 +1,112 @@
+#include "common/dialogs/matrix_checks.h"
+
+#include <string>
+#include <utility>
+
+#include "common/message_sink.h"
+#include "common/numtext.h"
+
+namespace {
+
+// clang-format off
+const std::string kTypeOrderText = "Для данного элементва задано недопустимое значение порядка матрицы жесткости, что делает НЕВОЗМОЖНЫМ автоматическое формирование этих матриц. rr=";
+// clang-format on
+
+}  // namespace
+
+std::string CentredLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += kNewLine;
+    text += kCentre;
+    text += line;
+  }
+  return text;
+}
+
+TEntryCheck RangeCheck(double low, double high, std::vector<std::string> message, uint8_t exits) {
+  TEntryCheck check;
+  check.Exits = exits;
+  check.Refused = [low, high, text = CentredLines(message)](const std::vector<TEntryValue>& page) {
+    for (size_t i = 0; i < page.size(); ++i) {
+      if (page[i].Value < low || page[i].Value > high) {
+        ShowMessage(text, mfError | mfOKButton);
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  };
+  return check;
+}
+
+TEntryCheck PositiveCheck(std::vector<std::string> message, uint8_t exits) {
+  TEntryCheck check;
+  check.Exits = exits;
+  check.Refused = [text = CentredLines(message)](const std::vector<TEntryValue>& page) {
+    for (size_t i = 0; i < page.size(); ++i) {
+      if (page[i].Value <= 0.0) {
+        ShowMessage(text, mfError | mfOKButton);
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  };
+  return check;
+}
+
+bool TypeAllowsOrder(int type, int order) {
+  switch (type) {
+    case 1:
+      return order == 6 || order == 4 || order == 3;
+    case 2:
+      return order == 5 || order == 3 || order == 2;
+    case 3:
+    case 4:
+      return order == 2 || order == 1;
+    default:
+      return false;
+  }
+}
+
+TEntryCheck TypeOrderCheck(const TArrayHandle& orders) {
+  TEntryCheck check;
+  check.Exits = kOnEveryExit;
+  check.KeepsEarlier = true;
+  check.Refused = [&orders](const std::vector<TEntryValue>& page) {
+    for (size_t i = 0; i < page.size(); ++i) {
+      const int type = static_cast<int>(page[i].Value);
+      const int order = GetIntElem(1, page[i].Element, orders);
+      if (!TypeAllowsOrder(type, order)) {
+        ShowMessage(
+            CentredLines({kTypeOrderText + FormatInt(order, 2) + "tip=" + FormatInt(type, 2)}),
+            mfError | mfOKButton);
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  };
+  return check;
+}
+
+TEntryCheck RigidityCheck() {
+  TEntryCheck check;
+  check.Exits = kOnForward;
+  check.Refused = [](const std::vector<TEntryValue>& page) {
+    const std::string lastElement = page.empty() ? "" : std::to_string(page.back().Element);
+    for (size_t i = 0; i < page.size(); ++i) {
+      if (page[i].Value < 0.0) {
+        const uint16_t answer = ShowMessage(
+            CentredLines({"Введены неположительные жесткости " + lastElement + "элементов ",
+                          "Это действительно требуется по условиям Вашей задачи?"}),
+            mfError | mfYesButton | mfNoButton);
+        if (answer == cmNo) return static_cast<int>(i);
+      } else if (page[i].Value == 0.0) {
+        ShowMessage(CentredLines({"Введенa жесткость равная нулю. Решение будет невозможно!"}),
+                    mfError | mfOKButton);
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  };
+  return check;
+}

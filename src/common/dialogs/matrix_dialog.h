@@ -1,0 +1,18 @@
+// The dialog of the matrix entry forms: a plain dialog that also ends its modal run on the three
+// paging commands of its buttons.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "framework/dialog.h"
+
+inline constexpr uint16_t cmMatrixSave = 1030;
+inline constexpr uint16_t cmMatrixBack = 1031;
+inline constexpr uint16_t cmMatrixNext = 1032;
+
+class TMatrixDialog : public TDialog {
+ public:
+  TMatrixDialog(const TRect& bounds, const std::string& title) : TDialog(bounds, title) {}
+  // cmOK, cmCancel, cmYes and cmNo end the run through the dialog itself.
+  void HandleEvent(TEvent& event) override;
+};

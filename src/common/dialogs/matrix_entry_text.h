@@ -1,0 +1,27 @@
+// The texts the input lines of the matrix entry forms are filled with, and the reading of what
+// the student typed into them. Headless.
+#pragma once
+#include <string>
+#include <string_view>
+
+// An input line of the entry forms holds at most this many characters.
+inline constexpr int kMatrixEntryLength = 10;
+
+// A real value in fixed point with `decimals` decimals, right-aligned in 8 characters
+// ("   1.500"). When that text does not fit the input line, the shortest text of at most
+// kMatrixEntryLength characters, fixed point or with an exponent, that reads back to the same
+// Real; where none does, the one that reads back nearest to it.
+std::string RealEntryText(double value, int decimals);
+
+// An integer value right-aligned in 8 characters.
+std::string IntegerEntryText(long value);
+
+// The text of an entry that lies beyond the array's items.
+inline constexpr const char* kMissingEntryText = "0";
+
+// The number that best stands for value in at most maxLength characters (see RealEntryText).
+std::string FittingRealText(double value, int maxLength);
+
+// Reading an entry: a decimal real (a decimal comma is refused), or a 16-bit integer.
+bool ReadRealEntry(std::string_view text, double& value);
+bool ReadIntegerEntry(std::string_view text, long& value);

@@ -1,0 +1,97 @@
+#include "common/dialogs/matrix_entry_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "common/numtext.h"
+#include "common/real.h"
+
+namespace {
+
+double Real(double x) { return RoundReal(x); }
+
+struct TPrefillCase {
+  double Value;
+  int Decimals;
+  const char* Text;
+};
+
+TEST(MatrixEntryText, PrefillsFixedPointRightAlignedUnlessTooLong) {
+  const TPrefillCase cases[] = {
+      {1.5, 3, "   1.500"},
+      {1.5, 2, "    1.50"},
+      {-2.25, 3, "  -2.250"},
+      {0.0, 3, "   0.000"},
+      {-0.0, 3, "   0.000"},
+      {0.0004, 3, "   0.000"},        // fits, so the 3-decimal text stands
+      {123456.789, 3, "123456.789"},  // exactly the ten characters of the line
+      {-12345.5, 3, "-12345.500"},
+      // Too long in three decimals: the shortest text that reads back exactly...
+      {1234567.5, 3, "1234567.5"},
+      {2.0e6, 3, "     2E6"},
+      {-123456.5, 3, "-123456.5"},
+      {1.0e20, 3, "    1E20"},
+      {-2.5e30, 2, "  -25E29"},  // shorter than -2.5E30
+      {12345678.0, 2, "12345678"},
+      // ...and where none exists, the one that reads back nearest.
+      {123456789012.0, 3, "12345679E4"},
+      {-9876543.21, 3, "-9876543.2"},
+  };
+  for (const TPrefillCase& c : cases) {
+    EXPECT_EQ(RealEntryText(Real(c.Value), c.Decimals), c.Text) << c.Value;
+  }
+  EXPECT_EQ(IntegerEntryText(7), "       7");
+  EXPECT_EQ(IntegerEntryText(-32768), "  -32768");
+}
+
+// Every value that some text of at most ten characters stands for exactly is shown in such a
+// text, and it is never longer than the shortest of them.
+TEST(MatrixEntryText, LargeValuesReadBackExactlyWhenTheyCan) {
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> mantissa(1, 999999);
+  std::uniform_int_distribution<int> exponent(6, 31);
+  std::uniform_int_distribution<int> sign(0, 1);
+  for (int i = 0; i < 2000; ++i) {
+    const std::string shortest = (sign(random) ? "-" : "") + std::to_string(mantissa(random)) +
+                                 "E" + std::to_string(exponent(random));
+    double value = 0.0;
+    ASSERT_TRUE(ParseReal(shortest, value)) << shortest;
+    const std::string text = FittingRealText(value, kMatrixEntryLength);
+    double back = 0.0;
+    ASSERT_TRUE(ParseReal(text, back)) << text;
+    EXPECT_EQ(back, value) << shortest << " shown as " << text;
+    EXPECT_LE(text.size(), shortest.size()) << shortest << " shown as " << text;
+  }
+}
+
+TEST(MatrixEntryText, TheLargestRealStillFitsAndReads) {
+  const std::string text = RealEntryText(MaxReal(), 3);
+  EXPECT_LE(text.size(), size_t(kMatrixEntryLength));
+  double back = 0.0;
+  ASSERT_TRUE(ParseReal(text, back)) << text;
+  EXPECT_NEAR(back / MaxReal(), 1.0, 1e-4) << text;
+  const std::string negative = RealEntryText(-MaxReal(), 3);
+  ASSERT_TRUE(ParseReal(negative, back)) << negative;
+  EXPECT_LT(back, 0.0);
+}
+
+TEST(MatrixEntryText, ReadsTypedEntries) {
+  double real = 0.0;
+  EXPECT_TRUE(ReadRealEntry("   1.500", real));
+  EXPECT_EQ(real, 1.5);
+  EXPECT_TRUE(ReadRealEntry("1.5E-7", real));
+  EXPECT_FALSE(ReadRealEntry("1,5", real));
+  EXPECT_FALSE(ReadRealEntry("", real));
+  long integer = 0;
+  EXPECT_TRUE(ReadIntegerEntry("       7", integer));
+  EXPECT_EQ(integer, 7);
+  EXPECT_TRUE(ReadIntegerEntry("-2", integer));
+  EXPECT_EQ(integer, -2);
+  EXPECT_FALSE(ReadIntegerEntry("2.0", integer));
+  EXPECT_FALSE(ReadIntegerEntry("40000", integer));
+}
+
+}  // namespace
