@@ -1,5 +1,6 @@
 // Arch tasks for the tests, typed in as the dialogs would take them, and the golden files.
 #pragma once
+#include "test_files.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,23 +32,9 @@ const TTaskSpec& GoldenTask(const std::string& name);
 bool EnterTask(const TTaskSpec& spec, TArchTask& task);
 
 std::filesystem::path DataDir();  // tests/data/arch
-std::string ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
-
-// A fresh directory, removed with the object.
-class TTempDir {
- public:
-  TTempDir();
-  ~TTempDir();
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Byte-for-byte equality of two CP866 reports; on a difference the first differing lines as
-// UTF-8.
-::testing::AssertionResult SameReport(const std::string& expected, const std::string& actual);
+using test_support::ReadBytes;
+using test_support::SameReport;
+using test_support::TTempDir;
+using test_support::WriteBytes;
 
 }  // namespace arch_test
