@@ -1,0 +1,79 @@
+// The virtual screen with an application on it, and a temporary directory tree, for the tests
+// of the ready-made views.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/framework.h"
+#include "framework/terminal/virtual_terminal.h"
+#include "framework/views_files.h"
+
+class TTempTree {
+ public:
+  TTempTree() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "views_XXXXXX").string();
+    Root = mkdtemp(pattern.data());
+  }
+  ~TTempTree() {
+    std::error_code ec;
+    std::filesystem::remove_all(Root, ec);
+  }
+  // A file under the root (folders on the way are made), holding the bytes given.
+  std::string File(const std::string& name, const std::string& bytes = "") {
+    std::filesystem::path p = std::filesystem::path(Root) / name;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p.string();
+  }
+  std::string Dir(const std::string& name) {
+    std::filesystem::path p = std::filesystem::path(Root) / name;
+    std::filesystem::create_directories(p);
+    return p.string();
+  }
+  std::string Root;
+};
+
+// Keeps the process's current directory and gives it back.
+class TKeepDirectory {
+ public:
+  TKeepDirectory() : saved_(CurrentDirectory()) {}
+  ~TKeepDirectory() {
+    if (chdir(saved_.c_str()) != 0) std::abort();
+  }
+
+ private:
+  std::string saved_;
+};
+
+class TViewsTest : public ::testing::Test {
+ protected:
+  TViewsTest() : App(std::make_unique<TApplication>(&Term)) {}
+  ~TViewsTest() override { Term.WhenIdle = nullptr; }
+  // Draws the screen as it stands now.
+  void Redraw() { App->Redraw(); }
+  // Runs the view modally on the desktop with the script queued so far. Each time the script
+  // runs out (the screen then shows what the keys so far made of it) the next step is called;
+  // it checks the screen and queues more.
+  uint16_t Exec(TView* view, std::vector<std::function<void()>> steps = {}) {
+    size_t next = 0;
+    Term.WhenIdle = [&](TVirtualTerminal&) {
+      if (next < steps.size()) steps[next++]();
+    };
+    uint16_t result = TProgram::Desktop->ExecView(view);
+    Term.WhenIdle = nullptr;
+    EXPECT_EQ(next, steps.size()) << "the view ended before every step ran";
+    return result;
+  }
+  bool OnScreen(const std::string& text) const { return Term.Find(text).X >= 0; }
+
+  TVirtualTerminal Term{80, 25};  // before the application, which draws on it
+  std::unique_ptr<TApplication> App;
+};
