@@ -8,6 +8,7 @@
 #include "common/dialogs/matrix_page.h"
 #include "common/message_sink.h"
 #include "common/numtext.h"
+#include "common/real.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ const std::string kUnsymmetric = "ВВЕДЕННАЯ МАТРИЦА НЕСИММ
 const std::string kReallySo = " ДЕЙСТВИТЕЛЬНО ЛИ ЭТО ТАК В ВАШЕЙ ЗАДАЧЕ?";
 const std::string kZeroDiagonal = "Диагодальный элемент не должен быть нулевым!";
 // clang-format on
+
+// The least value a length, a rigidity or a diagonal flexibility may have, as a Real: the
+// value typed as 0.000001 is not below it.
+const double kSmallest = RoundReal(1.0E-6);
 
 constexpr int kPageEntries = 48;
 constexpr int kGridLines = 12;
@@ -219,7 +224,7 @@ TMatrixExit EnterColumns(const TColumnForm& form, TArrayHandle& arr) {
     positive.Refused = [text = CentredLines({kPositiveHead + form.PositiveWord + kPositiveTail})](
                            const std::vector<TEntryValue>& page) {
       for (size_t i = 0; i < page.size(); ++i) {
-        if (page[i].Value < 1.0E-6) {
+        if (page[i].Value < kSmallest) {
           ShowMessage(text, mfError | mfOKButton);
           return static_cast<int>(i);
         }
@@ -384,7 +389,7 @@ TMatrixExit EnterBlock(const TBlockForm& form, TArrayHandle& arr) {
         ShowMessage(CentredLines({kZeroDiagonal}), mfError | mfOKButton);
         refused = static_cast<int>(i);
       } else if (form.CheckFlexibility && cell.Row == cell.Column) {
-        if (value < 1.0E-6 &&
+        if (value < kSmallest &&
             !Confirmed(kNonPositiveDiagonal + Two(cell.Row) + "," + Two(cell.Row) + ")."))
           refused = static_cast<int>(i);
       } else if (form.CheckFlexibility) {

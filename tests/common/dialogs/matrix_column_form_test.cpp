@@ -9,7 +9,10 @@ class MatrixColumnFormTest : public MatrixScreenTest {};
 
 TColumnForm Form(int rows, int cols) {
   TColumnForm form;
-  form.Prompt = "ПО СТОЛБЦАМ МАТРИЦУ [L]";
+  form.Prompt =
+      "ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ В ЕДИНИЧНЫХ СОСТОЯНИЯХ [L] \r\x03"
+      "РАЗМЕРНОСТЬЮ " +
+      std::to_string(rows) + "x" + std::to_string(cols);
   form.Rows = rows;
   form.Cols = cols;
   form.Help = PagedHelp(1244);
@@ -43,7 +46,9 @@ TEST_F(MatrixColumnFormTest, ElevenEntriesInOneGridColumn) {
     EXPECT_EQ(FindButton("На начало ввода")->HelpCtx, 1266);
     // On the screen, in the page's coordinates: prompt, caption, the heading cut to one grid
     // column, the numbers and the prefilled values.
-    EXPECT_NE(RowAt(t, 1).find("ВВОДИТЕ ПО СТОЛБЦАМ МАТРИЦУ [L]"), std::string::npos);
+    EXPECT_NE(RowAt(t, 1).find("ВВОДИТЕ ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ В ЕДИНИЧНЫХ СОСТОЯНИЯХ [L] "),
+              std::string::npos);
+    EXPECT_NE(RowAt(t, 2).find("РАЗМЕРНОСТЬЮ 11x1"), std::string::npos);
     EXPECT_EQ(TextAt(t, 31, 4, 12), "СТОЛБЕЦ - 1 ");
     EXPECT_EQ(TextAt(t, 3, 5, 16), "  N    Значение ");
     EXPECT_EQ(TextAt(t, 3, 6, 16), "  1      1.100  ");
@@ -54,6 +59,162 @@ TEST_F(MatrixColumnFormTest, ElevenEntriesInOneGridColumn) {
   EXPECT_EQ(EnterColumns(Form(11, 1), arr), TMatrixExit::Saved);
   EXPECT_EQ(GetElem(1, 1, arr), 2.5);
   EXPECT_EQ(GetElem(11, 1, arr), RoundReal(11.1));
+}
+
+// Fifty entries: 48 in four grid columns of twelve, then a page of two that carries the
+// continuation and the Back button; Back refills the first page from the array.
+TEST_F(MatrixColumnFormTest, FiftyEntriesOnTwoPages) {
+  TArrayHandle arr = NumberedArray(50, 1, false);
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(Bounds(), TRect(3, 1, 78, 22));
+    const std::vector<TInputLine*> lines = Entries();
+    ASSERT_EQ(lines.size(), 48u);
+    EXPECT_EQ(lines[11]->GetBounds(), TRect(8, 17, 18, 18));
+    EXPECT_EQ(lines[12]->GetBounds(), TRect(26, 6, 36, 7));
+    EXPECT_EQ(lines[47]->GetBounds(), TRect(62, 17, 72, 18));
+    EXPECT_EQ(Views<TLabel>()[0]->GetBounds(), TRect(3, 5, 72, 6));
+    EXPECT_EQ(TextAt(t, 57, 17, 4), " 48 ");
+    EXPECT_EQ(TextAt(t, 31, 4, 24), "СТОЛБЕЦ - 1             ");
+    EXPECT_EQ(ButtonTitles(), (std::vector<std::string>{"~1~ Продолжить", "На начало ввода"}));
+    EXPECT_EQ(FindButton("~1~ Продолжить")->HelpCtx, 1264);
+    t.PushText("5\r");
+  });
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(Bounds(), TRect(3, 1, 78, 22));
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(Entries()[1]->GetBounds(), TRect(8, 7, 18, 8));
+    EXPECT_EQ(TextAt(t, 3, 7, 16), " 50     50.100  ");
+    EXPECT_EQ(TextAt(t, 31, 4, 24), "СТОЛБЕЦ - 1  продолжение");
+    EXPECT_EQ(Views<TLabel>()[0]->GetBounds(), TRect(3, 5, 18, 6));
+    EXPECT_EQ(ButtonTitles(),
+              (std::vector<std::string>{"~1~ Сохранить ", "На начало ввода", "~2~ Вернуться"}));
+    EXPECT_EQ(FindButton("~2~ Вернуться")->GetBounds(), TRect(30, 19, 45, 21));
+    EXPECT_EQ(FindButton("~2~ Вернуться")->HelpCtx, 1265);
+    Click(t, "~2~ Вернуться");
+  });
+  Then([&](TVirtualTerminal&) {
+    ASSERT_EQ(Entries().size(), 48u);
+    EXPECT_EQ(EntryTexts()[0], "   5.000");  // stored on leaving, shown from the array
+    EXPECT_EQ(FindButton("~2~ Вернуться"), nullptr);
+    term.PushKey(kbEsc);
+  });
+  EXPECT_EQ(EnterColumns(Form(50, 1), arr), TMatrixExit::Cancelled);
+  EXPECT_EQ(GetElem(1, 1, arr), 5.0);
+}
+
+// Two columns: Continue without Back on the first, Save with Back on the second; Back from the
+// first page of column 2 leads to column 1.
+TEST_F(MatrixColumnFormTest, TwoColumnsAndTheirButtons) {
+  TArrayHandle arr = NumberedArray(3, 2, false);
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(Bounds(), TRect(3, 1, 78, 13));
+    EXPECT_EQ(TextAt(t, 31, 4, 11), "СТОЛБЕЦ - 1");
+    EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"   1.100", "   2.100", "   3.100"}));
+    EXPECT_EQ(ButtonTitles(), (std::vector<std::string>{"~1~ Продолжить", "На начало ввода"}));
+    EXPECT_EQ(FindButton("~1~ Продолжить")->GetBounds(), TRect(7, 10, 24, 12));
+    Click(t, "~1~ Продолжить");
+  });
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(TextAt(t, 31, 4, 11), "СТОЛБЕЦ - 2");
+    EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"   1.200", "   2.200", "   3.200"}));
+    EXPECT_EQ(ButtonTitles(),
+              (std::vector<std::string>{"~1~ Сохранить ", "На начало ввода", "~2~ Вернуться"}));
+    EXPECT_EQ(FindButton("~2~ Вернуться")->GetBounds(), TRect(30, 10, 45, 12));
+    Type(t, 2, "-4");
+    Click(t, "~2~ Вернуться");
+  });
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(TextAt(t, 31, 4, 11), "СТОЛБЕЦ - 1");
+    t.PushKey(kbEnter);
+  });
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(EntryTexts()[2], "  -4.000");
+    t.PushKey(kbEnter);
+  });
+  EXPECT_EQ(EnterColumns(Form(3, 2), arr), TMatrixExit::Saved);
+  EXPECT_EQ(GetElem(3, 2, arr), -4.0);
+}
+
+// A decimal comma: the page stays as typed with the focus on that entry, and nothing of the
+// page is stored; the same entry typed right goes through.
+TEST_F(MatrixColumnFormTest, DecimalCommaKeepsThePage) {
+  TArrayHandle arr = NumberedArray(3, 2, false);
+  Then([&](TVirtualTerminal& t) {
+    Type(t, 0, "7");
+    Type(t, 1, "1,5");
+    t.PushKey(kbEnter);
+  });
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(TextAt(t, 31, 4, 11), "СТОЛБЕЦ - 1");
+    EXPECT_EQ(FocusedEntry(), 1);
+    EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"7", "1,5", "   3.100"}));
+    EXPECT_EQ(GetElem(1, 1, arr), RoundReal(1.1));
+    EXPECT_EQ(GetElem(2, 1, arr), RoundReal(2.1));
+    t.PushKey(kbCtrlY);
+    t.PushText("1.5\r");
+  });
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(TextAt(t, 31, 4, 11), "СТОЛБЕЦ - 2");
+    EXPECT_EQ(FocusedEntry(), 0);
+    // On Back a page that cannot be read is left without being stored.
+    Type(t, 0, "1,25");
+    Click(t, "~2~ Вернуться");
+  });
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(TextAt(t, 31, 4, 11), "СТОЛБЕЦ - 1");
+    EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"   7.000", "   1.500", "   3.100"}));
+    t.PushKey(kbEsc);
+  });
+  EXPECT_EQ(EnterColumns(Form(3, 2), arr), TMatrixExit::Cancelled);
+  EXPECT_EQ(GetElem(1, 1, arr), 7.0);
+  EXPECT_EQ(GetElem(2, 1, arr), 1.5);
+  EXPECT_EQ(GetElem(1, 2, arr), RoundReal(1.2));
+}
+
+// "На начало ввода" stores the page and asks for the input to start again; a block of rows
+// further down the array is addressed from its first row.
+TEST_F(MatrixColumnFormTest, RestartStoresTheBlockBelowItsFirstRow) {
+  TArrayHandle arr = NumberedArray(5, 2, false);
+  TColumnForm form = Form(2, 2);
+  form.FirstRow = 4;
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(TextAt(t, 3, 6, 16), "  1      4.100  ");
+    Type(t, 1, "9");
+    Click(t, "На начало ввода");
+  });
+  EXPECT_EQ(EnterColumns(form, arr), TMatrixExit::Restart);
+  EXPECT_EQ(GetElem(5, 1, arr), 9.0);
+  EXPECT_EQ(GetElem(4, 1, arr), RoundReal(4.1));
+}
+
+// A vector of the column form (no caption): a value below 1.0E-6 is refused with the message
+// that names the vector, then the page comes back with the focus on it.
+TEST_F(MatrixColumnFormTest, VectorRefusesNonPositiveValues) {
+  TArrayHandle arr = NumberedArray(3, 1, false);
+  TColumnForm form = Form(3, 1);
+  form.ShowColumn = false;
+  form.PositiveWord = "длины ";
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(Views<TStaticText>().size(), 1u);  // the prompt alone
+    Type(t, 2, "0.0000009");
+    t.PushKey(kbEnter);
+  });
+  Then([&](TVirtualTerminal& t) {
+    ASSERT_EQ(Page(), nullptr);
+    ASSERT_EQ(Views<TStaticText>().size(), 1u);
+    EXPECT_EQ(Views<TStaticText>()[0]->Text,
+              "\r\x03ОШИБКА! Задано неположительное значение длины  участка.");
+    EXPECT_EQ(Top()->GetBounds().B.X - Top()->GetBounds().A.X, 50);
+    t.PushKey(kbEnter);
+  });
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(FocusedEntry(), 2);
+    EXPECT_EQ(EntryTexts()[2], "0.0000009");
+    t.PushKey(kbCtrlY);
+    t.PushText("0.000001\r");
+  });
+  EXPECT_EQ(EnterColumns(form, arr), TMatrixExit::Saved);
+  EXPECT_EQ(GetElem(3, 1, arr), RoundReal(0.000001));
 }
 
 }  // namespace
