@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "common/stream.h"
 #include "displacements/displacements_program.h"
 #include "forces/forces_program.h"
+#include "shell/complex_app.h"
+#include "shell/terminal_start.h"
 #include "stability/stability_program.h"
 
 #ifndef STROYMEH_VERSION
@@ -129,6 +132,32 @@ int UsageError(const char* what) {
   return kExitUsage;
 }
 
+// The interactive complex on the controlling terminal.
+int RunInteractive() {
+  std::string failure;
+  std::unique_ptr<TTerminal> terminal = OpenComplexTerminal(failure);
+  if (!terminal) {
+    // Nothing has been drawn: one line, and a failed start is no success.
+    std::puts(failure.c_str());
+    return 1;
+  }
+  RegisterPrograms();
+  // ---- Each program's dialogs half registers its two task-run entries here. ----
+  // ---- End of the task-run entries. ----
+  try {
+    TComplexApp app(terminal.get());
+    app.Run();
+  } catch (const TApplicationEnd&) {
+    // Its message has been shown; the application is gone, the terminal is given back below.
+  } catch (const std::exception& e) {
+    terminal.reset();
+    std::fprintf(stderr, "stroymeh: %s\n", e.what());
+    return 1;
+  }
+  terminal.reset();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +185,5 @@ int main(int argc, char** argv) {
   }
   if (argc >= 2) return UsageError("неизвестная команда");
 
-  std::puts("Интерактивный комплекс ещё не собран.");
-  return 1;
+  return RunInteractive();
 }

@@ -1,0 +1,40 @@
+// TComplexApp: the application object of the complex. Its menu bar and status line lead to the
+// calculation programs and the service windows; the clock and the free-memory gadgets sit in
+// the corners; the start-up notice is shown once when it is made.
+#pragma once
+#include <memory>
+
+#include "common/message_sink.h"
+#include "framework/menu_bar.h"
+#include "framework/program.h"
+#include "framework/status_line.h"
+#include "framework/wide_message_sink.h"
+
+class TClockView;
+class THeapView;
+
+class TComplexApp : public TApplication {
+ public:
+  // terminal == nullptr: the controlling terminal (see program.h). The start-up notice runs
+  // modally inside the constructor.
+  explicit TComplexApp(TTerminal* terminal = nullptr, bool showStartupNotice = true);
+  ~TComplexApp() override;
+
+  TClockView* Clock = nullptr;
+  THeapView* Heap = nullptr;
+
+  // F1 (cmHelp) opens the context help at the focused view's topic, from every modal view.
+  void GetEvent(TEvent& event) override;
+  // The colour palette with red static texts and the complex's labels and input lines.
+  const TPalette* GetPalette() const override;
+  // The complex's commands 1001-1033.
+  void HandleEvent(TEvent& event) override;
+  void Idle() override;
+
+  static TMenuBar* InitMenuBar(TRect extent);
+  static TStatusLine* InitStatusLine(TRect extent);
+
+ private:
+  TWideMessageSink sink_;
+  TScopedSink scopedSink_{&sink_};
+};

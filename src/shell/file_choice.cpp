@@ -1,0 +1,36 @@
+#include "shell/file_choice.h"
+
+#include <sys/stat.h>
+
+#include "framework/desktop.h"
+#include "framework/file_dialog.h"
+#include "framework/program.h"
+#include "shell/shell_commands.h"
+
+uint16_t RunFileDialog(const std::string& wildCard, const std::string& title,
+                       const std::string& label, std::string& fileName) {
+  auto* dialog = new TFileDialog(wildCard, title, label, fdOpenButton, kFileHistory);
+  dialog->HelpCtx = hcFileDialog;
+  if (!TProgram::Application->ValidView(dialog)) return cmCancel;
+  const uint16_t command = TProgram::Desktop->ExecView(dialog);
+  if (command != cmCancel) fileName = dialog->GetFileName();
+  delete dialog;
+  return command;
+}
+
+bool FileExists(const std::string& fileName) {
+  struct stat st;
+  return !fileName.empty() && stat(fileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+TSplitName SplitFileName(const std::string& fileName) {
+  TSplitName split;
+  const size_t slash = fileName.rfind('/');
+  const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  split.Dir = fileName.substr(0, nameStart);
+  const size_t dot = fileName.rfind('.');
+  const size_t nameEnd = dot == std::string::npos || dot < nameStart ? fileName.size() : dot;
+  split.Name = fileName.substr(nameStart, nameEnd - nameStart);
+  split.Ext = fileName.substr(nameEnd);
+  return split;
+}

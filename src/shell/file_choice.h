@@ -1,0 +1,24 @@
+// Choosing a file: the file dialog of the task-run flows, results and instructions, and the
+// tests the flows make on the names chosen.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Runs the file dialog (open button only, history list 100, help context 1164) and returns the
+// command that closed it. Unless that is cmCancel, fileName becomes the chosen file's full name
+// (the wildcard's extension added to a name typed without one). A dialog that cannot be made
+// counts as cancelled.
+uint16_t RunFileDialog(const std::string& wildCard, const std::string& title,
+                       const std::string& label, std::string& fileName);
+
+// A file is taken to exist when there is something of that name that is not a directory.
+bool FileExists(const std::string& fileName);
+
+// A file name split into its directory (with the separator at its end), its name part and its
+// extension (from the last dot of the last component on, the dot included).
+struct TSplitName {
+  std::string Dir;
+  std::string Name;
+  std::string Ext;
+};
+TSplitName SplitFileName(const std::string& fileName);

@@ -1,0 +1,43 @@
+#include "shell/instructions.h"
+
+#include "framework/desktop.h"
+#include "framework/help_window.h"
+#include "framework/message_box.h"
+#include "framework/program.h"
+#include "shell/file_choice.h"
+#include "shell/message_text.h"
+#include "shell/text_file_window.h"
+
+const char* const kHelpFileName = "zebrhl.hlp";
+
+const char* InstructionFileName(int number) {
+  static const char* const names[] = {"Instr.doc", "Prawila.doc", "InstKvin.doc", "Inbrusk.doc",
+                                      "Insgav.doc"};
+  return number >= 1 && number <= 5 ? names[number - 1] : "";
+}
+
+void ShowInstruction(int number) {
+  const std::string name = InstructionFileName(number);
+  if (FileExists(name)) {
+    OpenTextFileWindow(name);
+  } else {
+    WideMessageBox(OnSecondLine("Файл инструкции %s не существует"), {name}, mfError | mfOKButton);
+  }
+}
+
+bool ShowContextHelp(uint16_t helpCtx) {
+  auto* file = new THelpFile(std::string(kHelpFileName));
+  // A damaged file is refused as a whole by the reader: as useless as a missing one.
+  if (!file->Ok()) {
+    WideMessageBox(OnSecondLine("Нельзя открыть файл контекстной помощи%s"), {kHelpFileName},
+                   mfError | mfOKButton);
+    delete file;
+    return false;
+  }
+  auto* window = new THelpWindow(file, helpCtx);
+  if (TProgram::Application->ValidView(window)) {
+    TProgram::Desktop->ExecView(window);
+    delete window;
+  }
+  return true;
+}

@@ -1,0 +1,78 @@
+#include "shell/results.h"
+
+#include <fstream>
+
+#include "common/cp866.h"
+#include "framework/message_box.h"
+#include "framework/program.h"
+#include "shell/file_choice.h"
+#include "shell/message_text.h"
+#include "shell/printer.h"
+#include "shell/shell_state.h"
+#include "shell/text_file_window.h"
+
+namespace {
+
+const std::string kMissingResults = OnSecondLine("Файл данных с таким именем %s не существует");
+
+}  // namespace
+
+void ViewResults() {
+  for (;;) {
+    if (RunFileDialog("*.txt", "Имеющиеся файлы результатов", "Имя файла", ResultFileName) ==
+        cmCancel)
+      return;
+    if (FileExists(ResultFileName)) break;
+    WideMessageBox(kMissingResults, {ResultFileName}, mfError | mfOKButton);
+  }
+  OpenTextFileWindow(ResultFileName);
+}
+
+std::string PrintableText(const std::string& fileName, bool* opened) {
+  std::ifstream file(fileName, std::ios::binary);
+  if (opened) *opened = bool(file);
+  std::string text;
+  if (!file) return text;
+  bool printing = false;
+  std::string line;
+  while (!TProgram::Application->LowMemory() && std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line == "..") printing = true;
+    if (printing && line.rfind("*", 0) != 0) text += Cp866ToUtf8(line) + "\n";
+  }
+  return text;
+}
+
+void PrintResults() {
+  bool chooseFile = true;
+  if (!ResultFileName.empty()) {
+    const uint16_t answer = WideMessageBox(
+        std::string{kNewLine} + CentredLines({" Распечатать результаты счета из файла ", " %s ?"}),
+        {ResultFileName}, mfWarning | mfYesButton | mfNoButton);
+    if (answer == cmCancel) return;
+    chooseFile = answer != cmYes;
+  }
+  for (;;) {
+    if (chooseFile && RunFileDialog("*.txt", "Имеющиеся файлы результатов", "Имя файла для печати",
+                                    ResultFileName) == cmCancel)
+      return;
+    if (FileExists(ResultFileName)) break;
+    WideMessageBox(kMissingResults, {ResultFileName}, mfError | mfOKButton);
+    chooseFile = true;
+  }
+  bool opened = false;
+  const std::string text = PrintableText(ResultFileName, &opened);
+  if (!opened) {
+    // The name goes in through the placeholder, so that a "%" in it stays as it is.
+    WideMessageBox(OnSecondLine("Не могу открыть файл "
+                                "%s."),
+                   {ResultFileName}, mfError | mfOKButton);
+    return;
+  }
+  if (text.empty()) return;
+  if (!SendToPrinter(text)) {
+    WideMessageBox(
+        std::string{kNewLine} + CentredLines({"Принтер недоступен:", "результаты не напечатаны."}),
+        nullptr, mfError | mfOKButton);
+  }
+}

@@ -1,0 +1,15 @@
+// The results files: viewing one in a window and printing one.
+#pragma once
+#include <string>
+
+// Asks for a results file and shows it in a text-file window; the name chosen becomes the one
+// printing offers first.
+void ViewResults();
+
+// Offers the last results file for printing (or asks for another) and prints its printable part.
+void PrintResults();
+
+// The printable part of a report: the lines from the ".." line on (".." included), without the
+// lines that begin with "*", each converted from CP866 and ended with a line end. Empty when the
+// report has no ".." line. Stops where the application reports its memory reserve in use.
+std::string PrintableText(const std::string& fileName, bool* opened);

@@ -1,0 +1,7 @@
+#include "shell/shell_state.h"
+
+std::string DataFileName;
+std::string ResultFileName;
+bool ArchCollectionsExist = false;
+int16_t WindowNumber = 1;
+bool HelpInUse = false;

@@ -1,0 +1,103 @@
+#include "shell/task_flows.h"
+
+#include "common/dialogs/program_entries.h"
+#include "framework/message_box.h"
+#include "shell/file_choice.h"
+#include "shell/message_text.h"
+#include "shell/shell_state.h"
+#include "shell/text_file_window.h"
+
+namespace {
+
+constexpr uint16_t kQuestion = mfWarning | mfYesButton | mfNoButton;
+constexpr uint16_t kError = mfError | mfOKButton;
+
+enum class TFlow { New, Old };
+
+// Step 1 of the new-data flow: false when the student cancelled.
+bool ChooseNewDataFile() {
+  for (;;) {
+    if (RunFileDialog("*.dat", "Имеющиеся файлы", "Имя Нового файла", DataFileName) == cmCancel)
+      return false;
+    if (!FileExists(DataFileName)) return true;
+    switch (WideMessageBox(CentredLines({"Файл данных с таким именем %s уже существует!",
+                                         "Сохранить под старым именем?"}),
+                           {DataFileName}, kQuestion)) {
+      case cmYes:
+        return true;
+      case cmNo:
+        continue;
+      default:
+        return false;
+    }
+  }
+}
+
+// Step 1 of the old-data flow: false when the student cancelled.
+bool ChooseOldDataFile() {
+  for (;;) {
+    if (RunFileDialog("*.dat", "Имеющиеся файлы", "Имя файла данных", DataFileName) == cmCancel)
+      return false;
+    if (FileExists(DataFileName)) return true;
+    WideMessageBox(CentredLines({"Файл данных с таким именем %s не существует"}), {DataFileName},
+                   kError);
+  }
+}
+
+void RunFlow(const std::string& programKey, TFlow flow) {
+  const TProgramEntries* entries = FindProgramEntries(programKey);
+  // A copy: the entry may register programs anew while it runs.
+  const auto entry = flow == TFlow::New ? entries->NewData : entries->OldData;
+  if (!(flow == TFlow::New ? ChooseNewDataFile() : ChooseOldDataFile())) return;
+  if (!NameResultFile()) return;
+  const bool written = entry(DataFileName, ResultFileName, ArchCollectionsExist);
+  if (written) OpenTextFileWindow(ResultFileName);
+}
+
+}  // namespace
+
+bool NameResultFile() {
+  const TSplitName split = SplitFileName(DataFileName);
+  ResultFileName = split.Name + ".txt";
+  const uint16_t answer = WideMessageBox(
+      std::string{kNewLine} + CentredLines({" Результат счета сохранить под именем", " %s ?"}),
+      {ResultFileName}, kQuestion);
+  ResultFileName = split.Dir + ResultFileName;
+  if (answer == cmYes) return true;
+  if (answer != cmNo) return false;
+  for (;;) {
+    if (RunFileDialog("*.txt", "Имеющиеся файлы", "Имя файла результатов счета", ResultFileName) ==
+        cmCancel)
+      return false;
+    if (!FileExists(ResultFileName)) return true;
+    switch (WideMessageBox(
+        std::string{kNewLine} + CentredLines({"Файл с таким именем %s уже существует!",
+                                              "Сохранить под таким же именем?"}),
+        {ResultFileName}, kQuestion)) {
+      case cmYes:
+        return true;
+      case cmNo:
+        continue;
+      default:
+        return false;
+    }
+  }
+}
+
+bool HasNewDataEntry(const std::string& programKey) {
+  const TProgramEntries* entries = FindProgramEntries(programKey);
+  return entries && entries->NewData;
+}
+
+bool HasOldDataEntry(const std::string& programKey) {
+  const TProgramEntries* entries = FindProgramEntries(programKey);
+  return entries && entries->OldData;
+}
+
+void RunNewDataFlow(const std::string& programKey) {
+  if (HasNewDataEntry(programKey)) RunFlow(programKey, TFlow::New);
+}
+
+void RunOldDataFlow(const std::string& programKey) {
+  if (HasOldDataEntry(programKey)) RunFlow(programKey, TFlow::Old);
+}

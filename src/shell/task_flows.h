@@ -1,0 +1,18 @@
+// The two task-run flows: the choice of the data file and of the results file, the call of the
+// program's entry, and the results window when the program wrote its report.
+#pragma once
+#include <string>
+
+// New data for the program of the key: a data file that may exist already (then the student
+// confirms it will be replaced).
+void RunNewDataFlow(const std::string& programKey);
+// Old data for the program of the key: a data file that must exist.
+void RunOldDataFlow(const std::string& programKey);
+
+// The results file of DataFileName: its name part with ".txt" in its directory, or another file
+// the student chooses. False when the student cancelled.
+bool NameResultFile();
+
+// True when the program of the key has registered the entry (new data or old data).
+bool HasNewDataEntry(const std::string& programKey);
+bool HasOldDataEntry(const std::string& programKey);

@@ -1,0 +1,20 @@
+#include "shell/text_file_window.h"
+
+#include "framework/desktop.h"
+#include "framework/file_viewer.h"
+#include "framework/program.h"
+#include "shell/shell_state.h"
+
+TTextFileWindow::TTextFileWindow(const std::string& fileName)
+    : TWindow(TProgram::Desktop->GetExtent(), fileName, WindowNumber++) {
+  Options |= ofTileable;
+  TRect interior = GetExtent();
+  interior.Grow(-1, -1);
+  Insert(new TFileViewer(interior, StandardScrollBar(sbHorizontal | sbHandleKeyboard),
+                         StandardScrollBar(sbVertical | sbHandleKeyboard), fileName));
+}
+
+TTextFileWindow* OpenTextFileWindow(const std::string& fileName) {
+  return static_cast<TTextFileWindow*>(
+      TProgram::Application->InsertWindow(new TTextFileWindow(fileName)));
+}
