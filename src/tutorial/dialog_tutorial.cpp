@@ -1,0 +1,98 @@
+#include "tutorial/dialog_tutorial.h"
+
+#include <string>
+
+#include "common/commands.h"
+#include "framework/desktop.h"
+#include "framework/dialog.h"
+#include "framework/message_box.h"
+#include "framework/program.h"
+#include "tutorial/tutorial_texts.h"
+#include "tutorial/tutorial_windows.h"
+
+namespace text = tutorial_text;
+
+namespace {
+
+constexpr uint16_t kNoticeOptions = mfWarning | mfOKButton;
+constexpr uint16_t kErrorOptions = mfError | mfOKButton;
+constexpr uint16_t kQuestionOptions = mfWarning | mfYesButton | mfNoButton;
+
+const std::string kCentreMark = "\x03";
+const std::string kBreak = "\r";
+
+enum class TOutcome { GoOn, GoBack, Leave };
+
+// Runs a freshly built window modally on the desktop and disposes of it.
+uint16_t Run(TDialog* dialog) {
+  uint16_t command = TProgram::Desktop->ExecView(dialog);
+  delete dialog;
+  return command;
+}
+
+// Judges the buttons lesson; true when the second button was pressed.
+bool JudgeButtons(uint16_t command) {
+  if (command == cmYes) {
+    WideMessageBox(kBreak + kBreak + kCentreMark + text::kRight, nullptr, kNoticeOptions);
+    return true;
+  }
+  // The first button, or the window closed by Esc or its close icon.
+  std::string first = command == cmOK ? text::kWrong : text::kClosed;
+  WideMessageBox(kCentreMark + first + kBreak + kCentreMark + text::kRepeat + kBreak + kCentreMark + text::kHint,
+                 nullptr, kErrorOptions);
+  return false;
+}
+
+void RunButtonsLesson() {
+  while (!JudgeButtons(Run(NewButtonsLesson()))) {
+  }
+}
+
+// An input-line window: shown again with its initial values as long as the student closes it
+// and then declines to leave.
+TOutcome RunInputLines(TDialog* (*build)()) {
+  for (;;) {
+    uint16_t command = Run(build());
+    if (command == cmOK) return TOutcome::GoOn;
+    if (command == cmYes) return TOutcome::GoBack;
+    if (WideMessageBox(kCentreMark + text::kLeaveQuestion, nullptr, kQuestionOptions) == cmYes)
+      return TOutcome::Leave;
+  }
+}
+
+TOutcome RunClusters() { return Run(NewClustersWindow()) == cmYes ? TOutcome::GoBack : TOutcome::Leave; }
+
+}  // namespace
+
+void RunDialogTutorial() {
+  enum class TStep { Buttons, FirstLines, SecondLines, Clusters, End };
+  Run(NewOpeningWindow());
+  TStep step = TStep::Buttons;
+  while (step != TStep::End) {
+    switch (step) {
+      case TStep::Buttons:
+        RunButtonsLesson();
+        step = TStep::FirstLines;
+        break;
+      case TStep::FirstLines:
+        switch (RunInputLines(NewFirstInputLinesWindow)) {
+          case TOutcome::GoOn: step = TStep::SecondLines; break;
+          case TOutcome::GoBack: step = TStep::Buttons; break;
+          case TOutcome::Leave: step = TStep::End; break;
+        }
+        break;
+      case TStep::SecondLines:
+        switch (RunInputLines(NewSecondInputLinesWindow)) {
+          case TOutcome::GoOn: step = TStep::Clusters; break;
+          case TOutcome::GoBack: step = TStep::FirstLines; break;
+          case TOutcome::Leave: step = TStep::End; break;
+        }
+        break;
+      case TStep::Clusters:
+        step = RunClusters() == TOutcome::GoBack ? TStep::SecondLines : TStep::End;
+        break;
+      case TStep::End:
+        break;
+    }
+  }
+}
