@@ -156,9 +156,11 @@ uint16_t TGroup::ExecView(TView* view) {
     TView* current;
     TCommandSet commands;
     ~TRestore() {
-      if (!owner) group->Remove(view);
-      if (group->IndexOf(current) >= 0) group->SetCurrent(current, TSelectMode::Leave);
+      // The view that was current before comes back first (it kept its selection), so that
+      // taking the modal view out does not pick another one.
+      if (!current || group->IndexOf(current) >= 0) group->SetCurrent(current, TSelectMode::Leave);
       else if (group->Current == view) group->SetCurrent(nullptr, TSelectMode::Normal);
+      if (!owner) group->Remove(view);
       view->SetState(sfModal, false);
       view->Options = options;
       TView::TheTopView = top;

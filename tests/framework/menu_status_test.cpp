@@ -261,3 +261,44 @@ TEST(StatusLine, ClickAndKeysFromTheDesktop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Menu, ClosingMenusAndBoxesLeavesTheDesktopSelected) {
+  // After a menu box or a modal box, the first click on a window must select it: the desktop
+  // keeps its selection through the nested modal runs.
+  for (int variant = 0; variant < 3; ++variant) {
+    TMenuFixture f;
+    auto* one = new TWindow(TRect(0, 0, 30, 10), "Первое", 1);
+    auto* two = new TWindow(TRect(20, 5, 60, 15), "Второе", 2);
+    TProgram::Desktop->Insert(one);
+    TProgram::Desktop->Insert(two);
+    if (variant == 0) {
+      f.term.PushAlt(U'1');
+      f.term.PushKey(kbEsc);
+      f.term.PushKey(kbEsc);
+    } else if (variant == 1) {
+      f.term.PushKey(kbF10);
+      f.term.PushKey(kbEnter);
+      f.term.PushKey(kbRight);
+      f.term.PushKey(kbEsc);
+      f.term.PushKey(kbEsc);
+    }
+    TScript script(f.term);
+    script.Then([&](TVirtualTerminal& t) {
+      if (variant == 2) {
+        t.PushKey(kbEnter);
+        WideMessageBox("x", nullptr, 0x0400);
+      }
+      EXPECT_TRUE(TProgram::Desktop->State & sfSelected) << variant;
+      t.PushClick({2, 3});
+    });
+    script.Then([&](TVirtualTerminal& t) {
+      EXPECT_EQ(TProgram::Desktop->Current, one) << variant;
+      t.PushKey(kbAltX);
+    });
+    f.app->Run();
+  }
+}
+
+}  // namespace
