@@ -42,7 +42,6 @@ TEST_F(FileDialogTest, ListsMatchingFilesInAnyCaseThenDirectories) {
       EXPECT_TRUE(OnScreen(text)) << text << "\n" << Term.Dump();
     EXPECT_FALSE(OnScreen("c.txt"));
     EXPECT_FALSE(OnScreen(".hidden"));
-    if (getenv("VIEWS_DUMP")) std::cout << Term.Dump();
     // The information pane: what is listed, and the focused file with its size.
     TPoint listed = Term.Find("/*.dat");
     ASSERT_GE(listed.X, 0);

@@ -72,6 +72,20 @@ class TViewsTest : public ::testing::Test {
     EXPECT_EQ(next, steps.size()) << "the view ended before every step ran";
     return result;
   }
+  // Runs the application's loop over the script queued so far, as it runs for the views that
+  // live on the desktop (not modal), then draws the screen (unless told not to).
+  void Pump(bool draw = true) {
+    Term.WhenIdle = nullptr;
+    try {
+      for (;;) {
+        TEvent event;
+        App->GetEvent(event);
+        App->HandleEvent(event);
+      }
+    } catch (const TScriptExhausted&) {
+    }
+    if (draw) Redraw();
+  }
   bool OnScreen(const std::string& text) const { return Term.Find(text).X >= 0; }
 
   TVirtualTerminal Term{80, 25};  // before the application, which draws on it

@@ -1,0 +1,127 @@
+#include "framework/file_viewer.h"
+
+#include "common/cp866.h"
+#include "views_fixture.h"
+
+namespace {
+
+// A text window as the complex opens one on a report: a frame, both scroll bars, the viewer.
+class FileViewerTest : public TViewsTest {
+ protected:
+  TFileViewer* Open(const std::string& path, TRect bounds = TRect(0, 0, 40, 10)) {
+    auto* window = new TWindow(bounds, path, 1);
+    TRect r = window->GetExtent();
+    r.Grow(-1, -1);
+    auto* viewer = new TFileViewer(r, window->StandardScrollBar(sbHorizontal | sbHandleKeyboard),
+                                   window->StandardScrollBar(sbVertical | sbHandleKeyboard), path);
+    window->Insert(viewer);
+    if (!App->InsertWindow(window)) return nullptr;
+    Redraw();
+    return viewer;
+  }
+  // The viewer's interior on the screen: the window at (0, 0) of the desktop, row 1 of the screen.
+  std::string Shown(int row, int width = 38) const { return Term.Text(1, 2 + row, width); }
+  void Key(uint16_t key) {
+    Term.PushKey(key);
+    Pump();
+  }
+  TTempTree Tree;
+};
+
+std::string Repeat(const std::string& s, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += s;
+  return r;
+}
+
+TEST_F(FileViewerTest, ReadsCp866LinesAndCutsThemAt255Characters) {
+  std::string longLine = Repeat("0123456789", 30);  // 300 characters
+  std::string text = Utf8ToCp866("Расчет арки\r\n") + "\r\n" + longLine + "\n" + Utf8ToCp866("│ Хвост") + "\n" +
+                     Utf8ToCp866("без конца строки");
+  TFileViewer* v = Open(Tree.File("report.txt", text));
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->LineCount(), 5);
+  EXPECT_EQ(v->Line(0), "Расчет арки");
+  EXPECT_EQ(v->Line(1), "");
+  EXPECT_EQ(v->Line(2), longLine.substr(0, 255));
+  EXPECT_EQ(v->Line(3), "│ Хвост");
+  EXPECT_EQ(v->Line(4), "без конца строки");
+  EXPECT_EQ(v->Limit, TPoint(255, 5));
+  EXPECT_EQ(Shown(0, 12), "Расчет арки ");
+  EXPECT_EQ(Shown(2), longLine.substr(0, 38));
+}
+
+TEST_F(FileViewerTest, LineEndsTabsAndTheDosEndMark) {
+  // A CR LF right after the 255th character, a tab, and text after the end-of-file mark.
+  std::string exact = Repeat("x", 255);
+  TFileViewer* v = Open(Tree.File("t.txt", exact + "\r\n" + "a\tb\n" + "end\x1A" + "garbage\n"));
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->LineCount(), 3);
+  EXPECT_EQ(v->Line(0), exact);
+  EXPECT_EQ(v->Line(1), "a       b");
+  EXPECT_EQ(v->Line(2), "end");
+}
+
+TEST_F(FileViewerTest, KeysAndTheWheelScroll) {
+  std::string text;
+  for (int i = 0; i < 50; ++i) text += "line " + std::to_string(i) + " " + Repeat("-", 60) + "|" + "\n";
+  TFileViewer* v = Open(Tree.File("long.txt", text));
+  ASSERT_NE(v, nullptr);
+  const int last = 50 - 8;  // 8 rows shown
+  const int right = 69 - 38;  // the widest line (line 10 and on) less the 38 columns shown
+  struct TStep {
+    uint16_t key;
+    TPoint delta;
+  } steps[] = {
+      {kbDown, {0, 1}},       {kbPgDn, {0, 8}},  {kbUp, {0, 7}},     {kbPgUp, {0, 0}},
+      {kbUp, {0, 0}},         {kbRight, {1, 0}}, {kbEnd, {right, 0}}, {kbRight, {right, 0}},
+      {kbHome, {0, 0}},       {kbLeft, {0, 0}},  {kbCtrlPgDn, {0, last}}, {kbDown, {0, last}},
+      {kbCtrlPgUp, {0, 0}},
+  };
+  for (const TStep& s : steps) {
+    Key(s.key);
+    EXPECT_EQ(v->Delta, s.delta) << std::hex << s.key;
+  }
+  Key(kbCtrlPgDn);
+  EXPECT_EQ(Shown(7, 8), "line 49 ");
+  Key(kbEnd);
+  EXPECT_EQ(Shown(7).back(), '|');
+  Term.PushWheel({5, 5}, true);
+  Pump();
+  EXPECT_EQ(v->Delta.Y, last - 3);
+  Term.PushWheel({5, 5}, false);
+  Pump();
+  EXPECT_EQ(v->Delta.Y, last);
+}
+
+TEST_F(FileViewerTest, AFileThatCannotBeOpenedIsReportedAndRefused) {
+  std::string missing = Tree.Root + "/missing.txt";
+  bool shown = false;
+  Term.WhenIdle = [&](TVirtualTerminal& t) {
+    if (shown) return;
+    shown = t.Find("Cannot open file").X >= 0;
+    EXPECT_TRUE(shown) << t.Dump();
+    EXPECT_GE(t.Find("missing.txt.").X, 0) << t.Dump();
+    t.PushKey(kbEnter);
+  };
+  EXPECT_EQ(Open(missing), nullptr);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(TProgram::Desktop->Current, nullptr);  // nothing added to the desktop
+}
+
+TEST_F(FileViewerTest, ReadingStopsWhenMemoryRunsShort) {
+  struct TShortApp : TApplication {
+    using TApplication::TApplication;
+    int Asked = 0;
+    bool LowMemory() override { return ++Asked > 3; }
+  };
+  App.reset();
+  auto* app = new TShortApp(&Term);
+  App.reset(app);
+  TScrollBar* none = nullptr;
+  TFileViewer v(TRect(0, 0, 10, 5), none, none, Tree.File("many.txt", "1\n2\n3\n4\n5\n6\n"));
+  EXPECT_TRUE(v.Valid(cmValid));
+  EXPECT_EQ(v.LineCount(), 3);
+}
+
+}  // namespace
