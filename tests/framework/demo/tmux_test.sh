@@ -1,3 +1,179 @@
 #!/usr/bin/env bash
-# Drives the demonstration program in tmux (filled in with the demonstration program).
-exit 0
+# The demonstration program in tmux: Cyrillic text and box characters, F10, Alt+letters, mouse
+# clicks, a resize to 40x12 and back, Ctrl+Z and fg, and the terminal given back as it was after
+# quit and after SIGTERM (modes, alternate screen, mouse reporting), with standard error shown
+# after the screen is given back.
+set -u
+DEMO=$1
+WORK=$(mktemp -d)
+SOCK=fwdemo$$
+T="tmux -L $SOCK -f /dev/null"
+cleanup() { $T kill-server 2>/dev/null; rm -rf "$WORK"; }
+trap cleanup EXIT
+
+screen() { $T capture-pane -p -t demo; }
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen ---"
+  screen
+  exit 1
+}
+# Waits until the screen holds the text.
+wait_for() {
+  for _ in $(seq 1 60); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "no '$1' on the screen"
+}
+wait_gone() {
+  for _ in $(seq 1 60); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "'$1' stays on the screen"
+}
+keys() { $T send-keys -t demo "$@"; sleep 0.15; }
+# A mouse click at a 0-based cell, as an xterm reports it (SGR form).
+click() {
+  $T send-keys -t demo -l $'\e'"[<0;$(($1 + 1));$(($2 + 1))M"$'\e'"[<0;$(($1 + 1));$(($2 + 1))m"
+  sleep 0.2
+}
+row() { screen | sed -n "$(($1 + 1))p"; }
+flag() { $T display -p -t demo "#{$1}"; }
+shell() { keys -l "$1"; keys Enter; }
+
+$T new-session -d -s demo -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash --norc --noprofile -i" || fail "tmux"
+$T set -g window-size manual
+sleep 0.3
+shell "PS1='$ '; stty -g > $WORK/before; clear"
+
+# --- the screen and the keys ---
+shell "$DEMO 2>$WORK/err1; echo EXIT1=\$?; stty -g > $WORK/after1"
+wait_for "Окно 2: текст на русском языке"
+[ "$(flag alternate_on)" = 1 ] || fail "the alternate screen is not in use"
+[ "$(flag mouse_any_flag)" = 1 ] || fail "mouse reporting is off"
+row 0 | grep -qF "Файл  Окна" || fail "menu bar"
+row 24 | grep -qF "F3 Диалог  F2 Закрыть  F10 Меню  Alt-X Выход" || fail "status line"
+screen | grep -qF "╔══════════ В Н И М А Н И Е ! ══════════╗" || fail "box characters"
+row 1 | grep -qF "░░░░░░░░" || fail "desktop pattern"
+row 7 | grep -qF "╔═[■]" || fail "the active window's frame"
+row 2 | grep -qF "┌───" || fail "the passive window's frame"
+
+# F10 activates the bar, Enter opens the first box, Esc twice leaves.
+keys F10
+keys Enter
+wait_for "Диалог...  F3"
+keys Escape
+wait_gone "Диалог...  F3"
+keys Escape
+# Alt+letters: "~Ф~айл" by the key of Ф (A), "~О~кна" by the key of О (J).
+keys M-a
+wait_for "Диалог...  F3"
+keys Escape
+keys Escape
+wait_gone "Диалог...  F3"
+keys M-j
+wait_for "Новое окно  F5"
+keys y  # "~Н~овое окно" by the key of Н (Y)
+wait_for "Окно 3"
+# A mouse click brings the first window up (its frame turns double).
+click 3 12
+row 2 | grep -qF "╔═[■]" || fail "a click did not activate the first window"
+# The status line item opens the dialog; typing Cyrillic into its input line; Enter.
+click 4 24
+wait_for "ВСЕ ЭЛЕМЕНТЫ"
+keys -l "Петров"
+wait_for "Петров"
+keys Enter
+wait_for "фамилия 'Петров'"
+keys Enter
+wait_gone "фамилия 'Петров'"
+# A click on a dialog button.
+keys F3
+wait_for "ВСЕ ЭЛЕМЕНТЫ"
+pos=$(screen | grep -n "Отказ" | head -1)
+y=$((${pos%%:*} - 1))
+line=${pos#*:}
+prefix=${line%%Отказ*}
+x=$(printf '%s' "$prefix" | wc -m)
+click "$x" "$y"
+wait_for "команда 11"
+keys Enter
+wait_gone "команда 11"
+
+# --- resize to 40x12 and back ---
+$T resize-window -t demo -x 40 -y 12
+sleep 0.5
+[ "$(screen | wc -l)" -le 12 ] || fail "not resized"
+row 11 | grep -qF "F3 Диалог" || fail "status line after the resize"
+row 0 | grep -qF "Файл" || fail "menu bar after the resize"
+keys F3
+wait_for "ВИДЫ ВОЗДЕЙСТВИЙ"  # the centred dialog is larger than the screen: clipped
+keys Escape
+wait_for "команда 11"
+keys Enter
+$T resize-window -t demo -x 80 -y 25
+sleep 0.5
+row 24 | grep -qF "Alt-X Выход" || fail "status line after resizing back"
+row 0 | grep -qF "Файл  Окна" || fail "menu bar after resizing back"
+
+# --- quit ---
+keys M-x
+wait_for "EXIT1=0"
+cmp -s "$WORK/before" "$WORK/after1" || fail "terminal modes differ after quit"
+[ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on after quit"
+[ "$(flag mouse_any_flag)" = 0 ] || fail "mouse reporting stays on after quit"
+[ "$(flag cursor_flag)" = 1 ] || fail "the cursor stays hidden after quit"
+grep -qF "демо: команда 10, фамилия 'Петров'" "$WORK/err1" || fail "standard error lost: $(cat "$WORK/err1")"
+
+# Standard error on the terminal: what was written while the screen was up shows after it.
+shell "clear; $DEMO; echo EXIT2=\$?"
+wait_for "Alt-X Выход"
+keys F3
+wait_for "ВСЕ ЭЛЕМЕНТЫ"
+keys Escape
+wait_for "команда 11"
+keys Enter
+keys M-x
+wait_for "EXIT2=0"
+screen | grep -qF "демо: команда 11" || fail "standard error written while the screen was up is not shown after"
+
+# Redirected standard output and error do not disturb the screen.
+shell "clear; $DEMO >$WORK/out3 2>$WORK/err3 </dev/null; echo EXIT3=\$?"
+wait_for "Alt-X Выход"
+keys M-x
+wait_for "EXIT3=0"
+grep -qF "демо: конец" "$WORK/err3" || fail "redirected standard error"
+
+# --- Ctrl+Z, then fg: the terminal is given back while stopped and taken again after ---
+shell "clear; $DEMO"
+wait_for "Окно 2: текст на русском языке"
+keys C-z
+wait_for "Stopped"
+[ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on while stopped"
+[ "$(flag mouse_any_flag)" = 0 ] || fail "mouse reporting stays on while stopped"
+shell "stty -g > $WORK/stopped; fg"
+wait_for "Окно 2: текст на русском языке"
+wait_for "Alt-X Выход"
+[ "$(flag mouse_any_flag)" = 1 ] || fail "mouse reporting not back after fg"
+cmp -s "$WORK/before" "$WORK/stopped" || fail "terminal modes differ while stopped"
+keys F3
+wait_for "ВСЕ ЭЛЕМЕНТЫ"
+keys Escape
+keys Enter
+keys M-x
+shell "stty -g > $WORK/after5; echo DONE5"
+wait_for "DONE5"
+cmp -s "$WORK/before" "$WORK/after5" || fail "terminal modes differ after Ctrl+Z and quit"
+
+# --- SIGTERM ---
+shell "clear; $DEMO --pidfile $WORK/pid; echo EXIT4=\$?; stty -g > $WORK/after4"
+wait_for "Alt-X Выход"
+kill -TERM "$(cat "$WORK/pid")"
+wait_for "EXIT4=143"
+sleep 0.2
+cmp -s "$WORK/before" "$WORK/after4" || fail "terminal modes differ after SIGTERM"
+[ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on after SIGTERM"
+[ "$(flag mouse_any_flag)" = 0 ] || fail "mouse reporting stays on after SIGTERM"
+echo "tmux test passed"
