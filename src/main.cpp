@@ -10,6 +10,7 @@
 #include <string>
 
 #include "arch/arch_program.h"
+#include "arch/dialogs/arch_entries.h"
 #include "common/commands.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
@@ -143,6 +144,7 @@ int RunInteractive() {
   }
   RegisterPrograms();
   // ---- Each program's dialogs half registers its two task-run entries here. ----
+  RegisterArchEntries();
   // ---- End of the task-run entries. ----
   try {
     TComplexApp app(terminal.get());

@@ -1,0 +1,10 @@
+// Where the input dialogs of the arch program put the focus when they are shown again.
+#pragma once
+class TGroup;
+class TView;
+
+// Control k (from 1) in tab order: the dialog moves the focus forward from its last control k
+// times, so that a check can send the student back to the field at fault.
+void FocusControl(TGroup& dialog, int k);
+// The control k (from 1) in tab order; nullptr when there is none.
+TView* ControlAt(const TGroup& dialog, int k);

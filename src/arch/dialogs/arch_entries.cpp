@@ -1,0 +1,51 @@
+#include "arch/dialogs/arch_entries.h"
+
+#include "arch/arch_data_file.h"
+#include "arch/arch_input.h"
+#include "arch/arch_program.h"
+#include "arch/dialogs/arch_screen_views.h"
+#include "common/dialogs/program_entries.h"
+#include "common/dialogs/task_protocol.h"
+
+namespace {
+
+// The arch program's column of the protocol. The load lists and the work lists stay after the
+// entry (under the shell's flag), so there is nothing to free at its end.
+TTaskProtocol ArchProtocol(bool& collectionsExist, TArchInputViews& views) {
+  TArchTask& task = ArchTask();
+  TTaskProtocol p;
+  p.QuestionText = kArchCorrectionQuestion;
+  p.QuestionOptions = kArchQuestionOptions;
+  p.EditUnlessNo = true;
+  p.WithoutEditing = TTaskProtocol::TWithoutEditing::ReportAtOnce;
+  p.RunInput = [&task, &views, &collectionsExist](bool editMode) {
+    return RunArchInput(views, task, editMode, collectionsExist);
+  };
+  p.Load = [&task, &collectionsExist](const std::string& path) {
+    return LoadArchData(path, collectionsExist, task);
+  };
+  p.Save = [&task](const std::string& path) { return SaveArchData(path, task); };
+  p.ComputeAndReport = [&task](const std::string& path) { return ComputeArchReport(path, task); };
+  return p;
+}
+
+}  // namespace
+
+bool ArchNewDataEntry(const std::string& dataPath, const std::string& resultPath,
+                      bool& archCollectionsExist) {
+  TArchScreenViews views;
+  TTaskProtocol p = ArchProtocol(archCollectionsExist, views);
+  p.ResetInput = [] { ResetArchInput(ArchTask()); };
+  return RunNewDataEntry(p, dataPath, resultPath);
+}
+
+bool ArchOldDataEntry(const std::string& dataPath, const std::string& resultPath,
+                      bool& archCollectionsExist) {
+  // No reset: a file that is refused leaves the task of the last run as it was.
+  TArchScreenViews views;
+  return RunOldDataEntry(ArchProtocol(archCollectionsExist, views), dataPath, resultPath);
+}
+
+void RegisterArchEntries() {
+  RegisterProgramEntries(kArchKey, {ArchNewDataEntry, ArchOldDataEntry});
+}
