@@ -1,5 +1,7 @@
 #include "framework/file_viewer.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -44,6 +46,9 @@ void TFileViewer::ReadFile(const std::string& fileName) {
   lines_.clear();
   IsValid = false;
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName.c_str(), "rb"), std::fclose);
+  // A directory opens for reading but holds no text: it is refused like a missing file.
+  struct stat st {};
+  if (file && (fstat(fileno(file.get()), &st) != 0 || S_ISDIR(st.st_mode))) file.reset();
   if (!file) {
     MessageBox("Cannot open file " + fileName + ".", nullptr, mfError | mfOKButton);
     SetLimit(0, 0);

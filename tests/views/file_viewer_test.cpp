@@ -95,18 +95,19 @@ TEST_F(FileViewerTest, KeysAndTheWheelScroll) {
 }
 
 TEST_F(FileViewerTest, AFileThatCannotBeOpenedIsReportedAndRefused) {
-  std::string missing = Tree.Root + "/missing.txt";
-  bool shown = false;
-  Term.WhenIdle = [&](TVirtualTerminal& t) {
-    if (shown) return;
-    shown = t.Find("Cannot open file").X >= 0;
-    EXPECT_TRUE(shown) << t.Dump();
-    EXPECT_GE(t.Find("missing.txt.").X, 0) << t.Dump();
-    t.PushKey(kbEnter);
-  };
-  EXPECT_EQ(Open(missing), nullptr);
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(TProgram::Desktop->Current, nullptr);  // nothing added to the desktop
+  for (std::string name : {Tree.Root + "/missing.txt", Tree.Dir("folder.txt")}) {
+    bool shown = false;
+    Term.WhenIdle = [&](TVirtualTerminal& t) {
+      if (shown) return;
+      shown = t.Find("Cannot open file").X >= 0;
+      EXPECT_TRUE(shown) << t.Dump();
+      EXPECT_GE(t.Find(name.substr(name.size() - 8) + ".").X, 0) << t.Dump();
+      t.PushKey(kbEnter);
+    };
+    EXPECT_EQ(Open(name), nullptr) << name;
+    EXPECT_TRUE(shown) << name;
+    EXPECT_EQ(TProgram::Desktop->Current, nullptr);  // nothing added to the desktop
+  }
 }
 
 TEST_F(FileViewerTest, ReadingStopsWhenMemoryRunsShort) {
