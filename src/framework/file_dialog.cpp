@@ -211,17 +211,12 @@ void TFileDialog::ReadDirectory() {
       struct stat st {};
       if (stat((Directory + name).c_str(), &st) != 0) continue;
       TFileEntry entry{name, S_ISDIR(st.st_mode), uint64_t(st.st_size), st.st_mtime};
-      if (entry.Directory) {
-        dirs.push_back(entry);
-      } else if (S_ISREG(st.st_mode) && WildCardMatch(WildCard, name)) {
-        files.push_back(entry);
-      } else {
-        continue;
-      }
+      if (!entry.Directory && !(S_ISREG(st.st_mode) && WildCardMatch(WildCard, name))) continue;
       if (files.size() + dirs.size() >= kMaxEntries) {
-        tooMany = readdir(dir.get()) != nullptr;
+        tooMany = true;
         break;
       }
+      (entry.Directory ? dirs : files).push_back(entry);
     }
   }
   auto byName = [](const TFileEntry& a, const TFileEntry& b) { return FoldedLess(a.Name, b.Name); };

@@ -205,9 +205,15 @@ TEST_F(FileDialogTest, AHugeDirectoryIsListedAsFarAsTheLimitAndReported) {
     t.PushKey(kbEnter);
   };
   auto d = Make();
-  Term.WhenIdle = nullptr;
   EXPECT_TRUE(reported);
   EXPECT_EQ(size_t(d->FileList->Range), TFileDialog::kMaxEntries + 1);  // and the parent
+  // Exactly as many as the limit: listed whole, nothing reported.
+  ASSERT_EQ(std::remove((big + "/f0.dat").c_str()), 0);
+  reported = false;
+  auto e = Make();
+  EXPECT_FALSE(reported);
+  EXPECT_EQ(size_t(e->FileList->Range), TFileDialog::kMaxEntries + 1);
+  Term.WhenIdle = nullptr;
 }
 
 TEST(WildCardMatchTest, StarsQuestionMarksAndCase) {
