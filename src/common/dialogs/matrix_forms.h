@@ -47,8 +47,9 @@ inline TMatrixHelp StiffnessBlockHelp() { return {1306, 0, 1308, 1309, 1310}; }
 
 // Column form: Rows entries of each of Cols columns, 48 to a page in up to four grid columns of
 // twelve filled downwards. Column c of the form is column c of the array; entry r goes to array
-// row FirstRow + r - 1. Back from the first page of a column goes to the first page of the
-// column before.
+// row FirstRow + r - 1 (the force method's row blocks start at 1, M + 1 and M + SumT + 1).
+// Back from the first page of a column goes to the first page of the column before, and
+// leaves a page that cannot be read without storing it.
 struct TColumnForm {
   std::string Title = kMatrixValuesTitle;
   std::string Prompt;  // shown after "ВВОДИТЕ ", centred

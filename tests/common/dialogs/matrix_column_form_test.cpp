@@ -125,11 +125,11 @@ TEST_F(MatrixColumnFormTest, TwoColumnsAndTheirButtons) {
   });
   Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(TextAt(t, 31, 4, 11), "СТОЛБЕЦ - 1");
-    t.PushKey(kbEnter);
+    t.PushAlt(U'1');  // the hot key of "~1~ Продолжить"
   });
   Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(EntryTexts()[2], "  -4.000");
-    t.PushKey(kbEnter);
+    t.PushAlt(U'1');
   });
   EXPECT_EQ(EnterColumns(Form(3, 2), arr), TMatrixExit::Saved);
   EXPECT_EQ(GetElem(3, 2, arr), -4.0);

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "common/dialogs/matrix_page.h"
 #include "common/numtext.h"
 #include "common/real.h"
 
@@ -92,6 +93,23 @@ TEST(MatrixEntryText, ReadsTypedEntries) {
   EXPECT_EQ(integer, -2);
   EXPECT_FALSE(ReadIntegerEntry("2.0", integer));
   EXPECT_FALSE(ReadIntegerEntry("40000", integer));
+}
+
+// The prefill of an element by its linear position, whatever the array's shape; "0" beyond
+// the array's items (an array read from a file may hold fewer than its dimensions say).
+TEST(MatrixEntryText, PrefillByPosition) {
+  TArrayHandle row;
+  NewArray(row, 1, 3, true, 10);
+  SetIntElem(1, 3, 4, row);
+  EXPECT_EQ(EntryTextAt(row, 3, 3), "       4");
+  TArrayHandle column;
+  NewArray(column, 3, 1, false, 10);
+  SetElem(3, 1, 0.25, column);
+  EXPECT_EQ(EntryTextAt(column, 3, 2), "    0.25");
+  column->Truncate(4);  // items for two elements only
+  EXPECT_EQ(EntryTextAt(column, 3, 3), "0");
+  TArrayHandle absent;
+  EXPECT_EQ(EntryTextAt(absent, 1, 3), "0");
 }
 
 }  // namespace
