@@ -38,10 +38,24 @@ char KeyOfButton(const std::string& title) {
 char KeyOfChar(char32_t ch) {
   if (ch >= U'0' && ch <= U'9') return char(ch);
   switch (ch) {
-    case U'.': case U',': return '.';
-    case U'+': case U'-': case U'*': case U'/': case U'%': case U'=': case U'_': return char(ch);
-    case U'c': case U'C': case U'с': case U'С': return 'C';  // the C key in both layouts
-    default: return 0;
+    case U'.':
+    case U',':
+      return '.';
+    case U'+':
+    case U'-':
+    case U'*':
+    case U'/':
+    case U'%':
+    case U'=':
+    case U'_':
+      return char(ch);
+    case U'c':
+    case U'C':
+    case U'с':
+    case U'С':
+      return 'C';  // the C key in both layouts
+    default:
+      return 0;
   }
 }
 
@@ -100,11 +114,15 @@ void TCalcDisplay::SetValue(double value) {
   }
   if (value == 0) value = 0;  // no "-0"
   char buffer[64];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kMaxDigits).ptr;
+  auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kMaxDigits)
+          .ptr;
   std::string text(buffer, end);
   // Too long for the display: fewer significant digits in exponent form.
   for (int digits = kMaxDigits - 1; digits > 0 && int(text.size()) > Size.X - 1; --digits) {
-    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
+    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                        digits - 1)
+              .ptr;
     text.assign(buffer, end);
   }
   number_ = text;
@@ -120,9 +138,15 @@ void TCalcDisplay::CheckFirst() {
 void TCalcDisplay::Compute() {
   double r = Value();
   switch (operator_) {
-    case '+': r = operand_ + r; break;
-    case '-': r = operand_ - r; break;
-    case '*': r = operand_ * r; break;
+    case '+':
+      r = operand_ + r;
+      break;
+    case '-':
+      r = operand_ - r;
+      break;
+    case '*':
+      r = operand_ * r;
+      break;
     case '/':
       if (r == 0) {
         SetValue(NAN);
@@ -130,7 +154,8 @@ void TCalcDisplay::Compute() {
       }
       r = operand_ / r;
       break;
-    default: break;
+    default:
+      break;
   }
   SetValue(r);
 }
@@ -142,13 +167,24 @@ void TCalcDisplay::CalcKey(char key) {
     Clear();
   }
   switch (key) {
-    case '0': case '1': case '2': case '3': case '4':
-    case '5': case '6': case '7': case '8': case '9':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
       CheckFirst();
       if (DigitCount(number_) >= kMaxDigits) break;
-      if (number_ == "0") number_ = std::string(1, key);
-      else if (number_ == "-0") number_ = std::string("-") + key;
-      else number_ += key;
+      if (number_ == "0")
+        number_ = std::string(1, key);
+      else if (number_ == "-0")
+        number_ = std::string("-") + key;
+      else
+        number_ += key;
       break;
     case '.':
       CheckFirst();
@@ -160,10 +196,15 @@ void TCalcDisplay::CalcKey(char key) {
       if (number_.empty() || number_ == "-") number_ = "0";
       break;
     case '_':
-      if (number_[0] == '-') number_.erase(0, 1);
-      else if (number_ != "0") number_ = "-" + number_;
+      if (number_[0] == '-')
+        number_.erase(0, 1);
+      else if (number_ != "0")
+        number_ = "-" + number_;
       break;
-    case '+': case '-': case '*': case '/':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
       if (status_ == TStatus::Valid) Compute();
       if (status_ != TStatus::Error) {
         status_ = TStatus::First;
@@ -172,8 +213,10 @@ void TCalcDisplay::CalcKey(char key) {
       }
       break;
     case '%':
-      if (operator_ == '+' || operator_ == '-') SetValue(operand_ * Value() / 100);
-      else SetValue(Value() / 100);
+      if (operator_ == '+' || operator_ == '-')
+        SetValue(operand_ * Value() / 100);
+      else
+        SetValue(Value() / 100);
       if (status_ != TStatus::Error) {
         Compute();
         if (status_ != TStatus::Error) status_ = TStatus::First;
@@ -200,17 +243,28 @@ void TCalcDisplay::HandleEvent(TEvent& event) {
     const TKeyDownEvent& key = event.KeyDown;
     char calc = 0;
     switch (key.KeyCode) {
-      case kbEnter: calc = '='; break;
-      case kbBack: calc = '\b'; break;
-      case kbEsc: case kbDel: calc = 'C'; break;
-      case kbChar: calc = KeyOfChar(key.CharCode); break;
-      default: break;
+      case kbEnter:
+        calc = '=';
+        break;
+      case kbBack:
+        calc = '\b';
+        break;
+      case kbEsc:
+      case kbDel:
+        calc = 'C';
+        break;
+      case kbChar:
+        calc = KeyOfChar(key.CharCode);
+        break;
+      default:
+        break;
     }
     if (calc) {
       CalcKey(calc);
       ClearEvent(event);
     }
-  } else if (event.What == evBroadcast && event.Message.Command == cmCalcButton && event.Message.InfoPtr) {
+  } else if (event.What == evBroadcast && event.Message.Command == cmCalcButton &&
+             event.Message.InfoPtr) {
     CalcKey(KeyOfButton(static_cast<TButton*>(event.Message.InfoPtr)->Title));
     ClearEvent(event);
   }
@@ -226,7 +280,8 @@ TCalculator::TCalculator(const std::string& title, TPoint origin)
     for (int col = 0; col < 4; ++col) {
       int x = 3 + col * 5;
       int y = 4 + row * 2;
-      auto* button = new TButton(TRect(x, y, x + 5, y + 2), kButtons[row][col].Title, cmCalcButton, bfBroadcast);
+      auto* button = new TButton(TRect(x, y, x + 5, y + 2), kButtons[row][col].Title, cmCalcButton,
+                                 bfBroadcast);
       // The buttons never take the focus: the keys always reach the display.
       button->Options &= uint16_t(~ofSelectable);
       Insert(button);

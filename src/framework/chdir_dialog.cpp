@@ -56,7 +56,8 @@ void NotValid() { MessageBox("\x03Invalid directory.", nullptr, mfError | mfOKBu
 
 // --- the tree ---
 
-TDirList::TDirList(const TRect& bounds, TScrollBar* vScrollBar) : TListViewer(bounds, 1, nullptr, vScrollBar) {}
+TDirList::TDirList(const TRect& bounds, TScrollBar* vScrollBar)
+    : TListViewer(bounds, 1, nullptr, vScrollBar) {}
 
 const TDirEntry* TDirList::FocusedEntry() const {
   if (Focused < 0 || Focused >= int(entries_.size())) return nullptr;
@@ -75,7 +76,8 @@ void TDirList::NewDirectory(const std::string& directory) {
   for (int i = 0; i < depth; ++i) {
     path += "/" + parts[size_t(i)];
     bool more = i + 1 < depth || !children.empty();
-    entries_.push_back({std::string(size_t(2 * i), ' ') + (more ? "└─┬" : "└──") + parts[size_t(i)], path});
+    entries_.push_back(
+        {std::string(size_t(2 * i), ' ') + (more ? "└─┬" : "└──") + parts[size_t(i)], path});
   }
   for (size_t j = 0; j < children.size(); ++j) {
     bool last = j + 1 == children.size();
@@ -103,7 +105,8 @@ void TDirList::SelectItem(int) { Message(Owner, evBroadcast, cmDirChosen, this);
 
 // --- the dialog ---
 
-TChDirDialog::TChDirDialog(uint16_t, uint8_t historyId) : TDialog(TRect(0, 0, kWidth, kHeight), "Смена каталога") {
+TChDirDialog::TChDirDialog(uint16_t, uint8_t historyId)
+    : TDialog(TRect(0, 0, kWidth, kHeight), "Смена каталога") {
   Options |= ofCentered;
   DirInput = new TInputLine(TRect(3, 3, kWidth - 16, 4), 255);
   Insert(DirInput);
@@ -168,6 +171,7 @@ void TChDirDialog::HandleEvent(TEvent& event) {
 bool TChDirDialog::Valid(uint16_t command) {
   if (command != cmOK) return TDialog::Valid(command);
   std::string typed = Trim(DirInput->GetText());
-  if (!typed.empty() && Resolve(typed) != CurrentDirectory() && !ChangeDirectory(typed)) return false;
+  if (!typed.empty() && Resolve(typed) != CurrentDirectory() && !ChangeDirectory(typed))
+    return false;
   return TDialog::Valid(command);
 }

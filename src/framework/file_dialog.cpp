@@ -87,7 +87,8 @@ bool WildCardMatch(const std::string& pattern, const std::string& name) {
 
 // --- the list ---
 
-TFileList::TFileList(const TRect& bounds, TScrollBar* vScrollBar) : TListViewer(bounds, 2, nullptr, vScrollBar) {}
+TFileList::TFileList(const TRect& bounds, TScrollBar* vScrollBar)
+    : TListViewer(bounds, 2, nullptr, vScrollBar) {}
 
 const TFileEntry* TFileList::FocusedEntry() const {
   if (Focused < 0 || Focused >= int(entries_.size())) return nullptr;
@@ -135,14 +136,15 @@ void TFileInfoPane::Draw() {
     if (y == 0) {
       text = Utf8ToU32(Listed);
       int room = Size.X - 2;
-      if (room > 1 && int(text.size()) > room) text = U"…" + text.substr(text.size() - size_t(room - 1));
+      if (room > 1 && int(text.size()) > room)
+        text = U"…" + text.substr(text.size() - size_t(room - 1));
     } else if (y == 1 && HasEntry) {
       // name, then the size (or "Каталог") and the date at the right
       char date[64] = "";
       std::tm local{};
       if (localtime_r(&Entry.Time, &local))
-        std::snprintf(date, sizeof date, "%02d.%02d.%04d %02d:%02d", local.tm_mday, local.tm_mon + 1,
-                      local.tm_year + 1900, local.tm_hour, local.tm_min);
+        std::snprintf(date, sizeof date, "%02d.%02d.%04d %02d:%02d", local.tm_mday,
+                      local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min);
       std::string size = Entry.Directory ? "Каталог" : std::to_string(Entry.Size);
       std::u32string right = Utf8ToU32(size + "  " + date);
       std::u32string name = Utf8ToU32(Entry.Directory ? Entry.Name + "/" : Entry.Name);
@@ -160,8 +162,8 @@ void TFileInfoPane::Draw() {
 
 // --- the dialog ---
 
-TFileDialog::TFileDialog(const std::string& wildCard, const std::string& title, const std::string& inputName,
-                         uint16_t options, uint8_t historyId)
+TFileDialog::TFileDialog(const std::string& wildCard, const std::string& title,
+                         const std::string& inputName, uint16_t options, uint8_t historyId)
     : TDialog(TRect(0, 0, kWidth, kHeight), title), WildCard(wildCard) {
   Options |= ofCentered;
   Directory = WithSlash(CurrentDirectory());
@@ -169,7 +171,8 @@ TFileDialog::TFileDialog(const std::string& wildCard, const std::string& title, 
   FileName = new TInputLine(TRect(3, 3, kWidth - 17, 4), 255);
   FileName->SetText(wildCard);
   Insert(FileName);
-  Insert(new TLabel(TRect(2, 2, std::min(kWidth - 17, 4 + CStrLen(inputName)), 3), inputName, FileName));
+  Insert(new TLabel(TRect(2, 2, std::min(kWidth - 17, 4 + CStrLen(inputName)), 3), inputName,
+                    FileName));
   Insert(new THistory(TRect(kWidth - 17, 3, kWidth - 14, 4), FileName, historyId));
 
   auto* bar = new TScrollBar(TRect(kWidth - 17, 6, kWidth - 16, 16));
@@ -180,12 +183,13 @@ TFileDialog::TFileDialog(const std::string& wildCard, const std::string& title, 
 
   int y = 3;
   if (options & fdOpenButton) {
-    Insert(new TButton(TRect(kWidth - 14, y, kWidth - 2, y + 2), "~O~ткрыть", cmFileOpen, bfDefault));
+    Insert(
+        new TButton(TRect(kWidth - 14, y, kWidth - 2, y + 2), "~O~ткрыть", cmFileOpen, bfDefault));
     y += 3;
   }
   if (options & fdOKButton) {
-    Insert(new TButton(TRect(kWidth - 14, y, kWidth - 2, y + 2), "O~K~",
-                       cmOK, (options & fdOpenButton) ? bfNormal : bfDefault));
+    Insert(new TButton(TRect(kWidth - 14, y, kWidth - 2, y + 2), "O~K~", cmOK,
+                       (options & fdOpenButton) ? bfNormal : bfDefault));
     y += 3;
   }
   Insert(new TButton(TRect(kWidth - 14, y, kWidth - 2, y + 2), "Отказ", cmCancel, bfNormal));
@@ -299,7 +303,8 @@ void TFileDialog::HandleEvent(TEvent& event) {
       ClearEvent(event);
       if (entry->Directory) {
         std::string target = WithSlash(ResolvedPath(entry->Name));
-        if (!ListDirectory(target, WildCard)) MessageBox("\x03Invalid drive or directory.", nullptr, mfError | mfOKButton);
+        if (!ListDirectory(target, WildCard))
+          MessageBox("\x03Invalid drive or directory.", nullptr, mfError | mfOKButton);
       } else if (State & sfModal) {
         listName_ = entry->Name;
         FileName->SetText(listName_);

@@ -25,7 +25,7 @@
 class TInputLine;
 
 // Options: the closing buttons of the dialog.
-inline constexpr uint16_t fdOKButton = 0x0001;  // "O~K~", ends with cmOK
+inline constexpr uint16_t fdOKButton = 0x0001;    // "O~K~", ends with cmOK
 inline constexpr uint16_t fdOpenButton = 0x0002;  // "~O~ткрыть", ends with cmFileOpen
 
 struct TFileEntry {
@@ -76,7 +76,7 @@ class TFileDialog : public TDialog {
   std::string GetFileName() const;
 
   std::string Directory;  // the directory listed, absolute, ending with '/'
-  std::string WildCard;  // the name pattern listed, e.g. "*.dat"
+  std::string WildCard;   // the name pattern listed, e.g. "*.dat"
   TInputLine* FileName = nullptr;
   TFileList* FileList = nullptr;
   TFileInfoPane* Info = nullptr;

@@ -6,7 +6,8 @@
 //
 //   TRect r = window->GetExtent(); r.Grow(-1, -1);
 //   window->Insert(new TFileViewer(r, window->StandardScrollBar(sbHorizontal | sbHandleKeyboard),
-//                                  window->StandardScrollBar(sbVertical | sbHandleKeyboard), name));
+//                                  window->StandardScrollBar(sbVertical | sbHandleKeyboard),
+//                                  name));
 #pragma once
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ class TFileViewer : public TScroller {
  public:
   static constexpr int kMaxLineLength = 255;
 
-  TFileViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, const std::string& fileName);
+  TFileViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+              const std::string& fileName);
 
   std::string FileName;
   bool IsValid = false;  // the file was opened and read

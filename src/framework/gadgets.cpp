@@ -7,7 +7,8 @@
 #include <fstream>
 #include <mutex>
 
-TClockView::TClockView(const TRect& bounds) : TView(bounds), Now([] { return std::time(nullptr); }) {
+TClockView::TClockView(const TRect& bounds)
+    : TView(bounds), Now([] { return std::time(nullptr); }) {
   text_ = std::string(size_t(Size.X > 0 ? Size.X : 0), ' ');
 }
 
@@ -24,7 +25,8 @@ void TClockView::Update() {
   std::tm local{};
   localtime_r(&now, &local);
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, " %02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  std::snprintf(buffer, sizeof buffer, " %02d:%02d:%02d", local.tm_hour, local.tm_min,
+                local.tm_sec);
   text_ = buffer;
   DrawView();
 }

@@ -54,8 +54,10 @@ void THelpViewer::SwitchToTopic(uint16_t context) {
   } else {
     lines_.push_back(U"Нет справки");
     lines_.emplace_back();
-    lines_.push_back(Utf8ToU32("Для этого места справка не подготовлена (контекст " + std::to_string(context) + ")."));
-    const THelpTopic* contents = context != kContentsContext ? file_.GetTopic(kContentsContext) : nullptr;
+    lines_.push_back(Utf8ToU32("Для этого места справка не подготовлена (контекст " +
+                               std::to_string(context) + ")."));
+    const THelpTopic* contents =
+        context != kContentsContext ? file_.GetTopic(kContentsContext) : nullptr;
     if (contents && !contents->Title.empty()) {
       std::u32string link = Utf8ToU32(contents->Title);
       std::u32string line = U"См. " + link + U".";
@@ -78,10 +80,14 @@ void THelpViewer::SelectCrossRef(int index) {
   selected_ = ((index % n) + n) % n;
   const THelpCrossRef& ref = refs_[size_t(selected_)];
   TPoint d = Delta;
-  if (ref.Line < d.Y) d.Y = ref.Line;
-  else if (ref.Line >= d.Y + Size.Y) d.Y = ref.Line - Size.Y + 1;
-  if (ref.Column < d.X) d.X = ref.Column;
-  else if (ref.Column + ref.Length > d.X + Size.X) d.X = std::min(ref.Column, ref.Column + ref.Length - Size.X);
+  if (ref.Line < d.Y)
+    d.Y = ref.Line;
+  else if (ref.Line >= d.Y + Size.Y)
+    d.Y = ref.Line - Size.Y + 1;
+  if (ref.Column < d.X)
+    d.X = ref.Column;
+  else if (ref.Column + ref.Length > d.X + Size.X)
+    d.X = std::min(ref.Column, ref.Column + ref.Length - Size.X);
   if (!(d == Delta)) ScrollTo(d.X, d.Y);
   DrawView();
 }
@@ -135,9 +141,15 @@ void THelpViewer::HandleEvent(TEvent& event) {
   switch (event.What) {
     case evKeyDown:
       switch (event.KeyDown.KeyCode) {
-        case kbTab: SelectCrossRef(selected_ + 1); break;
-        case kbShiftTab: SelectCrossRef(selected_ - 1); break;
-        case kbEnter: FollowSelected(); break;
+        case kbTab:
+          SelectCrossRef(selected_ + 1);
+          break;
+        case kbShiftTab:
+          SelectCrossRef(selected_ - 1);
+          break;
+        case kbEnter:
+          FollowSelected();
+          break;
         default:
           if (!ScrollByKey(*this, event.KeyDown)) return;
       }
@@ -184,6 +196,8 @@ void THelpWindow::HandleEvent(TEvent& event) {
                (event.What == evCommand && event.Message.Command == cmCancel);
   if (!close) return;
   ClearEvent(event);
-  if (State & sfModal) EndModal(cmCancel);
-  else Close();
+  if (State & sfModal)
+    EndModal(cmCancel);
+  else
+    Close();
 }

@@ -20,13 +20,13 @@
 
 class THelpViewer : public TScroller {
  public:
-  THelpViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar, const THelpFile& file,
-              uint16_t context);
+  THelpViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+              const THelpFile& file, uint16_t context);
 
   // Shows the topic of a context (or the page for a context without one) from its top.
   void SwitchToTopic(uint16_t context);
   uint16_t Context() const { return context_; }  // the context asked for
-  bool HasTopic() const { return hasTopic_; }  // false: the "no topic" page is shown
+  bool HasTopic() const { return hasTopic_; }    // false: the "no topic" page is shown
   // The page as shown: the title, an empty line, the topic's lines.
   const std::vector<std::u32string>& PageLines() const { return lines_; }
   int CrossRefCount() const { return int(refs_.size()); }

@@ -7,21 +7,43 @@
 bool ScrollByKey(TScroller& scroller, const TKeyDownEvent& key) {
   TPoint d = scroller.Delta;
   const int page = std::max(1, scroller.Size.Y - 1);
-  const TPoint last(std::max(0, scroller.Limit.X - scroller.Size.X), std::max(0, scroller.Limit.Y - scroller.Size.Y));
+  const TPoint last(std::max(0, scroller.Limit.X - scroller.Size.X),
+                    std::max(0, scroller.Limit.Y - scroller.Size.Y));
   switch (key.KeyCode) {
-    case kbUp: d.Y -= 1; break;
-    case kbDown: d.Y += 1; break;
-    case kbLeft: d.X -= 1; break;
-    case kbRight: d.X += 1; break;
-    case kbPgUp: d.Y -= page; break;
-    case kbPgDn: d.Y += page; break;
-    case kbHome: d.X = 0; break;
-    case kbEnd: d.X = last.X; break;
+    case kbUp:
+      d.Y -= 1;
+      break;
+    case kbDown:
+      d.Y += 1;
+      break;
+    case kbLeft:
+      d.X -= 1;
+      break;
+    case kbRight:
+      d.X += 1;
+      break;
+    case kbPgUp:
+      d.Y -= page;
+      break;
+    case kbPgDn:
+      d.Y += page;
+      break;
+    case kbHome:
+      d.X = 0;
+      break;
+    case kbEnd:
+      d.X = last.X;
+      break;
     case kbCtrlPgUp:
-    case kbCtrlHome: d = {0, 0}; break;
+    case kbCtrlHome:
+      d = {0, 0};
+      break;
     case kbCtrlPgDn:
-    case kbCtrlEnd: d.Y = last.Y; break;
-    default: return false;
+    case kbCtrlEnd:
+      d.Y = last.Y;
+      break;
+    default:
+      return false;
   }
   scroller.ScrollTo(std::clamp(d.X, 0, last.X), std::clamp(d.Y, 0, last.Y));
   return true;

@@ -17,14 +17,19 @@ class CalculatorTest : public TViewsTest {
   void Type(const std::string& keys) {
     std::u32string text = Utf8ToU32(keys);
     for (char32_t ch : text) {
-      if (ch == U'\b') Term.PushKey(kbBack);
-      else if (ch == U'\x1b') Term.PushKey(kbEsc);
-      else Term.PushText(U32ToUtf8(std::u32string(1, ch)));
+      if (ch == U'\b')
+        Term.PushKey(kbBack);
+      else if (ch == U'\x1b')
+        Term.PushKey(kbEsc);
+      else
+        Term.PushText(U32ToUtf8(std::u32string(1, ch)));
     }
     Pump();
   }
   // The screen point of a button by its row and column in the calculator at `origin`.
-  static TPoint Button(TPoint origin, int row, int col) { return {origin.X + 3 + col * 5 + 1, 1 + origin.Y + 4 + row * 2}; }
+  static TPoint Button(TPoint origin, int row, int col) {
+    return {origin.X + 3 + col * 5 + 1, 1 + origin.Y + 4 + row * 2};
+  }
 };
 
 TEST_F(CalculatorTest, WorksByKeysLeftToRight) {
@@ -33,32 +38,20 @@ TEST_F(CalculatorTest, WorksByKeysLeftToRight) {
     const char* keys;
     const char* shown;
   } cases[] = {
-      {"2+3*4=", "20"},
-      {"10/4\r", "2.5"},
-      {"7-10=", "-3"},
-      {"1.5*2=", "3"},
-      {"1,5*2=", "3"},
-      {"0.1+0.2=", "0.3"},
+      {"2+3*4=", "20"},   {"10/4\r", "2.5"},
+      {"7-10=", "-3"},    {"1.5*2=", "3"},
+      {"1,5*2=", "3"},    {"0.1+0.2=", "0.3"},
       {"3+-2=", "1"},  // a second operation replaces the first
-      {"200+10%", "220"},
-      {"200-10%", "180"},
-      {"200*10%", "20"},
-      {"200/10%", "2000"},
-      {"50%", "0.5"},
-      {"12\b3", "13"},
-      {"7.5\b\b", "7"},
-      {"\b", "0"},
-      {"5_", "-5"},
-      {"5_+2=", "-3"},
-      {"0_", "0"},
-      {"1..2", "1.2"},
-      {"1/0=", "Ошибка"},
-      {"1/0=+", "Ошибка"},
-      {"1/0=5+1=", "6"},
-      {"1234567890123456789", "123456789012345"},
-      {"2*3=4", "4"},  // after a result a digit starts a new number
-      {"12C", "0"},
-      {"12с", "0"},  // the C key of the Russian layout
+      {"200+10%", "220"}, {"200-10%", "180"},
+      {"200*10%", "20"},  {"200/10%", "2000"},
+      {"50%", "0.5"},     {"12\b3", "13"},
+      {"7.5\b\b", "7"},   {"\b", "0"},
+      {"5_", "-5"},       {"5_+2=", "-3"},
+      {"0_", "0"},        {"1..2", "1.2"},
+      {"1/0=", "Ошибка"}, {"1/0=+", "Ошибка"},
+      {"1/0=5+1=", "6"},  {"1234567890123456789", "123456789012345"},
+      {"2*3=4", "4"},                    // after a result a digit starts a new number
+      {"12C", "0"},       {"12с", "0"},  // the C key of the Russian layout
       {"12\x1b", "0"},
   };
   for (const TCase& k : cases) {
@@ -70,7 +63,9 @@ TEST_F(CalculatorTest, WorksByKeysLeftToRight) {
   Type("99999999999999*99999999999999=");
   EXPECT_EQ(c->Display->Text(), "1.000000000000e+28");
   // The display shows the number at its right end.
-  Type("\x1b" "42");
+  Type(
+      "\x1b"
+      "42");
   EXPECT_EQ(Term.Text(8, 6, 19), "                42 ");
 }
 

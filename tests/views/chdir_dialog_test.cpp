@@ -38,7 +38,8 @@ TEST_F(ChDirDialogTest, ShowsTheCurrentDirectoryAndItsTree) {
   EXPECT_EQ(d.DirList->Focused, depth);
 
   EXPECT_EQ(Exec(&d, {[&] {
-              for (const char* text : {"Смена каталога", "Имя каталога", "Дерево каталогов", "Выход", "Cменить", "└──beta"})
+              for (const char* text : {"Смена каталога", "Имя каталога", "Дерево каталогов",
+                                       "Выход", "Cменить", "└──beta"})
                 EXPECT_TRUE(OnScreen(text)) << text << "\n" << Term.Dump();
               Term.PushKey(kbEsc);
             }}),
@@ -52,7 +53,8 @@ TEST_F(ChDirDialogTest, TheRootHasNoWayUp) {
   ASSERT_GE(tree.size(), 2u);
   EXPECT_EQ(tree[0].Path, "/");
   EXPECT_EQ(d.DirList->Focused, 0);
-  EXPECT_EQ(tree[1].Text.rfind("├──", 0) == 0 || tree[1].Text.rfind("└──", 0) == 0, true) << tree[1].Text;
+  EXPECT_EQ(tree[1].Text.rfind("├──", 0) == 0 || tree[1].Text.rfind("└──", 0) == 0, true)
+      << tree[1].Text;
 }
 
 TEST_F(ChDirDialogTest, ExitMakesTheTypedDirectoryCurrent) {
@@ -82,24 +84,24 @@ TEST_F(ChDirDialogTest, TheTreeChoosesWithSpaceOrADoubleClick) {
   Term.PushKey(kbTab);
   Term.PushKey(kbDown);
   uint16_t result = Exec(&d, {
-      [&] {
-        // Moving in the tree shows the entry's path in the line.
-        EXPECT_EQ(d.DirInput->GetText(), Root + "/alpha");
-        EXPECT_EQ(CurrentDirectory(), Root);
-        Term.PushText(" ");
-      },
-      [&] {
-        EXPECT_EQ(CurrentDirectory(), Root + "/alpha");
-        TPoint deep = Term.Find("└──deep");
-        ASSERT_GE(deep.X, 0) << Term.Dump();
-        Term.PushClick(deep);
-        Term.PushClick(deep);
-      },
-      [&] {
-        EXPECT_EQ(CurrentDirectory(), Root + "/alpha/deep");
-        Term.PushKey(kbEnter);
-      },
-  });
+                                 [&] {
+                                   // Moving in the tree shows the entry's path in the line.
+                                   EXPECT_EQ(d.DirInput->GetText(), Root + "/alpha");
+                                   EXPECT_EQ(CurrentDirectory(), Root);
+                                   Term.PushText(" ");
+                                 },
+                                 [&] {
+                                   EXPECT_EQ(CurrentDirectory(), Root + "/alpha");
+                                   TPoint deep = Term.Find("└──deep");
+                                   ASSERT_GE(deep.X, 0) << Term.Dump();
+                                   Term.PushClick(deep);
+                                   Term.PushClick(deep);
+                                 },
+                                 [&] {
+                                   EXPECT_EQ(CurrentDirectory(), Root + "/alpha/deep");
+                                   Term.PushKey(kbEnter);
+                                 },
+                             });
   EXPECT_EQ(result, cmOK);
   EXPECT_EQ(CurrentDirectory(), Root + "/alpha/deep");
 }
@@ -112,16 +114,17 @@ TEST_F(ChDirDialogTest, ADirectoryThatCannotBeEnteredIsReported) {
     Term.PushText(typed);
     Term.PushAlt(U'c');
     uint16_t result = Exec(&d, {
-        [&] {
-          EXPECT_TRUE(OnScreen("Invalid directory.")) << typed << "\n" << Term.Dump();
-          Term.PushKey(kbEnter);
-        },
-        [&] {
-          EXPECT_FALSE(OnScreen("Invalid directory."));
-          EXPECT_EQ(CurrentDirectory(), Root);
-          Term.PushKey(kbEsc);
-        },
-    });
+                                   [&] {
+                                     EXPECT_TRUE(OnScreen("Invalid directory.")) << typed << "\n"
+                                                                                 << Term.Dump();
+                                     Term.PushKey(kbEnter);
+                                   },
+                                   [&] {
+                                     EXPECT_FALSE(OnScreen("Invalid directory."));
+                                     EXPECT_EQ(CurrentDirectory(), Root);
+                                     Term.PushKey(kbEsc);
+                                   },
+                               });
     EXPECT_EQ(result, cmCancel);
   }
   // The exit button refuses it too, and the dialog stays.
@@ -129,12 +132,12 @@ TEST_F(ChDirDialogTest, ADirectoryThatCannotBeEnteredIsReported) {
   Term.PushKey(kbDel);
   Term.PushText("nodir\r");
   uint16_t result = Exec(&d, {
-      [&] {
-        EXPECT_TRUE(OnScreen("Invalid directory."));
-        Term.PushKey(kbEnter);
-        Term.PushKey(kbEsc);
-      },
-  });
+                                 [&] {
+                                   EXPECT_TRUE(OnScreen("Invalid directory."));
+                                   Term.PushKey(kbEnter);
+                                   Term.PushKey(kbEsc);
+                                 },
+                             });
   EXPECT_EQ(result, cmCancel);
   EXPECT_EQ(CurrentDirectory(), Root);
 }

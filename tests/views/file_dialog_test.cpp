@@ -17,13 +17,15 @@ class FileDialogTest : public TViewsTest {
     if (chdir(Tree.Root.c_str()) != 0) ADD_FAILURE() << "cannot enter " << Tree.Root;
   }
   std::unique_ptr<TFileDialog> Make(const std::string& wildCard = "*.dat") {
-    auto d = std::make_unique<TFileDialog>(wildCard, "Имеющиеся файлы", "Имя файла данных", fdOpenButton, 100);
+    auto d = std::make_unique<TFileDialog>(wildCard, "Имеющиеся файлы", "Имя файла данных",
+                                           fdOpenButton, 100);
     d->HelpCtx = 1164;
     return d;
   }
   static std::vector<std::string> Listed(const TFileDialog& d) {
     std::vector<std::string> names;
-    for (const TFileEntry& e : d.FileList->Entries()) names.push_back(e.Directory ? e.Name + "/" : e.Name);
+    for (const TFileEntry& e : d.FileList->Entries())
+      names.push_back(e.Directory ? e.Name + "/" : e.Name);
     return names;
   }
   TKeepDirectory Keep;
@@ -37,18 +39,20 @@ TEST_F(FileDialogTest, ListsMatchingFilesInAnyCaseThenDirectories) {
   EXPECT_EQ(d->Directory, Tree.Root + "/");
   EXPECT_EQ(Listed(*d), (Names{"a.dat", "BEAM.DAT", "Zeta.Dat", "../", "sub/", "sub2/"}));
   EXPECT_EQ(d->FileName->GetText(), "*.dat");
-  uint16_t result = Exec(d.get(), {[&] {
-    for (const char* text : {"Имеющиеся файлы", "Имя файла данных", "Файлы", "Oткрыть", "Отказ", "*.dat", "BEAM.DAT", "../", "sub2/"})
-      EXPECT_TRUE(OnScreen(text)) << text << "\n" << Term.Dump();
-    EXPECT_FALSE(OnScreen("c.txt"));
-    EXPECT_FALSE(OnScreen(".hidden"));
-    // The information pane: what is listed, and the focused file with its size.
-    TPoint listed = Term.Find("/*.dat");
-    ASSERT_GE(listed.X, 0);
-    EXPECT_NE(Term.Row(listed.Y + 1).find("a.dat"), std::string::npos) << Term.Dump();
-    EXPECT_NE(Term.Row(listed.Y + 1).find("5  "), std::string::npos) << Term.Dump();
-    Term.PushKey(kbEsc);
-  }});
+  uint16_t result =
+      Exec(d.get(), {[&] {
+             for (const char* text : {"Имеющиеся файлы", "Имя файла данных", "Файлы", "Oткрыть",
+                                      "Отказ", "*.dat", "BEAM.DAT", "../", "sub2/"})
+               EXPECT_TRUE(OnScreen(text)) << text << "\n" << Term.Dump();
+             EXPECT_FALSE(OnScreen("c.txt"));
+             EXPECT_FALSE(OnScreen(".hidden"));
+             // The information pane: what is listed, and the focused file with its size.
+             TPoint listed = Term.Find("/*.dat");
+             ASSERT_GE(listed.X, 0);
+             EXPECT_NE(Term.Row(listed.Y + 1).find("a.dat"), std::string::npos) << Term.Dump();
+             EXPECT_NE(Term.Row(listed.Y + 1).find("5  "), std::string::npos) << Term.Dump();
+             Term.PushKey(kbEsc);
+           }});
   EXPECT_EQ(result, cmCancel);
 }
 
@@ -96,21 +100,22 @@ TEST_F(FileDialogTest, PathsLongerThanAFileNameStringAreKeptWhole) {
 TEST_F(FileDialogTest, ADirectoryOrAWildcardTypedIsListedAndTheDialogStays) {
   auto d = Make();
   Term.PushText("sub\r");
-  uint16_t result = Exec(d.get(), {
-      [&] {
-        EXPECT_EQ(d->Directory, Tree.Root + "/sub/");
-        EXPECT_EQ(Listed(*d), (Names{"inner.dat", "../"}));
-        EXPECT_EQ(d->FileName->GetText(), "*.dat");
-        EXPECT_TRUE(OnScreen("inner.dat"));
-        Term.PushText("../*.TXT\r");
-      },
-      [&] {
-        EXPECT_EQ(d->Directory, Tree.Root + "/");
-        EXPECT_EQ(d->WildCard, "*.TXT");
-        EXPECT_EQ(Listed(*d), (Names{"c.txt", "../", "sub/", "sub2/"}));
-        Term.PushText("report\r");
-      },
-  });
+  uint16_t result =
+      Exec(d.get(), {
+                        [&] {
+                          EXPECT_EQ(d->Directory, Tree.Root + "/sub/");
+                          EXPECT_EQ(Listed(*d), (Names{"inner.dat", "../"}));
+                          EXPECT_EQ(d->FileName->GetText(), "*.dat");
+                          EXPECT_TRUE(OnScreen("inner.dat"));
+                          Term.PushText("../*.TXT\r");
+                        },
+                        [&] {
+                          EXPECT_EQ(d->Directory, Tree.Root + "/");
+                          EXPECT_EQ(d->WildCard, "*.TXT");
+                          EXPECT_EQ(Listed(*d), (Names{"c.txt", "../", "sub/", "sub2/"}));
+                          Term.PushText("report\r");
+                        },
+                    });
   EXPECT_EQ(result, cmFileOpen);
   EXPECT_EQ(d->GetFileName(), Tree.Root + "/report.TXT");
 }
@@ -121,21 +126,21 @@ TEST_F(FileDialogTest, TheListChoosesFilesAndDirectories) {
   Term.PushKey(kbTab);
   Term.PushKey(kbDown);
   uint16_t result = Exec(d.get(), {
-      [&] {
-        EXPECT_EQ(d->FileName->GetText(), "BEAM.DAT");
-        // A double click on sub/ enters it.
-        TPoint sub = Term.Find("sub/");
-        ASSERT_GE(sub.X, 0);
-        Term.PushClick(sub);
-        Term.PushClick(sub);
-      },
-      [&] {
-        EXPECT_EQ(d->Directory, Tree.Root + "/sub/");
-        EXPECT_EQ(d->FileName->GetText(), "inner.dat");
-        // Enter on the focused file ends the dialog with it.
-        Term.PushKey(kbEnter);
-      },
-  });
+                                      [&] {
+                                        EXPECT_EQ(d->FileName->GetText(), "BEAM.DAT");
+                                        // A double click on sub/ enters it.
+                                        TPoint sub = Term.Find("sub/");
+                                        ASSERT_GE(sub.X, 0);
+                                        Term.PushClick(sub);
+                                        Term.PushClick(sub);
+                                      },
+                                      [&] {
+                                        EXPECT_EQ(d->Directory, Tree.Root + "/sub/");
+                                        EXPECT_EQ(d->FileName->GetText(), "inner.dat");
+                                        // Enter on the focused file ends the dialog with it.
+                                        Term.PushKey(kbEnter);
+                                      },
+                                  });
   EXPECT_EQ(result, cmFileOpen);
   EXPECT_EQ(d->GetFileName(), Tree.Root + "/sub/inner.dat");
 }
@@ -143,11 +148,11 @@ TEST_F(FileDialogTest, TheListChoosesFilesAndDirectories) {
 TEST_F(FileDialogTest, ADoubleClickOnAFileEndsTheDialogWithIt) {
   auto d = Make();
   uint16_t result = Exec(d.get(), {[&] {
-    TPoint zeta = Term.Find("Zeta.Dat");
-    ASSERT_GE(zeta.X, 0);
-    Term.PushClick(zeta);
-    Term.PushClick(zeta);
-  }});
+                           TPoint zeta = Term.Find("Zeta.Dat");
+                           ASSERT_GE(zeta.X, 0);
+                           Term.PushClick(zeta);
+                           Term.PushClick(zeta);
+                         }});
   EXPECT_EQ(result, cmFileOpen);
   EXPECT_EQ(d->GetFileName(), Tree.Root + "/Zeta.Dat");
 }
@@ -175,17 +180,18 @@ TEST_F(FileDialogTest, WrongNamesAreReportedAndTheDialogStays) {
     Term.PushKey(kbDel);  // empties the selected wildcard
     Term.PushText(c.typed + "\r");
     uint16_t result = Exec(d.get(), {
-        [&] {
-          EXPECT_TRUE(OnScreen(c.notice)) << c.typed << "\n" << Term.Dump();
-          Term.PushKey(kbEnter);
-        },
-        [&] {
-          EXPECT_FALSE(OnScreen(c.notice)) << c.typed;
-          EXPECT_EQ(d->Directory, Tree.Root + "/");
-          EXPECT_EQ(d->WildCard, "*.dat");
-          Term.PushKey(kbEsc);
-        },
-    });
+                                        [&] {
+                                          EXPECT_TRUE(OnScreen(c.notice)) << c.typed << "\n"
+                                                                          << Term.Dump();
+                                          Term.PushKey(kbEnter);
+                                        },
+                                        [&] {
+                                          EXPECT_FALSE(OnScreen(c.notice)) << c.typed;
+                                          EXPECT_EQ(d->Directory, Tree.Root + "/");
+                                          EXPECT_EQ(d->WildCard, "*.dat");
+                                          Term.PushKey(kbEsc);
+                                        },
+                                    });
     EXPECT_EQ(result, cmCancel) << c.typed;
   }
 }
@@ -222,13 +228,23 @@ TEST(WildCardMatchTest, StarsQuestionMarksAndCase) {
     const char* name;
     bool match;
   } cases[] = {
-      {"*.dat", "BEAM.DAT", true},   {"*.DAT", "beam.dat", true},  {"*.dat", "beam.data", false},
-      {"*.dat", "dat", false},       {"b?am.*", "BEAM.txt", true}, {"b?am.*", "bam.txt", false},
-      {"*", "anything", true},       {"a*b*c", "aXbYc", true},     {"a*b", "ab", true},
-      {"a*b", "abc", false},         {"*.дат", "ФАЙЛ.ДАТ", true},  {"*a*a", "aaXa", true},
-      {"", "", true},                {"", "x", false},
+      {"*.dat", "BEAM.DAT", true},
+      {"*.DAT", "beam.dat", true},
+      {"*.dat", "beam.data", false},
+      {"*.dat", "dat", false},
+      {"b?am.*", "BEAM.txt", true},
+      {"b?am.*", "bam.txt", false},
+      {"*", "anything", true},
+      {"a*b*c", "aXbYc", true},
+      {"a*b", "ab", true},
+      {"a*b", "abc", false},
+      {"*.дат", "ФАЙЛ.ДАТ", true},
+      {"*a*a", "aaXa", true},
+      {"", "", true},
+      {"", "x", false},
   };
-  for (const TCase& c : cases) EXPECT_EQ(WildCardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+  for (const TCase& c : cases)
+    EXPECT_EQ(WildCardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ std::string Repeat(const std::string& s, int n) {
 
 TEST_F(FileViewerTest, ReadsCp866LinesAndCutsThemAt255Characters) {
   std::string longLine = Repeat("0123456789", 30);  // 300 characters
-  std::string text = Utf8ToCp866("Расчет арки\r\n") + "\r\n" + longLine + "\n" + Utf8ToCp866("│ Хвост") + "\n" +
-                     Utf8ToCp866("без конца строки");
+  std::string text = Utf8ToCp866("Расчет арки\r\n") + "\r\n" + longLine + "\n" +
+                     Utf8ToCp866("│ Хвост") + "\n" + Utf8ToCp866("без конца строки");
   TFileViewer* v = Open(Tree.File("report.txt", text));
   ASSERT_NE(v, nullptr);
   ASSERT_EQ(v->LineCount(), 5);
@@ -64,18 +64,19 @@ TEST_F(FileViewerTest, LineEndsTabsAndTheDosEndMark) {
 
 TEST_F(FileViewerTest, KeysAndTheWheelScroll) {
   std::string text;
-  for (int i = 0; i < 50; ++i) text += "line " + std::to_string(i) + " " + Repeat("-", 60) + "|" + "\n";
+  for (int i = 0; i < 50; ++i)
+    text += "line " + std::to_string(i) + " " + Repeat("-", 60) + "|" + "\n";
   TFileViewer* v = Open(Tree.File("long.txt", text));
   ASSERT_NE(v, nullptr);
-  const int last = 50 - 8;  // 8 rows shown
+  const int last = 50 - 8;    // 8 rows shown
   const int right = 69 - 38;  // the widest line (line 10 and on) less the 38 columns shown
   struct TStep {
     uint16_t key;
     TPoint delta;
   } steps[] = {
-      {kbDown, {0, 1}},       {kbPgDn, {0, 8}},  {kbUp, {0, 7}},     {kbPgUp, {0, 0}},
-      {kbUp, {0, 0}},         {kbRight, {1, 0}}, {kbEnd, {right, 0}}, {kbRight, {right, 0}},
-      {kbHome, {0, 0}},       {kbLeft, {0, 0}},  {kbCtrlPgDn, {0, last}}, {kbDown, {0, last}},
+      {kbDown, {0, 1}},     {kbPgDn, {0, 8}},  {kbUp, {0, 7}},          {kbPgUp, {0, 0}},
+      {kbUp, {0, 0}},       {kbRight, {1, 0}}, {kbEnd, {right, 0}},     {kbRight, {right, 0}},
+      {kbHome, {0, 0}},     {kbLeft, {0, 0}},  {kbCtrlPgDn, {0, last}}, {kbDown, {0, last}},
       {kbCtrlPgUp, {0, 0}},
   };
   for (const TStep& s : steps) {
