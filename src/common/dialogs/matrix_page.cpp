@@ -35,10 +35,10 @@ uint16_t RunMatrixPage(const TMatrixPage& page, std::vector<std::string>& texts,
     lines.push_back(line);
     if (!entry.Number.empty()) dialog->Insert(new TLabel(entry.NumberBounds, entry.Number, line));
   }
-  for (const TMatrixPageButton& spec : page.Buttons) {
-    auto* button =
-        new TButton(spec.Bounds, spec.Title, spec.Command, spec.IsDefault ? bfDefault : bfNormal);
-    button->HelpCtx = spec.HelpCtx;
+  for (const TMatrixPageButton& wanted : page.Buttons) {
+    auto* button = new TButton(wanted.Bounds, wanted.Title, wanted.Command,
+                               wanted.IsDefault ? bfDefault : bfNormal);
+    button->HelpCtx = wanted.HelpCtx;
     dialog->Insert(button);
   }
 
