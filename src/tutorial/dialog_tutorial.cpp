@@ -38,7 +38,8 @@ bool JudgeButtons(uint16_t command) {
   }
   // The first button, or the window closed by Esc or its close icon.
   std::string first = command == cmOK ? text::kWrong : text::kClosed;
-  WideMessageBox(kCentreMark + first + kBreak + kCentreMark + text::kRepeat + kBreak + kCentreMark + text::kHint,
+  WideMessageBox(kCentreMark + first + kBreak + kCentreMark + text::kRepeat + kBreak + kCentreMark +
+                     text::kHint,
                  nullptr, kErrorOptions);
   return false;
 }
@@ -60,12 +61,30 @@ TOutcome RunInputLines(TDialog* (*build)()) {
   }
 }
 
-TOutcome RunClusters() { return Run(NewClustersWindow()) == cmYes ? TOutcome::GoBack : TOutcome::Leave; }
+// The clusters window asks nothing: Esc and its close icon simply leave.
+TOutcome RunClusters() {
+  uint16_t command = Run(NewClustersWindow());
+  if (command == cmOK) return TOutcome::GoOn;
+  return command == cmYes ? TOutcome::GoBack : TOutcome::Leave;
+}
+
+enum class TStep { Buttons, FirstLines, SecondLines, Clusters, End };
+
+TStep Next(TOutcome outcome, TStep onward, TStep back) {
+  switch (outcome) {
+    case TOutcome::GoOn:
+      return onward;
+    case TOutcome::GoBack:
+      return back;
+    case TOutcome::Leave:
+      break;
+  }
+  return TStep::End;
+}
 
 }  // namespace
 
 void RunDialogTutorial() {
-  enum class TStep { Buttons, FirstLines, SecondLines, Clusters, End };
   Run(NewOpeningWindow());
   TStep step = TStep::Buttons;
   while (step != TStep::End) {
@@ -75,21 +94,14 @@ void RunDialogTutorial() {
         step = TStep::FirstLines;
         break;
       case TStep::FirstLines:
-        switch (RunInputLines(NewFirstInputLinesWindow)) {
-          case TOutcome::GoOn: step = TStep::SecondLines; break;
-          case TOutcome::GoBack: step = TStep::Buttons; break;
-          case TOutcome::Leave: step = TStep::End; break;
-        }
+        step = Next(RunInputLines(NewFirstInputLinesWindow), TStep::SecondLines, TStep::Buttons);
         break;
       case TStep::SecondLines:
-        switch (RunInputLines(NewSecondInputLinesWindow)) {
-          case TOutcome::GoOn: step = TStep::Clusters; break;
-          case TOutcome::GoBack: step = TStep::FirstLines; break;
-          case TOutcome::Leave: step = TStep::End; break;
-        }
+        step = Next(RunInputLines(NewSecondInputLinesWindow), TStep::Clusters, TStep::FirstLines);
         break;
       case TStep::Clusters:
-        step = RunClusters() == TOutcome::GoBack ? TStep::SecondLines : TStep::End;
+        // The last window: going on ends the tutorial.
+        step = Next(RunClusters(), TStep::End, TStep::SecondLines);
         break;
       case TStep::End:
         break;

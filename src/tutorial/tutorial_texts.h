@@ -4,6 +4,7 @@
 // cannot join the escape.
 #pragma once
 
+// clang-format off
 namespace tutorial_text {
 
 inline constexpr char kCaption[] = "ДИАЛОГОВОЕ ОКНО";
@@ -118,13 +119,13 @@ inline constexpr char kForces[] = "~С~иловое (нагрузки)";
 inline constexpr char kTemperatures[] = "~И~зменение температур";
 inline constexpr char kKinematic[] = "~К~инематические ";
 inline constexpr char kClustersMarks[] =
-    "Точка (•) или крестик [X] отмечают выбранный вариант, пустые скобки - вариант, который "
-    "не выбран.";
+    "Точка (•) или крестик [X] отмечают выбранный вариант; у варианта, который не выбран, "
+    "скобки пустые.";
 inline constexpr char kClustersTab[] =
     "3.2. От одного кластера к другому переходят клавишами <Tab> и <Shift+Tab>.";
 inline constexpr char kClustersKeys[] =
     "3.3. Стрелки передвигают точку в кластере первого вида и курсор в кластере второго "
-    "вида; пробел ставит или снимает отметку [ X ].";
+    "вида; пробел ставит или снимает отметку [X].";
 inline constexpr char kClustersMouse[] =
     "3.4. Щелчок мышью по любой кнопке любого кластера переходит к ней и меняет ее "
     "состояние.";
@@ -132,3 +133,4 @@ inline constexpr char kClustersTask[] =
     "ЗАДАНИЕ. Попробуйте все эти способы на двух кластерах этого окна.";
 
 }  // namespace tutorial_text
+// clang-format on

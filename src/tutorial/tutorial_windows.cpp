@@ -147,8 +147,9 @@ TDialog* NewClustersWindow() {
   AddText(dialog, TRect(3, 1, 71, 4), text::kClustersWhat);
   AddText(dialog, TRect(3, 4, 71, 6), text::kClustersKinds);
   AddText(dialog, TRect(3, 6, 33, 9), text::kRadioCaption);
-  auto* radio = new TRadioButtons(TRect(14, 8, 33, 11),
-                                  NewSItem(text::kScreen, NewSItem(text::kPrinter, NewSItem(text::kFile, nullptr))));
+  auto* radio = new TRadioButtons(
+      TRect(14, 8, 33, 11),
+      NewSItem(text::kScreen, NewSItem(text::kPrinter, NewSItem(text::kFile, nullptr))));
   dialog->Insert(radio);
   AddText(dialog, TRect(41, 6, 69, 8), text::kCheckCaption);
   dialog->Insert(new TCheckBoxes(

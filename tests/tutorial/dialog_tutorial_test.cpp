@@ -18,7 +18,8 @@ std::vector<TStep> Join(std::initializer_list<std::vector<TStep>> parts) {
 }
 
 std::vector<TStep> ToFirstLines() {
-  return {{"opening", Keys({kbEsc})}, {"buttons", Keys({kbTab, kbEnter})}, {"right", Keys({kbEnter})}};
+  return {
+      {"opening", Keys({kbEsc})}, {"buttons", Keys({kbTab, kbEnter})}, {"right", Keys({kbEnter})}};
 }
 std::vector<TStep> ToSecondLines() { return Join({ToFirstLines(), {{"lines1", Keys({kbEnter})}}}); }
 std::vector<TStep> ToClusters() { return Join({ToSecondLines(), {{"lines2", Keys({kbEnter})}}}); }
@@ -62,7 +63,8 @@ TEST(ButtonsLesson, OnlyTheSecondButtonPassesIt) {
       {"a click on the second button", ClickButton(1), "right"},
   };
   for (const TCase& c : cases) {
-    std::vector<TStep> steps = {{"opening", Keys({kbEsc})}, {"buttons", c.act}, {c.judged, Keys({kbEnter})}};
+    std::vector<TStep> steps = {
+        {"opening", Keys({kbEsc})}, {"buttons", c.act}, {c.judged, Keys({kbEnter})}};
     // A wrong answer brings the lesson back as new: the focus is on the first button again.
     if (std::string(c.judged) != "right")
       steps.insert(steps.end(), {{"buttons", Keys({kbTab, kbEnter})}, {"right", Keys({kbEnter})}});
@@ -82,18 +84,36 @@ TEST(ButtonsLesson, JudgingMessagesAndTheLeaveQuestion) {
     };
   };
   std::vector<TStep> steps = {
-      {"opening", Keys({kbEsc})},      {"buttons", Keys({kbEnter})},
-      {"wrong", see(Keys({kbEnter}))}, {"buttons", Keys({kbEsc})},
+      {"opening", Keys({kbEsc})},       {"buttons", Keys({kbEnter})},
+      {"wrong", see(Keys({kbEnter}))},  {"buttons", Keys({kbEsc})},
       {"closed", see(Keys({kbEnter}))}, {"buttons", Keys({kbTab, kbEnter})},
-      {"right", see(Keys({kbEnter}))}, {"lines1", Keys({kbEsc})},
+      {"right", see(Keys({kbEnter}))},  {"lines1", Keys({kbEsc})},
       {"leave?", see(Keys({kbEnter}))},
   };
   EXPECT_EQ(Walk(f.term, steps, RunDialogTutorial), Expected(steps));
   const TBoxSeen expected[] = {
-      {"Ошибка", "\x03" "Вы неверно выполнили заданную команду! \r\x03" "Повтовите еще раз!\r\x03" " Aктивизация нужной кнопки - клавишей <Tab>, \"нажатие\" - <ENTER> или щелкнуть мышью по нужной кнопке.", {"Далее"}},
-      {"Ошибка", "\x03" "Вы неверно выполнили заданную команду! Вы закрыли окно!\r\x03" "Повтовите еще раз!\r\x03" " Aктивизация нужной кнопки - клавишей <Tab>, \"нажатие\" - <ENTER> или щелкнуть мышью по нужной кнопке.", {"Далее"}},
-      {"Внимание", "\r\r\x03" "Вы правильно выполнили заданную команду! ", {"Далее"}},
-      {"Внимание", "\x03" "Вы хотите прервать знакомство с ДИАЛОГОВЫМИ ОКНАМИ?", {"Да", "Нет"}},
+      {"Ошибка",
+       "\x03"
+       "Вы неверно выполнили заданную команду! \r\x03"
+       "Повтовите еще раз!\r\x03"
+       " Aктивизация нужной кнопки - клавишей <Tab>, \"нажатие\" - <ENTER> или щелкнуть мышью по "
+       "нужной кнопке.",
+       {"Далее"}},
+      {"Ошибка",
+       "\x03"
+       "Вы неверно выполнили заданную команду! Вы закрыли окно!\r\x03"
+       "Повтовите еще раз!\r\x03"
+       " Aктивизация нужной кнопки - клавишей <Tab>, \"нажатие\" - <ENTER> или щелкнуть мышью по "
+       "нужной кнопке.",
+       {"Далее"}},
+      {"Внимание",
+       "\r\r\x03"
+       "Вы правильно выполнили заданную команду! ",
+       {"Далее"}},
+      {"Внимание",
+       "\x03"
+       "Вы хотите прервать знакомство с ДИАЛОГОВЫМИ ОКНАМИ?",
+       {"Да", "Нет"}},
   };
   ASSERT_EQ(boxes.size(), std::size(expected));
   for (size_t i = 0; i < boxes.size(); ++i) {
@@ -131,7 +151,9 @@ TEST(InputLines, EscAsksToLeaveAndAnyAnswerButYesRestoresTheWindow) {
        {"leave?", Keys({kbEnter})}},  // "Да" ends the tutorial
   });
   ExpectWalk(steps, "first window");
-  ExpectWalk(Join({ToSecondLines(), {{"lines2", Keys({kbEsc})}, {"leave?", ClickButton(1)}}, Leave("lines2")}),
+  ExpectWalk(Join({ToSecondLines(),
+                   {{"lines2", Keys({kbEsc})}, {"leave?", ClickButton(1)}},
+                   Leave("lines2")}),
              "second window");
 }
 
@@ -148,7 +170,8 @@ TEST(InputLines, GoBackLeadsToThePreviousWindow) {
   // From the second window back to the first, which starts from its initial values again.
   ExpectWalk(Join({ToSecondLines(),
                    {{"lines2", Then({Keys({kbTab}), Type("9"), ClickButton(1)})},
-                    {"lines1", Check([] { EXPECT_EQ(LineText(0), kSample50); }, Then({Type("q"), Keys({kbEnter})}))},
+                    {"lines1", Check([] { EXPECT_EQ(LineText(0), kSample50); },
+                                     Then({Type("q"), Keys({kbEnter})}))},
                     {"lines2", Check([] { EXPECT_EQ(LineText(1), "0.00"); }, Keys({kbEsc}))},
                     {"leave?", Keys({kbEnter})}}}),
              "second window");
@@ -165,6 +188,8 @@ TEST(InputLines, SecondWindowReplacesUntilTheCursorMoves) {
       {1, Then({Keys({kbLeft}), Type("1")}), "0.010"},
       {1, Then({Keys({kbHome}), Type("1")}), "10.00"},
       {1, Keys({kbBack}), ""},
+      {1, Keys({kbLeft, kbLeft, kbBack}), "000"},  // BackSpace: the character left of the cursor
+      {1, Keys({kbHome, kbDel}), ".00"},           // Del: the character at the cursor
       {2, Then({Keys({kbHome, kbDel}), Type("alfa")}), "alfa.dat"},
       {2, Type("alfa"), "alfa"},
   };
@@ -172,11 +197,12 @@ TEST(InputLines, SecondWindowReplacesUntilTheCursorMoves) {
     TAct enter = c.line == 1 ? Keys({kbTab}) : Keys({kbTab, kbTab});
     std::string expected = c.result;
     int line = c.line;
-    ExpectWalk(Join({ToSecondLines(),
-                     {{"lines2", Then({enter, c.keys})},
-                      {"lines2", Check([=] { EXPECT_EQ(LineText(line), expected); }, Keys({kbEnter}))},
-                      {"clusters", Keys({kbEsc})}}}),
-               expected);
+    ExpectWalk(
+        Join({ToSecondLines(),
+              {{"lines2", Then({enter, c.keys})},
+               {"lines2", Check([=] { EXPECT_EQ(LineText(line), expected); }, Keys({kbEnter}))},
+               {"clusters", Keys({kbEsc})}}}),
+        expected);
   }
 }
 
@@ -197,11 +223,12 @@ TEST(Clusters, EndTheTutorialWithoutAQuestionOrGoBack) {
     EXPECT_EQ(ViewsOf<TRadioButtons>(Top())[0]->Value, 1);
     EXPECT_EQ(ViewsOf<TCheckBoxes>(Top())[0]->Value, 7);
   };
-  ExpectWalk(Join({ToClusters(),
-                   {{"clusters", Check(initial, Then({Keys({kbDown, kbTab}), Type(" "), Alt(U'2')}))},
-                    {"lines2", Keys({kbEnter})},
-                    {"clusters", Check(initial, Keys({kbEsc}))}}}),
-             "go back");
+  ExpectWalk(
+      Join({ToClusters(),
+            {{"clusters", Check(initial, Then({Keys({kbDown, kbTab}), Type(" "), Alt(U'2')}))},
+             {"lines2", Keys({kbEnter})},
+             {"clusters", Check(initial, Keys({kbEsc}))}}}),
+      "go back");
 }
 
 }  // namespace

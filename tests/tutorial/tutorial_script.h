@@ -124,7 +124,8 @@ inline std::vector<std::string> Expected(const std::vector<TStep>& steps) {
 // Runs the tutorial through the steps. Returns the windows met, in order; kRanOut at the end
 // when the tutorial still waited for input after the last step (or met a window the script
 // did not expect).
-inline std::vector<std::string> Walk(TVirtualTerminal& term, std::vector<TStep> steps, void (*run)()) {
+inline std::vector<std::string> Walk(TVirtualTerminal& term, std::vector<TStep> steps,
+                                     void (*run)()) {
   std::vector<std::string> seen;
   size_t next = 0;
   term.WhenIdle = [&](TVirtualTerminal& t) {

@@ -35,8 +35,8 @@ uint16_t RunWindow(TVirtualTerminal& term, TDialog* dialog, std::vector<TAct> ac
 
 std::string Bounds(const TView* v) {
   TRect r = v->GetBounds();
-  return "(" + std::to_string(r.A.X) + ", " + std::to_string(r.A.Y) + ")-(" + std::to_string(r.B.X) + ", " +
-         std::to_string(r.B.Y) + ")";
+  return "(" + std::to_string(r.A.X) + ", " + std::to_string(r.A.Y) + ")-(" +
+         std::to_string(r.B.X) + ", " + std::to_string(r.B.Y) + ")";
 }
 
 std::string Describe(TDialog* d, TView* v) {
@@ -54,9 +54,11 @@ std::string Describe(TDialog* d, TView* v) {
   if (auto* b = dynamic_cast<TButton*>(v))
     return "button " + Bounds(v) + " '" + b->Title + "' " + std::to_string(b->Command) +
            ((b->Flags & bfDefault) ? " default" : " normal");
-  if (auto* l = dynamic_cast<TLabel*>(v)) return "label " + Bounds(v) + " '" + l->Text + "' of line " + lineNo(l->Link);
+  if (auto* l = dynamic_cast<TLabel*>(v))
+    return "label " + Bounds(v) + " '" + l->Text + "' of line " + lineNo(l->Link);
   if (dynamic_cast<TStaticText*>(v)) return "text " + Bounds(v);
-  if (auto* i = dynamic_cast<TInputLine*>(v)) return "line " + lineNo(i) + " " + Bounds(v) + " max " + std::to_string(i->MaxLen);
+  if (auto* i = dynamic_cast<TInputLine*>(v))
+    return "line " + lineNo(i) + " " + Bounds(v) + " max " + std::to_string(i->MaxLen);
   if (auto* r = dynamic_cast<TRadioButtons*>(v)) return "radio " + Bounds(v) + " " + items(r);
   if (auto* c = dynamic_cast<TCheckBoxes*>(v)) return "check " + Bounds(v) + " " + items(c);
   return "";
@@ -64,17 +66,14 @@ std::string Describe(TDialog* d, TView* v) {
 
 struct TLayout {
   TDialog* (*build)();
-  const char* bounds;  // on the 80x23 desktop: centred
+  const char* bounds;              // on the 80x23 desktop: centred
   std::vector<std::string> views;  // in insertion order: tab order and transfer order
   const char* focus;
 };
 
 TEST(TutorialWindows, LayoutControlsAndInitialFocus) {
   const TLayout layouts[] = {
-      {NewOpeningWindow,
-       "(19, 1)-(61, 22)",
-       {"text (4, 1)-(38, 11)", "text (2, 11)-(40, 20)"},
-       ""},
+      {NewOpeningWindow, "(19, 1)-(61, 22)", {"text (4, 1)-(38, 11)", "text (2, 11)-(40, 20)"}, ""},
       {NewButtonsLesson,
        "(2, 0)-(77, 22)",
        {"text (3, 1)-(73, 5)", "text (3, 5)-(73, 7)", "text (3, 7)-(73, 9)", "text (3, 9)-(73, 12)",
@@ -84,8 +83,9 @@ TEST(TutorialWindows, LayoutControlsAndInitialFocus) {
        "button (10, 20)-(25, 22) ' ~1~-я кнопка' 10 normal"},
       {NewFirstInputLinesWindow,
        "(4, 0)-(76, 23)",
-       {"text (3, 1)-(70, 2)", "line 1 (21, 2)-(70, 3) max 50", "label (3, 2)-(18, 3) '1-е ПОЛЕ ВВОДА ' of line 1",
-        "text (3, 3)-(70, 6)", "text (3, 6)-(68, 9)", "text (3, 9)-(71, 12)", "text (3, 12)-(71, 16)",
+       {"text (3, 1)-(70, 2)", "line 1 (21, 2)-(70, 3) max 50",
+        "label (3, 2)-(18, 3) '1-е ПОЛЕ ВВОДА ' of line 1", "text (3, 3)-(70, 6)",
+        "text (3, 6)-(68, 9)", "text (3, 9)-(71, 12)", "text (3, 12)-(71, 16)",
         "text (3, 15)-(71, 17)", "text (3, 17)-(71, 19)", "line 2 (20, 19)-(30, 20) max 10",
         "label (3, 19)-(18, 20) '2-е ПОЛЕ ВВОДА ' of line 2", "line 3 (51, 19)-(69, 20) max 20",
         "label (34, 19)-(49, 20) '3-е ПОЛЕ ВВОДА ' of line 3",
@@ -94,8 +94,9 @@ TEST(TutorialWindows, LayoutControlsAndInitialFocus) {
        "line 1 (21, 2)-(70, 3) max 50"},
       {NewSecondInputLinesWindow,
        "(5, 0)-(74, 22)",
-       {"text (3, 1)-(68, 2)", "line 1 (21, 2)-(67, 3) max 50", "label (3, 2)-(18, 3) '1-е ПОЛЕ ВВОДА ' of line 1",
-        "text (3, 3)-(68, 6)", "text (3, 6)-(68, 10)", "text (3, 10)-(68, 14)", "text (3, 14)-(68, 18)",
+       {"text (3, 1)-(68, 2)", "line 1 (21, 2)-(67, 3) max 50",
+        "label (3, 2)-(18, 3) '1-е ПОЛЕ ВВОДА ' of line 1", "text (3, 3)-(68, 6)",
+        "text (3, 6)-(68, 10)", "text (3, 10)-(68, 14)", "text (3, 14)-(68, 18)",
         "line 2 (20, 17)-(30, 18) max 10", "label (3, 17)-(18, 18) '2-е ПОЛЕ ВВОДА ' of line 2",
         "line 3 (51, 17)-(67, 18) max 20", "label (34, 17)-(49, 18) '3-е ПОЛЕ ВВОДА ' of line 3",
         "button (10, 19)-(27, 21) ' ~1~ Продолжить' 10 default",
@@ -106,8 +107,9 @@ TEST(TutorialWindows, LayoutControlsAndInitialFocus) {
        {"text (3, 1)-(71, 4)", "text (3, 4)-(71, 6)", "text (3, 6)-(33, 9)",
         "radio (14, 8)-(33, 11) |~Э~кран |~П~ринтер |~Ф~айл |", "text (41, 6)-(69, 8)",
         "check (41, 8)-(69, 11) |~С~иловое (нагрузки)|~И~зменение температур|~К~инематические |",
-        "text (3, 11)-(71, 13)", "text (3, 13)-(71, 15)", "text (3, 15)-(71, 17)", "text (3, 17)-(71, 19)",
-        "text (3, 19)-(71, 22)", "button (10, 22)-(27, 24) ' ~1~ Продолжить' 10 default",
+        "text (3, 11)-(71, 13)", "text (3, 13)-(71, 15)", "text (3, 15)-(71, 17)",
+        "text (3, 17)-(71, 19)", "text (3, 19)-(71, 22)",
+        "button (10, 22)-(27, 24) ' ~1~ Продолжить' 10 default",
         "button (41, 22)-(58, 24) ' ~2~ Вернуться' 12 normal"},
        "radio (14, 8)-(33, 11) |~Э~кран |~П~ринтер |~Ф~айл |"},
   };
@@ -142,7 +144,8 @@ TEST(TutorialWindows, InitialValues) {
     const char* line2;
     const char* line3;
   };
-  for (const TLines& c : {TLines{NewFirstInputLinesWindow, "", ""}, TLines{NewSecondInputLinesWindow, "0.00", "*.dat"}}) {
+  for (const TLines& c : {TLines{NewFirstInputLinesWindow, "", ""},
+                          TLines{NewSecondInputLinesWindow, "0.00", "*.dat"}}) {
     TTutorialFixture f;
     TDialog* dialog = c.build();
     ASSERT_EQ(dialog->DataSize(), sizeof(TInputLinesRecord));
@@ -177,7 +180,8 @@ TEST(TutorialWindows, EveryExplanationShowsInFull) {
                   for (int y = 0; y < int(lines.size()) && y < s->Size.Y; ++y) {
                     TPoint at = s->MakeGlobal({lines[size_t(y)].Indent, y});
                     std::string line = U32ToUtf8(lines[size_t(y)].Text);
-                    EXPECT_EQ(t.Text(at.X, at.Y, int(lines[size_t(y)].Text.size())), line) << s->Text;
+                    EXPECT_EQ(t.Text(at.X, at.Y, int(lines[size_t(y)].Text.size())), line)
+                        << s->Text;
                   }
                 }
                 t.PushKey(kbEsc);
@@ -194,12 +198,15 @@ TEST(TutorialWindows, QuotedTexts) {
               t.PushKey(kbEsc);
             }});
   // The title of the lesson: three quoted lines, then dashes right under the three names.
-  const std::u32string title[] = {U" ДИАЛОГОВЫЕ ОКНА - это средство", U"взаимодействия с пользователем. Они содержат", U"1. \"КНОПКИ УПРАВЛЕНИЯ\";  2. СТРОКИ (ПОЛЯ) ВВОДА; 3. КЛАСТЕРЫ."};
+  const std::u32string title[] = {
+      U" ДИАЛОГОВЫЕ ОКНА - это средство", U"взаимодействия с пользователем. Они содержат",
+      U"1. \"КНОПКИ УПРАВЛЕНИЯ\";  2. СТРОКИ (ПОЛЯ) ВВОДА; 3. КЛАСТЕРЫ."};
   int row = -1;
   for (size_t y = 0; y < rows.size(); ++y)
     if (rows[y].find(U32ToUtf8(title[0])) != std::string::npos) row = int(y);
   ASSERT_GE(row, 0);
-  for (int i = 1; i < 3; ++i) EXPECT_NE(rows[size_t(row + i)].find(U32ToUtf8(title[i])), std::string::npos);
+  for (int i = 1; i < 3; ++i)
+    EXPECT_NE(rows[size_t(row + i)].find(U32ToUtf8(title[i])), std::string::npos);
   std::u32string names = Utf8ToU32(rows[size_t(row + 2)]);
   std::u32string dashes = Utf8ToU32(rows[size_t(row + 3)]);
   ASSERT_EQ(names.size(), dashes.size());
@@ -220,12 +227,17 @@ TEST(TutorialWindows, QuotedTexts) {
   delete opening;
   for (TDialog* (*build)() : {NewFirstInputLinesWindow, NewSecondInputLinesWindow}) {
     TDialog* d = build();
-    EXPECT_EQ(TextsOf(d).front()->Text, "\x03" "2. СТРОКИ (ПОЛЯ) ВВОДА ДАННЫХ");
+    EXPECT_EQ(TextsOf(d).front()->Text,
+              "\x03"
+              "2. СТРОКИ (ПОЛЯ) ВВОДА ДАННЫХ");
     delete d;
   }
   TDialog* clusters = NewClustersWindow();
-  EXPECT_EQ(TextsOf(clusters)[2]->Text, "1) предложение АЛЬТЕРНАТИВНОГО выбора  (одного из  нескольких вариантов) ");
-  EXPECT_EQ(TextsOf(clusters)[3]->Text, "\x03" "2) предложение выбора ЛЮБОГО СОЧЕТАНИЯ вариантов");
+  EXPECT_EQ(TextsOf(clusters)[2]->Text,
+            "1) предложение АЛЬТЕРНАТИВНОГО выбора  (одного из  нескольких вариантов) ");
+  EXPECT_EQ(TextsOf(clusters)[3]->Text,
+            "\x03"
+            "2) предложение выбора ЛЮБОГО СОЧЕТАНИЯ вариантов");
   delete clusters;
 }
 
@@ -261,58 +273,58 @@ TEST(InputLineTeaching, EndMarksScrollingAndMovingBetweenLines) {
   auto shown = [&](TVirtualTerminal& t) { return t.Text(at.X + 1, at.Y, width - 2); };
   const std::u32string sample = Utf8ToU32(kSample50);
   auto part = [&](size_t from) { return U32ToUtf8(sample.substr(from, size_t(width - 2))); };
-  RunWindow(
-      f.term, dialog,
-      {[&](TVirtualTerminal& t) {
-         lines = ViewsOf<TInputLine>(dialog);
-         at = lines[0]->MakeGlobal({0, 0});
-         width = lines[0]->Size.X;
-         // Entered with the whole text selected and the cursor at its end: the start is hidden.
-         EXPECT_EQ(t.CharAt(at.X, at.Y), U'◄');
-         EXPECT_NE(t.CharAt(at.X + width - 1, at.Y), U'►');
-         EXPECT_EQ(shown(t), part(sample.size() - size_t(width - 2)));
-         t.PushKey(kbHome);
-       },
-       [&](TVirtualTerminal& t) {
-         EXPECT_NE(t.CharAt(at.X, at.Y), U'◄');
-         EXPECT_EQ(t.CharAt(at.X + width - 1, at.Y), U'►');
-         EXPECT_EQ(shown(t), part(0));
-         t.PushClick({at.X + width - 1, at.Y});
-       },
-       [&](TVirtualTerminal& t) {
-         EXPECT_EQ(shown(t), part(1));
-         EXPECT_EQ(t.CharAt(at.X, at.Y), U'◄');
-         t.PushClick(at);
-       },
-       [&](TVirtualTerminal& t) {
-         EXPECT_EQ(shown(t), part(0));
-         t.PushKey(kbTab);
-       },
-       [&](TVirtualTerminal& t) {
-         EXPECT_EQ(dialog->Current, lines[1]);
-         t.PushKey(kbShiftTab);
-       },
-       [&](TVirtualTerminal& t) {
-         EXPECT_EQ(dialog->Current, lines[0]);
-         t.PushClick(lines[2]->MakeGlobal({3, 0}));
-       },
-       [&](TVirtualTerminal& t) {
-         EXPECT_EQ(dialog->Current, lines[2]);
-         t.PushClick(t.Find("2-е ПОЛЕ ВВОДА"));
-       },
-       [&](TVirtualTerminal& t) {
-         EXPECT_EQ(dialog->Current, lines[1]);
-         t.PushClick({at.X + 6, at.Y});
-       },
-       [&](TVirtualTerminal& t) {
-         EXPECT_EQ(dialog->Current, lines[0]);
-         EXPECT_EQ(t.CursorPos(), TPoint(at.X + 6, at.Y));
-         t.PushKey(kbLeft);
-       },
-       [&](TVirtualTerminal& t) {
-         EXPECT_EQ(t.CursorPos(), TPoint(at.X + 5, at.Y));
-         t.PushKey(kbEsc);
-       }});
+  RunWindow(f.term, dialog,
+            {[&](TVirtualTerminal& t) {
+               lines = ViewsOf<TInputLine>(dialog);
+               at = lines[0]->MakeGlobal({0, 0});
+               width = lines[0]->Size.X;
+               // Entered with the whole text selected and the cursor at its end: the start is
+               // hidden.
+               EXPECT_EQ(t.CharAt(at.X, at.Y), U'◄');
+               EXPECT_NE(t.CharAt(at.X + width - 1, at.Y), U'►');
+               EXPECT_EQ(shown(t), part(sample.size() - size_t(width - 2)));
+               t.PushKey(kbHome);
+             },
+             [&](TVirtualTerminal& t) {
+               EXPECT_NE(t.CharAt(at.X, at.Y), U'◄');
+               EXPECT_EQ(t.CharAt(at.X + width - 1, at.Y), U'►');
+               EXPECT_EQ(shown(t), part(0));
+               t.PushClick({at.X + width - 1, at.Y});
+             },
+             [&](TVirtualTerminal& t) {
+               EXPECT_EQ(shown(t), part(1));
+               EXPECT_EQ(t.CharAt(at.X, at.Y), U'◄');
+               t.PushClick(at);
+             },
+             [&](TVirtualTerminal& t) {
+               EXPECT_EQ(shown(t), part(0));
+               t.PushKey(kbTab);
+             },
+             [&](TVirtualTerminal& t) {
+               EXPECT_EQ(dialog->Current, lines[1]);
+               t.PushKey(kbShiftTab);
+             },
+             [&](TVirtualTerminal& t) {
+               EXPECT_EQ(dialog->Current, lines[0]);
+               t.PushClick(lines[2]->MakeGlobal({3, 0}));
+             },
+             [&](TVirtualTerminal& t) {
+               EXPECT_EQ(dialog->Current, lines[2]);
+               t.PushClick(t.Find("2-е ПОЛЕ ВВОДА"));
+             },
+             [&](TVirtualTerminal& t) {
+               EXPECT_EQ(dialog->Current, lines[1]);
+               t.PushClick({at.X + 6, at.Y});
+             },
+             [&](TVirtualTerminal& t) {
+               EXPECT_EQ(dialog->Current, lines[0]);
+               EXPECT_EQ(t.CursorPos(), TPoint(at.X + 6, at.Y));
+               t.PushKey(kbLeft);
+             },
+             [&](TVirtualTerminal& t) {
+               EXPECT_EQ(t.CursorPos(), TPoint(at.X + 5, at.Y));
+               t.PushKey(kbEsc);
+             }});
 }
 
 // Clusters: the arrows move the dot of the radio buttons and the cursor of the check boxes,
