@@ -4,6 +4,8 @@
 # its second button. Exit 77 (skipped) when tmux is missing or the Service menu has no tutorial.
 set -u
 exe=${1:?usage: tutorial_tmux_test.sh path/to/stroymeh}
+[ -x "$exe" ] || { echo "FAIL: $exe is not an executable"; exit 1; }
+exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")
 export LC_ALL=C.UTF-8
 command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
 
