@@ -78,11 +78,22 @@ std::string FittingRealText(double value, int maxLength) {
 
 std::string RealEntryText(double value, int decimals) {
   if (value == 0.0) value = 0.0;
+  // A page is stored back whole when the student confirms it, so the prefilled text must read
+  // back to the value itself: 0.0004 shown as "0.000" would quietly become zero. The usual
+  // decimals stand wherever they keep the value; otherwise more decimals, as long as the text
+  // fits the input line; otherwise the best text of the line's length.
+  const auto readsBack = [value](const std::string& text) {
+    double back = 0.0;
+    return ParseReal(text, back) && back == value;
+  };
   std::string text = FormatReal(value, kPrefillWidth, decimals);
-  if (static_cast<int>(text.size()) > kMatrixEntryLength) {
-    text = PadLeft(FittingRealText(value, kMatrixEntryLength), kPrefillWidth);
+  if (static_cast<int>(text.size()) <= kMatrixEntryLength && readsBack(text)) return text;
+  for (int more = decimals + 1; more <= kMatrixEntryLength; ++more) {
+    const std::string longer = FormatReal(value, kPrefillWidth, more);
+    if (static_cast<int>(longer.size()) > kMatrixEntryLength) break;
+    if (readsBack(longer)) return longer;
   }
-  return text;
+  return PadLeft(FittingRealText(value, kMatrixEntryLength), kPrefillWidth);
 }
 
 std::string IntegerEntryText(long value) { return FormatInt(value, kPrefillWidth); }

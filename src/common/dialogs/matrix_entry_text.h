@@ -8,9 +8,10 @@
 inline constexpr int kMatrixEntryLength = 10;
 
 // A real value in fixed point with `decimals` decimals, right-aligned in 8 characters
-// ("   1.500"). When that text does not fit the input line, the shortest text of at most
-// kMatrixEntryLength characters, fixed point or with an exponent, that reads back to the same
-// Real; where none does, the one that reads back nearest to it.
+// ("   1.500"). When that text does not fit the input line or does not read back to the same
+// Real (0.0004 in 3 decimals), fixed point with more decimals that does and fits; otherwise the
+// shortest text of at most kMatrixEntryLength characters, fixed point or with an exponent, that
+// reads back to the same Real; where none does, the one that reads back nearest to it.
 std::string RealEntryText(double value, int decimals);
 
 // An integer value right-aligned in 8 characters.

@@ -27,7 +27,11 @@ TEST(MatrixEntryText, PrefillsFixedPointRightAlignedUnlessTooLong) {
       {-2.25, 3, "  -2.250"},
       {0.0, 3, "   0.000"},
       {-0.0, 3, "   0.000"},
-      {0.0004, 3, "   0.000"},        // fits, so the 3-decimal text stands
+      // A 3-decimal text that would not read back to the value gets the decimals it needs,
+      // so that a confirmed page never changes what it did not show.
+      {0.0004, 3, "  0.0004"},
+      {1.23456, 3, " 1.23456"},
+      {1.0 / 3.0, 3, "0.33333333"},  // no text of the line reads back exactly: the nearest
       {123456.789, 3, "123456.789"},  // exactly the ten characters of the line
       {-12345.5, 3, "-12345.500"},
       // Too long in three decimals: the shortest text that reads back exactly...
