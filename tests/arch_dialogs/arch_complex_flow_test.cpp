@@ -1,0 +1,150 @@
+// The arch program reached as the student reaches it: from the complex's status line (F4) and
+// its menu "~2~ Арка", through the file dialog and the results-file question, the arch dialogs,
+// to the report in a window on the desktop.
+#include <gtest/gtest.h>
+
+#include "arch/dialogs/arch_entries.h"
+#include "arch_screen_fixture.h"
+#include "common/cp866.h"
+#include "common/dialogs/program_entries.h"
+#include "framework/file_dialog.h"
+#include "shell/complex_app.h"
+#include "shell/shell_state.h"
+#include "shell/text_file_window.h"
+
+namespace arch_dialogs_test {
+namespace {
+
+class TComplexScreen {
+ public:
+  TComplexScreen() : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir.Path());
+    ArchTask() = TArchTask();
+    ArchCollectionsExist = false;
+    DataFileName.clear();
+    ResultFileName.clear();
+    WindowNumber = 1;
+    RegisterArchEntries();
+    app = std::make_unique<TComplexApp>(&term, false);
+  }
+  ~TComplexScreen() {
+    term.WhenIdle = nullptr;
+    app.reset();
+    RegisterProgramEntries(kArchKey, {});
+    ArchTask() = TArchTask();
+    std::filesystem::current_path(previous_);
+  }
+  // Runs the complex's event loop through the steps, then quits.
+  void Run(std::vector<TArchScreen::TStep> steps) {
+    steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbAltX); });
+    steps_ = std::move(steps);
+    // A step that only looks (queues nothing) lets the next one run at the same wait.
+    term.WhenIdle = [this](TVirtualTerminal& t) {
+      while (t.Pending() == 0 && next_ < steps_.size()) steps_[next_++](t);
+    };
+    try {
+      app->Run();
+    } catch (const TScriptExhausted&) {
+      ADD_FAILURE() << "the program waited after step " << next_ << "\n" << term.Dump();
+    }
+    EXPECT_EQ(next_, steps_.size()) << term.Dump();
+  }
+  static std::vector<TTextFileWindow*> ResultWindows() {
+    std::vector<TTextFileWindow*> out;
+    for (TView* v : TProgram::Desktop->Subviews())
+      if (auto* w = dynamic_cast<TTextFileWindow*>(v)) out.push_back(w);
+    return out;
+  }
+
+  TTempDir dir;
+  TVirtualTerminal term{80, 25};
+  std::unique_ptr<TComplexApp> app;
+
+ private:
+  std::filesystem::path previous_;
+  std::vector<TArchScreen::TStep> steps_;
+  size_t next_ = 0;
+};
+
+TArchScreen::TStep FileDialog(const std::string& label, const std::string& typed) {
+  return [label, typed](TVirtualTerminal& t) {
+    ASSERT_NE(dynamic_cast<TFileDialog*>(TView::TheTopView), nullptr) << t.Dump();
+    EXPECT_NE(t.Find(label).X, -1) << t.Dump();
+    t.PushText(typed + "\r");
+  };
+}
+
+TArchScreen::TStep Answer(const std::string& fragment, uint16_t key) {
+  return [fragment, key](TVirtualTerminal& t) {
+    EXPECT_NE(t.Find(fragment).X, -1) << t.Dump();
+    t.PushKey(key);
+  };
+}
+
+TEST(ArchComplexFlow, F4TypesTheWorkedExampleAndShowsTheReportOnTheDesktop) {
+  TComplexScreen c;
+  c.Run({
+      [](TVirtualTerminal& t) { t.PushKey(kbF4); },
+      FileDialog("Имя Нового файла", "EXAMPLE"),
+      Answer("EXAMPLE.txt ?", kbEnter),
+      [](TVirtualTerminal& t) {
+        ASSERT_EQ(TArchScreen::TopTitle(), "ВВОД ДАННЫХ");
+        t.PushText("СТ-21\tИванов\t\t\t");
+        t.PushKey(kbDown);  // symmetric
+        t.PushKey(kbTab);
+        t.PushKey(kbDown);  // one level
+        t.PushKey(kbTab);
+        t.PushKey(kbDown);  // vertical support axis
+        t.PushText("\t20\t5\t1\r");
+      },
+      [](TVirtualTerminal& t) {
+        // The status line of the dialogs' controls: help and the hint only.
+        EXPECT_NE(t.Find("Tab/Shift-Tab").X, -1) << t.Dump();
+        t.PushText("1\t0\t0\t0\r");
+      },
+      [](TVirtualTerminal& t) { t.PushText("10\t5\r"); },
+      [&c](TVirtualTerminal& t) {
+        const auto windows = TComplexScreen::ResultWindows();
+        ASSERT_EQ(windows.size(), 1u) << t.Dump();
+        EXPECT_NE(windows[0]->Title.find("EXAMPLE.txt"), std::string::npos) << windows[0]->Title;
+        c.app->Redraw();
+        EXPECT_NE(t.Find("ИСХОДНЫЕ ДАННЫЕ:").X, -1) << t.Dump();
+        EXPECT_NE(t.Find("АРКА ПАРАБОЛИЧЕСКАЯ (IND = 1)").X, -1) << t.Dump();
+      },
+  });
+  EXPECT_TRUE(ArchCollectionsExist);
+  EXPECT_EQ(DataFileName, (c.dir.Path() / "EXAMPLE.dat").string());
+  EXPECT_EQ(ReadBytes(c.dir / "EXAMPLE.dat"), ReadBytes(GoldenDir() / "example.dat"));
+  EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / "example.txt"), ReadBytes(c.dir / "EXAMPLE.txt")));
+}
+
+TEST(ArchComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {
+  TComplexScreen c;
+  WriteBytes(c.dir / "EXAMPLE.dat", ReadBytes(GoldenDir() / "example.dat"));
+  c.Run({
+      [](TVirtualTerminal& t) {
+        t.PushKey(kbF10);
+        t.PushText("2");  // "~2~ Арка"
+        t.PushText("2");  // "~2~ Со старыми данными..."
+      },
+      FileDialog("Имя файла данных", "EXAMPLE"),
+      Answer("EXAMPLE.txt ?", kbEnter),
+      Answer("ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEnter),
+      [](TVirtualTerminal& t) {
+        ASSERT_EQ(TArchScreen::TopTitle(), "ВВОД ДАННЫХ");
+        EXPECT_EQ(TArchScreen::Lines()[2]->GetText(), "20");
+        t.PushKey(kbEnter);
+      },
+      [](TVirtualTerminal& t) { t.PushKey(kbEnter); },
+      [](TVirtualTerminal& t) { t.PushText("20\r"); },
+      [](TVirtualTerminal& t) {
+        ASSERT_EQ(TComplexScreen::ResultWindows().size(), 1u) << t.Dump();
+      },
+  });
+  EXPECT_EQ(ReadBytes(c.dir / "EXAMPLE.bak"), ReadBytes(GoldenDir() / "example.dat"));
+  const std::string report = Cp866ToUtf8(ReadBytes(c.dir / "EXAMPLE.txt"));
+  EXPECT_NE(report.find("F( 1)= 20.00"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace arch_dialogs_test
