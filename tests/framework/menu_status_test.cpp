@@ -235,10 +235,10 @@ TEST(StatusLine, DefinitionByHelpContextHintAndKeys) {
     EXPECT_EQ(row.find("Tab/Shift-Tab") != std::string::npos, c.hint) << c.helpCtx;
     // F1 reaches the application's GetEvent inside the modal dialog, with the field's context.
     EXPECT_EQ(app.HelpAsked, V{c.helpCtx}) << c.helpCtx;
-    // Alt-X is a command only where the full set is in force (the dialog ignores it).
-    bool sawQuitKey = false;
-    (void)sawQuitKey;
-    if (!c.quitWorks) EXPECT_TRUE(app.Commands.empty()) << c.helpCtx;
+    // Where only F1 is in force, Alt-X is no command at all.
+    if (!c.quitWorks) {
+      EXPECT_TRUE(app.Commands.empty()) << c.helpCtx;
+    }
   }
 }
 

@@ -157,7 +157,9 @@ TEST(WideMessageBox, TextBeyondSevenWrappedLinesIsCut) {
     bool onScreen = false;
     for (const std::string& row : shown.rows) onScreen |= row.find(word) != std::string::npos;
     EXPECT_EQ(onScreen, i < 7) << "line " << i + 1;
-    if (i < 7) EXPECT_NE(shown.rows[kBoxY + 1 + i].find(word), std::string::npos);
+    if (i < 7) {
+      EXPECT_NE(shown.rows[kBoxY + 1 + i].find(word), std::string::npos);
+    }
   }
 }
 

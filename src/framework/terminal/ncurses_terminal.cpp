@@ -238,8 +238,9 @@ TNcursesTerminal::TNcursesTerminal() : impl_(std::make_unique<TImpl>()) {
   m.ttyFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (m.ttyFd < 0) throw std::runtime_error("no controlling terminal (/dev/tty)");
   if (tcgetattr(m.ttyFd, &m.saved) == 0) m.haveSaved = true;
-  // Output in UTF-8 whatever the locale says.
-  setlocale(LC_ALL, "");
+  // Output in UTF-8 whatever the locale says. Only the character type is taken from the
+  // environment: a decimal comma of LC_NUMERIC must never reach the number text of the reports.
+  setlocale(LC_CTYPE, "");
   const char* codeset = nl_langinfo(CODESET);
   if (!codeset || std::strcmp(codeset, "UTF-8") != 0) {
     if (!setlocale(LC_CTYPE, "C.UTF-8")) setlocale(LC_CTYPE, "en_US.UTF-8");

@@ -85,6 +85,13 @@ click 4 24
 wait_for "ВСЕ ЭЛЕМЕНТЫ"
 keys -l "Петров"
 wait_for "Петров"
+# A bracketed paste arrives in the input line as text (replacing what entering selected).
+keys Home
+$T set-buffer -b fw "Сидоров"
+$T paste-buffer -p -b fw -t demo
+wait_for "Сидоров"
+keys Home
+for _ in 1 2 3 4 5 6 7; do keys DC; done
 keys Enter
 wait_for "фамилия 'Петров'"
 keys Enter
@@ -176,4 +183,24 @@ sleep 0.2
 cmp -s "$WORK/before" "$WORK/after4" || fail "terminal modes differ after SIGTERM"
 [ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on after SIGTERM"
 [ "$(flag mouse_any_flag)" = 0 ] || fail "mouse reporting stays on after SIGTERM"
+# --- SIGINT (Ctrl+C) ---
+# (the shell abandons the rest of a command line whose job died of SIGINT: the checks come after)
+shell "clear; $DEMO"
+wait_for "Alt-X Выход"
+keys C-c
+wait_gone "Alt-X Выход"
+shell "echo EXIT6=\$?; stty -g > $WORK/after6"
+wait_for "EXIT6=130"
+sleep 0.2
+cmp -s "$WORK/before" "$WORK/after6" || fail "terminal modes differ after SIGINT"
+[ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on after SIGINT"
+
+# --- NO_COLOR: the monochrome palette, attributes only ---
+shell "clear; NO_COLOR=1 $DEMO; echo EXIT7=\$?"
+wait_for "Alt-X Выход"
+$T capture-pane -e -p -t demo > "$WORK/mono"
+grep -qE $'\e\\[(3|4)[0-7]m|\e\\[(38|48);' "$WORK/mono" && fail "colours with NO_COLOR set"
+grep -qF $'\e[7m' "$WORK/mono" || fail "no reverse video with NO_COLOR set"
+keys M-x
+wait_for "EXIT7=0"
 echo "tmux test passed"
