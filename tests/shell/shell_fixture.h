@@ -66,6 +66,7 @@ class TShellTest : public ::testing::Test {
   // The programs' entries must be registered before: the application looks at them when made.
   template <class TApp = TComplexApp>
   TApp& MakeApp(bool startupNotice = false) {
+    App.reset();  // one application at a time: it owns the framework's globals
     auto app = std::make_unique<TApp>(&Term, startupNotice);
     TApp& ref = *app;
     App = std::move(app);
