@@ -110,8 +110,7 @@ TEST(Dialog, TransferRecordRoundTripInInsertionOrder) {
 }
 
 // Runs keys in an input line that starts with `text` and is entered by Tab.
-std::string Edit(const std::string& text, int maxLen, const std::function<void(TVirtualTerminal&)>& keys,
-                 TInputLine** keep = nullptr) {
+std::string Edit(const std::string& text, int maxLen, const std::function<void(TVirtualTerminal&)>& keys) {
   TDialogFixture f;
   f.Make(TRect(0, 0, 60, 10));
   f.Add(new TButton(TRect(2, 6, 14, 8), "O~K~", cmOK, bfDefault));
@@ -122,7 +121,6 @@ std::string Edit(const std::string& text, int maxLen, const std::function<void(T
   keys(f.term);
   f.term.PushKey(kbEnter);
   f.Run();
-  if (keep) *keep = nullptr;
   return line->GetText();
 }
 
@@ -134,8 +132,8 @@ TEST(InputLine, EditingKeys) {
     std::function<void(TVirtualTerminal&)> keys;
     std::string expected;
   };
-  auto keys = [](std::initializer_list<uint16_t> codes, std::string typed = "") {
-    return [codes, typed](TVirtualTerminal& t) {
+  auto keys = [](std::initializer_list<uint16_t> list, std::string typed = "") {
+    return [codes = std::vector<uint16_t>(list), typed](TVirtualTerminal& t) {
       for (uint16_t c : codes) t.PushKey(c);
       t.PushText(typed);
     };
