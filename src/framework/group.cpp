@@ -236,7 +236,32 @@ void TGroup::DrawSubviews() {
       v->drawing_ = false;
     }
     if (v->State & sfShadow) DrawShadow(v);
+    if (v->Options & ofFramed) DrawFrameAround(v);
   }
+}
+
+void TGroup::DrawFrameAround(TView* view) {
+  // A single line just outside the view, in the group's first colour.
+  TScreenBuffer* screen = TProgram::Application ? &TProgram::Application->ScreenBuffer() : nullptr;
+  if (!screen) return;
+  uint8_t attr = MapColor(1);
+  TPoint a = view->drawOrigin_ - TPoint(1, 1);
+  TPoint b = view->drawOrigin_ + view->Size;
+  auto put = [&](int x, int y, char32_t ch) {
+    if (drawClip_.Contains({x, y}) && screen->Contains(x, y)) screen->At(x, y) = TScreenCell{ch, attr};
+  };
+  for (int x = a.X + 1; x < b.X; ++x) {
+    put(x, a.Y, U'─');
+    put(x, b.Y, U'─');
+  }
+  for (int y = a.Y + 1; y < b.Y; ++y) {
+    put(a.X, y, U'│');
+    put(b.X, y, U'│');
+  }
+  put(a.X, a.Y, U'┌');
+  put(b.X, a.Y, U'┐');
+  put(a.X, b.Y, U'└');
+  put(b.X, b.Y, U'┘');
 }
 
 void TGroup::HandleEvent(TEvent& event) {

@@ -74,5 +74,6 @@ class TGroup : public TView {
   void FocusView(TView* view, bool enable);
   void SelectView(TView* view, bool enable);
   void DrawShadow(TView* view);
+  void DrawFrameAround(TView* view);
   std::vector<TView*> subviews_;
 };

@@ -226,7 +226,6 @@ void TProgram::CheckCommandSet() {
   if (!CommandSetChanged) return;
   CommandSetChanged = false;
   Message(this, evBroadcast, cmCommandSetChanged, nullptr);
-  if (TheTopView && TheTopView != this) Message(TheTopView, evBroadcast, cmCommandSetChanged, nullptr);
 }
 
 void TProgram::Idle() {

@@ -337,6 +337,32 @@ TEST(Button, DisabledCommandGreysAndDoesNotPress) {
   TView::EnableCommand(1030);
 }
 
+TEST(Button, FollowsTheCommandSetWhileShown) {
+  TDialogFixture f;
+  f.Make(TRect(0, 0, 60, 12));
+  auto* save = f.Add(new TButton(TRect(2, 8, 20, 10), "~2~ Вернуться", cmYes, bfNormal));
+  f.Add(new TButton(TRect(22, 8, 34, 10), "Отказ", cmCancel, bfNormal));
+  TScript script(f.term);
+  script.Then([&](TVirtualTerminal& t) {
+    EXPECT_FALSE(save->State & sfDisabled);
+    TView::DisableCommand(cmYes);
+    t.PushWait(1);  // the next idle pass tells the views
+  });
+  script.Then([&](TVirtualTerminal& t) {
+    EXPECT_TRUE(save->State & sfDisabled);
+    EXPECT_EQ(t.AttrAt(TDialogFixture::At(save, 3).X, TDialogFixture::At(save, 3).Y), 0x78);
+    t.PushAlt(U'2');
+    TView::EnableCommand(cmYes);
+    t.PushWait(1);
+  });
+  script.Then([&](TVirtualTerminal& t) {
+    EXPECT_FALSE(save->State & sfDisabled);
+    t.PushAlt(U'2');
+  });
+  EXPECT_EQ(f.Run(), cmYes);
+  EXPECT_EQ(script.Done(), 3u);
+}
+
 TEST(Cluster, KeysSpaceMouseAndRecords) {
   TGeometry g;
   for (int i = 0; i < 3; ++i) g.dialog->SelectNext(false);  // the shapes

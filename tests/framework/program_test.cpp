@@ -88,6 +88,9 @@ TEST(Placement, ViewsStandWhereTheirRectanglesSay) {
   dialog.Insert(text);
   auto* button = new TButton(TRect(22, 21, 33, 23), "~Д~алее", cmOK, bfDefault);
   dialog.Insert(button);
+  auto* framed = new TStaticText(TRect(10, 10, 20, 12), "в рамке");
+  framed->Options |= ofFramed;
+  dialog.Insert(framed);
   TScript script(f.term);
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(dialog.Origin, TPoint(13, 0));
@@ -111,6 +114,11 @@ TEST(Placement, ViewsStandWhereTheirRectanglesSay) {
     EXPECT_EQ(t.CharAt(67, 5), U'░');
     EXPECT_EQ(t.AttrAt(20, 23), kShadowAttr);
     EXPECT_EQ(t.AttrAt(69, 5), 0x71);  // the desktop beyond it
+    // A framed view: a single line just outside its rectangle.
+    TPoint fa = framed->MakeGlobal({-1, -1});
+    EXPECT_EQ(t.Text(fa.X, fa.Y, 12), "┌──────────┐");
+    EXPECT_EQ(t.Text(fa.X, fa.Y + 1, 12), "│в рамке   │");
+    EXPECT_EQ(t.Text(fa.X, fa.Y + 3, 12), "└──────────┘");
     t.PushKey(kbEnter);
   });
   EXPECT_EQ(TProgram::Desktop->ExecView(&dialog), cmOK);
