@@ -576,3 +576,29 @@ TEST(ListBox, KeysMouseAndSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Desktop, TileAndCascadeTheTileableWindows) {
+  TAppFixture f;
+  std::vector<TWindow*> windows;
+  for (int i = 0; i < 4; ++i) {
+    auto* w = new TWindow(TRect(0, 0, 20, 8), "Окно", int16_t(i + 1));
+    w->Options |= ofTileable;
+    TProgram::Desktop->Insert(w);
+    windows.push_back(w);
+  }
+  auto* fixed = new TWindow(TRect(5, 5, 25, 12), "Своё место", 0);
+  TProgram::Desktop->Insert(fixed);
+  TProgram::Desktop->Tile(TProgram::Desktop->GetExtent());
+  // 80x23 in two columns and two rows; every cell of the desktop covered once.
+  EXPECT_EQ(windows[0]->GetBounds(), TRect(0, 0, 40, 11));
+  EXPECT_EQ(windows[1]->GetBounds(), TRect(40, 0, 80, 11));
+  EXPECT_EQ(windows[2]->GetBounds(), TRect(0, 11, 40, 23));
+  EXPECT_EQ(windows[3]->GetBounds(), TRect(40, 11, 80, 23));
+  EXPECT_EQ(fixed->GetBounds(), TRect(5, 5, 25, 12));
+  TProgram::Desktop->Cascade(TProgram::Desktop->GetExtent());
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(windows[size_t(i)]->GetBounds(), TRect(i, i, 80, 23));
+}
+
+}  // namespace

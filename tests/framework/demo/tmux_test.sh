@@ -40,6 +40,14 @@ click() {
   sleep 0.2
 }
 row() { screen | sed -n "$(($1 + 1))p"; }
+# Waits until row N (0-based) holds the text.
+wait_row() {
+  for _ in $(seq 1 60); do
+    row "$1" | grep -qF -- "$2" && return 0
+    sleep 0.1
+  done
+  fail "${3:-no '$2' in row $1}"
+}
 flag() { $T display -p -t demo "#{$1}"; }
 shell() { keys -l "$1"; keys Enter; }
 
@@ -79,7 +87,7 @@ keys y  # "~Н~овое окно" by the key of Н (Y)
 wait_for "Окно 3"
 # A mouse click brings the first window up (its frame turns double).
 click 3 12
-row 2 | grep -qF "╔═[■]" || fail "a click did not activate the first window"
+wait_row 2 "╔═[■]" "a click did not activate the first window"
 # The status line item opens the dialog; typing Cyrillic into its input line; Enter.
 click 4 24
 wait_for "ВСЕ ЭЛЕМЕНТЫ"
@@ -111,9 +119,8 @@ wait_gone "команда 11"
 
 # --- resize to 40x12 and back ---
 $T resize-window -t demo -x 40 -y 12
-sleep 0.5
+wait_row 11 "F3 Диалог" "status line after the resize"
 [ "$(screen | wc -l)" -le 12 ] || fail "not resized"
-row 11 | grep -qF "F3 Диалог" || fail "status line after the resize"
 row 0 | grep -qF "Файл" || fail "menu bar after the resize"
 keys F3
 wait_for "ВИДЫ ВОЗДЕЙСТВИЙ"  # the centred dialog is larger than the screen: clipped
@@ -121,9 +128,8 @@ keys Escape
 wait_for "команда 11"
 keys Enter
 $T resize-window -t demo -x 80 -y 25
-sleep 0.5
-row 24 | grep -qF "Alt-X Выход" || fail "status line after resizing back"
-row 0 | grep -qF "Файл  Окна" || fail "menu bar after resizing back"
+wait_row 24 "Alt-X Выход" "status line after resizing back"
+wait_row 0 "Файл  Окна" "menu bar after resizing back"
 
 # --- quit ---
 keys M-x
