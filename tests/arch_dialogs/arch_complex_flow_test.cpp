@@ -3,6 +3,8 @@
 // to the report in a window on the desktop.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "arch/dialogs/arch_entries.h"
 #include "arch_screen_fixture.h"
 #include "common/cp866.h"
@@ -116,6 +118,18 @@ TEST(ArchComplexFlow, F4TypesTheWorkedExampleAndShowsTheReportOnTheDesktop) {
   EXPECT_EQ(DataFileName, (c.dir.Path() / "EXAMPLE.dat").string());
   EXPECT_EQ(ReadBytes(c.dir / "EXAMPLE.dat"), ReadBytes(GoldenDir() / "example.dat"));
   EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / "example.txt"), ReadBytes(c.dir / "EXAMPLE.txt")));
+
+  // The instruction text quotes lines of this report (its lines marked "@"): each stands in it.
+  const std::string report = Cp866ToUtf8(ReadBytes(c.dir / "EXAMPLE.txt"));
+  std::istringstream instruction(
+      ReadBytes(std::filesystem::path(STROYMEH_SOURCE_DIR) / "data" / "Instr.txt"));
+  int quoted = 0;
+  for (std::string line; std::getline(instruction, line);) {
+    if (line.empty() || line[0] != '@') continue;
+    ++quoted;
+    EXPECT_NE(report.find(line.substr(1)), std::string::npos) << line;
+  }
+  EXPECT_GT(quoted, 0);
 }
 
 TEST(ArchComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {

@@ -69,31 +69,33 @@ TEST(ArchDialogLayout, GeometryDialogControlsCaptionsAndHelp) {
   std::unique_ptr<TDialog> d(MakeArchGeometryDialog());
   EXPECT_EQ(d->GetBounds(), TRect(5, 0, 63, 22));
   EXPECT_EQ(d->Title, "ВВОД ДАННЫХ");
+  // clang-format off
   const std::vector<std::string> expected = {
       "input 22,1,27,2 help 1124 max 5",
-      "label 4,1,21,2 " "Студент группы: " " -> 1",
+      "label 4,1,21,2 Студент группы:  -> 1",
       "input 41,1,55,2 help 1125 max 15",
-      "label 30,1,40,2 " "Фамилия: " " -> 3",
-      "radio 6,4,24,9 help 1126 " "~П~арабола" "|" "~О~кружность" "|" "~Э~ллипс" "|" "~С~инусоида" "|" "~Ц~епная линия",
-      "static 8,3,29,4 " "ОЧЕРТАНИЕ АРКИ:",
-      "radio 30,4,40,6 help 1131 " "~Н~ет" "|" "~Е~сть",
-      "static 31,3,41,4 " "ЗАТЯЖКА:",
-      "radio 43,7,53,9 help 1133 " "~Н~ет" "|" "~Е~сть",
-      "static 44,6,54,7 " "СИММЕТРИЯ:",
-      "radio 4,12,24,14 help 1135 " "~Р~азных уровнях" "|" "~О~дном уровне",
-      "static 4,10,25,12 \x03" "РАСПОЛОЖЕНИЕ ОПОР АРКИ НА:",
-      "radio 28,13,53,14 help 1137 " "~Н~ет " "|" "~Д~а",
-      "static 25,10,57,12 \x03" "ОСЬ ПРАВОЙ ШАРНИРНО ПОДВИЖНОЙ ОПОРЫ ВЕРТИКАЛЬНАЯ: ",
-      "label 28,12,57,13 " "(для арки с затяжкой!)" " -> 13",
+      "label 30,1,40,2 Фамилия:  -> 3",
+      "radio 6,4,24,9 help 1126 ~П~арабола|~О~кружность|~Э~ллипс|~С~инусоида|~Ц~епная линия",
+      "static 8,3,29,4 ОЧЕРТАНИЕ АРКИ:",
+      "radio 30,4,40,6 help 1131 ~Н~ет|~Е~сть",
+      "static 31,3,41,4 ЗАТЯЖКА:",
+      "radio 43,7,53,9 help 1133 ~Н~ет|~Е~сть",
+      "static 44,6,54,7 СИММЕТРИЯ:",
+      "radio 4,12,24,14 help 1135 ~Р~азных уровнях|~О~дном уровне",
+      "static 4,10,25,12 \x03РАСПОЛОЖЕНИЕ ОПОР АРКИ НА:",
+      "radio 28,13,53,14 help 1137 ~Н~ет |~Д~а",
+      "static 25,10,57,12 \x03ОСЬ ПРАВОЙ ШАРНИРНО ПОДВИЖНОЙ ОПОРЫ ВЕРТИКАЛЬНАЯ: ",
+      "label 28,12,57,13 (для арки с затяжкой!) -> 13",
       "input 29,15,37,16 help 1139 max 8",
-      "label 4,15,28,16 " "ДЛИНА ПРОЛЕТА АРКИ L(м)" " -> 16",
+      "label 4,15,28,16 ДЛИНА ПРОЛЕТА АРКИ L(м) -> 16",
       "input 47,16,55,17 help 1140 max 8",
-      "label 4,16,46,17 " "СТРЕЛА ПОДЪЕМА (ордината вершины арки) FC" " -> 18",
+      "label 4,16,46,17 СТРЕЛА ПОДЪЕМА (ордината вершины арки) FC -> 18",
       "input 30,17,38,18 help 1141 max 8",
-      "label 4,17,29,18 " "ШАГ РАСЧЕТНЫХ СЕЧЕНИЙ DX " " -> 20",
-      "button 12,19,29,21 help 1271 " " ~1~ Продолжить" " cmd 10 default",
-      "button 34,19,45,21 help 1273 " " Отказ" " cmd 11",
+      "label 4,17,29,18 ШАГ РАСЧЕТНЫХ СЕЧЕНИЙ DX  -> 20",
+      "button 12,19,29,21 help 1271  ~1~ Продолжить cmd 10 default",
+      "button 34,19,45,21 help 1273  Отказ cmd 11",
   };
+  // clang-format on
   EXPECT_EQ(Describe(*d), expected);
   // The controls' records follow the geometry record field by field.
   EXPECT_EQ(d->DataSize(), kArchGeometryRecordSize);
@@ -104,35 +106,37 @@ TEST(ArchDialogLayout, LoadCountDialogWithEveryValueField) {
   std::unique_ptr<TDialog> d(MakeArchLoadCountDialog(Options(1, 0, 0, 0)));
   EXPECT_EQ(d->GetBounds(), TRect(5, 1, 63, 21));
   EXPECT_EQ(d->Title, "ВВОД ДАННЫХ");
+  // clang-format off
   const std::vector<std::string> expected = {
-      "static 2,1,55,2 \x03" "Нагрузка",
+      "static 2,1,55,2 \x03Нагрузка",
       "input 50,2,54,3 help 1142 max 3",
-      "label 2,2,49,3 " "ЧИСЛО СОСРЕДОТОЧЕННЫХ СИЛ NF= " " -> 2",
+      "label 2,2,49,3 ЧИСЛО СОСРЕДОТОЧЕННЫХ СИЛ NF=  -> 2",
       "input 50,3,54,4 help 1143 max 3",
-      "label 2,3,49,4 " "ЧИСЛО СОСРЕДОТОЧЕННЫХ МОМЕНТОВ NМ= " " -> 4",
+      "label 2,3,49,4 ЧИСЛО СОСРЕДОТОЧЕННЫХ МОМЕНТОВ NМ=  -> 4",
       "input 50,4,54,5 help 1144 max 3",
-      "label 2,4,49,5 " "ЧИСЛО РАВНОМЕРНО РАСПРЕДЕЛЕННЫХ НАГРУЗОК NQ= " " -> 6",
+      "label 2,4,49,5 ЧИСЛО РАВНОМЕРНО РАСПРЕДЕЛЕННЫХ НАГРУЗОК NQ=  -> 6",
       "input 50,5,54,6 help 1145 max 3",
-      "label 2,5,49,6 " "ЧИСЛО ТРЕУГОЛЬНЫХ РАСПРЕДЕЛЕННЫХ НАГРУЗОК NQТ= " " -> 8",
-      "static 2,6,55,7 \x03" " ----------------------------",
+      "label 2,5,49,6 ЧИСЛО ТРЕУГОЛЬНЫХ РАСПРЕДЕЛЕННЫХ НАГРУЗОК NQТ=  -> 8",
+      "static 2,6,55,7 \x03 ----------------------------",
       "input 46,7,54,8 help 1146 max 8",
-      "label 2,7,45,8 " "ОРДИНАТА ПРАВОЙ ОПОРЫ YB= " " -> 11",
-      "static 2,8,55,9 \x03" " Затяжка",
+      "label 2,7,45,8 ОРДИНАТА ПРАВОЙ ОПОРЫ YB=  -> 11",
+      "static 2,8,55,9 \x03 Затяжка",
       "input 46,9,54,10 help 1147 max 8",
-      "label 2,9,45,10 " "ОРДИНАТА ЛЕВОГО КОНЦА ЗАТЯЖКИ YD= " " -> 14",
+      "label 2,9,45,10 ОРДИНАТА ЛЕВОГО КОНЦА ЗАТЯЖКИ YD=  -> 14",
       "input 46,10,54,11 help 1148 max 8",
-      "label 2,10,45,11 " "ОРДИНАТА ПРАВОГО КОНЦА ЗАТЯЖКИ YК= " " -> 16",
-      "static 2,11,55,12 \x03" " ----------------------------",
+      "label 2,10,45,11 ОРДИНАТА ПРАВОГО КОНЦА ЗАТЯЖКИ YК=  -> 16",
+      "static 2,11,55,12 \x03 ----------------------------",
       "input 46,12,54,13 help 1149 max 8",
-      "label 2,12,45,13 " "КООРДИНАТА КЛЮЧЕВОГО ШАРНИРА ХС= " " -> 19",
-      "static 2,13,55,14 \x03" " ----------------------------",
+      "label 2,12,45,13 КООРДИНАТА КЛЮЧЕВОГО ШАРНИРА ХС=  -> 19",
+      "static 2,13,55,14 \x03 ----------------------------",
       "input 46,15,54,16 help 1150 max 8",
-      "label 4,14,45,15 " "УГОЛ W (в град.) МЕЖДУ  ВЕРТИКАЛЬЮ  И" " -> 22",
-      "label 4,15,45,16 " "ОСЬЮ  ПРАВОЙ ШАРНИРНО ПОДВИЖНОЙ ОПОРЫ " " -> 22",
-      "button 4,17,21,19 help 1271 " " ~1~ Продолжить" " cmd 10 default",
-      "button 24,17,40,19 help 1272 " " ~2~ Вернуться" " cmd 12",
-      "button 43,17,55,19 help 1273 " " Отказ" " cmd 11",
+      "label 4,14,45,15 УГОЛ W (в град.) МЕЖДУ  ВЕРТИКАЛЬЮ  И -> 22",
+      "label 4,15,45,16 ОСЬЮ  ПРАВОЙ ШАРНИРНО ПОДВИЖНОЙ ОПОРЫ  -> 22",
+      "button 4,17,21,19 help 1271  ~1~ Продолжить cmd 10 default",
+      "button 24,17,40,19 help 1272  ~2~ Вернуться cmd 12",
+      "button 43,17,55,19 help 1273  Отказ cmd 11",
   };
+  // clang-format on
   EXPECT_EQ(Describe(*d), expected);
   EXPECT_EQ(d->DataSize(), kArchLoadRecordSize - 9u);  // four counts and five of the six slots
 }
@@ -168,7 +172,8 @@ TEST(ArchDialogLayout, LoadCountDialogHeightAndFieldsFollowTheOptions) {
     int counts = 0;
     for (TView* v : d->Subviews()) {
       if (auto* line = dynamic_cast<TInputLine*>(v)) {
-        if (++counts > 4) values.push_back(Rect(line->GetBounds()) + " " + std::to_string(line->HelpCtx));
+        if (++counts > 4)
+          values.push_back(Rect(line->GetBounds()) + " " + std::to_string(line->HelpCtx));
       }
       if (dynamic_cast<TButton*>(v)) buttonRows.push_back(v->Origin.Y);
     }
@@ -185,19 +190,21 @@ TEST(ArchDialogLayout, LoadTablePageOfADistributedKindWithBackAndSave) {
       MakeArchLoadTablePage(TLoadTablePage{kUniform, 13, 1}, true, true, lines));
   EXPECT_EQ(d->GetBounds(), TRect(3, 1, 70, 11));
   EXPECT_EQ(d->Title, "Данные о нагрузках");
+  // clang-format off
   const std::vector<std::string> expected = {
-      "static 1,1,66,2 \x03" "Нагрузка - " "РАВНОМЕРНО РАСПРЕДЕЛЕННЫЕ ",
-      "static 1,2,66,3 \x03 " "(положительные - вниз)",
-      "label 1,3,66,4 " "  N   " "Интенсивность  " "  Координата начала Координата конца" " -> 0",
-      "label 1,4,66,5 " "        нагрузки      " " равномерно распределенной нагрузки" " -> 0",
+      "static 1,1,66,2 \x03Нагрузка - РАВНОМЕРНО РАСПРЕДЕЛЕННЫЕ ",
+      "static 1,2,66,3 \x03 (положительные - вниз)",
+      "label 1,3,66,4   N   Интенсивность    Координата начала Координата конца -> 0",
+      "label 1,4,66,5         нагрузки       равномерно распределенной нагрузки -> 0",
       "input 11,5,21,6 help 1121 max 10",
       "label 3,5,7,6 13 -> 5",
       "input 30,5,40,6 help 1257 max 10",
       "input 48,5,58,6 help 1123 max 10",
-      "button 2,7,18,9 help 1270 " "~2~ Сохранить" " cmd 1030 default",
-      "button 53,7,64,9 help 1273 " " Отказ" " cmd 11",
-      "button 28,7,43,9 help 1272 " "~1~ Вернуться" " cmd 1031",
+      "button 2,7,18,9 help 1270 ~2~ Сохранить cmd 1030 default",
+      "button 53,7,64,9 help 1273  Отказ cmd 11",
+      "button 28,7,43,9 help 1272 ~1~ Вернуться cmd 1031",
   };
+  // clang-format on
   EXPECT_EQ(Describe(*d), expected);
   EXPECT_EQ(lines.size(), 3u);
 }
@@ -213,11 +220,19 @@ TEST(ArchDialogLayout, LoadTablePagesOfConcentratedKinds) {
   };
   const TCase cases[] = {
       // a full first page of forces: 12 rows, "Продолжить", no way back
-      {{kForces, 1, 12}, false, false, TRect(3, 1, 52, 22), "30,16,40,17",
+      {{kForces, 1, 12},
+       false,
+       false,
+       TRect(3, 1, 52, 22),
+       "30,16,40,17",
        {"2,18,18,20 1032 1271", "35,18,46,20 11 1273"},
        "\x03Нагрузка - СОСРЕДОТОЧЕННЫЕ СИЛЫ"},
       // the second page of moments, the last kind: "Сохранить" and "Вернуться"
-      {{kMoments, 13, 2}, true, true, TRect(3, 1, 52, 12), "30,6,40,7",
+      {{kMoments, 13, 2},
+       true,
+       true,
+       TRect(3, 1, 52, 12),
+       "30,6,40,7",
        {"2,8,18,10 1030 1270", "35,8,46,10 11 1273", "19,8,34,10 1031 1272"},
        "\x03Нагрузка - СОСРЕДОТОЧЕННЫЕ МОМЕНТЫ"},
   };

@@ -5,8 +5,8 @@
 
 #include "arch/arch_task.h"
 #include "arch/dialogs/arch_entries.h"
-#include "common/cp866.h"
 #include "arch_screen_fixture.h"
+#include "common/cp866.h"
 
 namespace arch_dialogs_test {
 namespace {
@@ -144,8 +144,8 @@ TEST(ArchNewData, ALoadCountCheckFocusesItsFieldAndTheValuesComeBackWithTwoDecim
         EXPECT_EQ(TArchScreen::Focused()->HelpCtx, 1149);
         t.PushKey(kbEsc);
       });
-  EXPECT_FALSE(ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(),
-                                s.collectionsExist));
+  EXPECT_FALSE(
+      ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
 }
 
@@ -176,8 +176,8 @@ TEST(ArchNewData, BackFromTheLoadCountsRebuildsThemForTheChangedGeometry) {
         EXPECT_NE(t.Find("Затяжка").X, -1);
         t.PushKey(kbEsc);
       });
-  EXPECT_FALSE(ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(),
-                                s.collectionsExist));
+  EXPECT_FALSE(
+      ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
   EXPECT_EQ(ArchTask().Geometry.Tie(), 1);
 }
@@ -191,7 +191,8 @@ TEST(ArchNewData, LoadTablesPageByPageWithTheirChecksAndTheWayBack) {
         ASSERT_EQ(TArchScreen::Lines().size(), 24u);
         EXPECT_EQ(t.Find("Вернуться").X, -1);
         EXPECT_NE(t.Find("Продолжить").X, -1);
-        for (int i = 1; i <= 12; ++i) t.PushText(std::to_string(i) + "\t" + std::to_string(i) + "\t");
+        for (int i = 1; i <= 12; ++i)
+          t.PushText(std::to_string(i) + "\t" + std::to_string(i) + "\t");
         t.PushKey(kbEnter);
       })
       .Then([](TVirtualTerminal& t) {
@@ -232,8 +233,8 @@ TEST(ArchNewData, LoadTablesPageByPageWithTheirChecksAndTheWayBack) {
         EXPECT_EQ(TArchScreen::Lines()[2]->GetText(), "8");
         t.PushText("2\r");
       });
-  EXPECT_TRUE(ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(),
-                               s.collectionsExist));
+  EXPECT_TRUE(
+      ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
   const std::string report = Cp866ToUtf8(ReadBytes(s.dir / "A.txt"));
   EXPECT_NE(report.find("F(12)= 12.00    AF(12)= 12.00"), std::string::npos);
@@ -250,18 +251,19 @@ TEST(ArchNewData, EscapeOnALoadTableAbandonsTheTask) {
         EXPECT_NE(t.Find("(положительные - по часовой стрелке)").X, -1);
         t.PushKey(kbEsc);
       });
-  EXPECT_FALSE(ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(),
-                                s.collectionsExist));
+  EXPECT_FALSE(
+      ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
   EXPECT_FALSE(std::filesystem::exists(s.dir / "A.dat"));
 }
 
 TEST(ArchNewData, NoLoadsAtAllSkipsTheTables) {
   TArchScreen s;
-  s.Then([](TVirtualTerminal& t) { TypeGeometry(t, {}); })
-      .Then([](TVirtualTerminal& t) { t.PushText("0\t0\t0\t0\r"); });
-  EXPECT_TRUE(ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(),
-                               s.collectionsExist));
+  s.Then([](TVirtualTerminal& t) { TypeGeometry(t, {}); }).Then([](TVirtualTerminal& t) {
+    t.PushText("0\t0\t0\t0\r");
+  });
+  EXPECT_TRUE(
+      ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
   EXPECT_TRUE(std::filesystem::exists(s.dir / "A.dat"));
 }

@@ -12,8 +12,8 @@ namespace {
 
 // The worked example's data file (surname "Иванов", one force of 10 at x = 5).
 std::string ExampleBytes() { return ReadBytes(GoldenDir() / "example.dat"); }
-constexpr size_t kSurnameOffset = 5 + 6;       // after the signature and the group
-constexpr size_t kForceValueOffset = 0x90;     // the real of the first force's value item
+constexpr size_t kSurnameOffset = 5 + 6;    // after the signature and the group
+constexpr size_t kForceValueOffset = 0x90;  // the real of the first force's value item
 
 TArchScreen::TStep AnswerQuestion(uint16_t key) {
   return [key](TVirtualTerminal& t) {
@@ -51,8 +51,8 @@ TEST(ArchOldData, ACorrectedTaskIsSavedOverItsNameAndTheOldFileBecomesTheBackup)
         EXPECT_EQ(TArchScreen::Lines()[1]->GetText(), "   5.000");
         t.PushText("20\r");
       });
-  EXPECT_TRUE(ArchOldDataEntry(data.string(), (s.dir / "EXAMPLE.txt").string(),
-                               s.collectionsExist));
+  EXPECT_TRUE(
+      ArchOldDataEntry(data.string(), (s.dir / "EXAMPLE.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
 
   EXPECT_EQ(ReadBytes(s.dir / "EXAMPLE.bak"), ExampleBytes());
@@ -104,8 +104,8 @@ TEST(ArchOldData, NoCorrectionReportsAtOnceAndEscapeStillEdits) {
     EXPECT_EQ(ReadBytes(data), ExampleBytes());
     EXPECT_FALSE(std::filesystem::exists(s.dir / "EXAMPLE.bak"));
     if (!c.edits) {
-      EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / "example.txt"),
-                             ReadBytes(s.dir / "EXAMPLE.txt")));
+      EXPECT_TRUE(
+          SameReport(ReadBytes(GoldenDir() / "example.txt"), ReadBytes(s.dir / "EXAMPLE.txt")));
     }
   }
 }

@@ -33,7 +33,8 @@ inline constexpr const char* kLoadCaption = "Нагрузка";
 inline constexpr const char* kForceCountLabel = "ЧИСЛО СОСРЕДОТОЧЕННЫХ СИЛ NF= ";
 inline constexpr const char* kMomentCountLabel = "ЧИСЛО СОСРЕДОТОЧЕННЫХ МОМЕНТОВ NМ= ";
 inline constexpr const char* kUniformCountLabel = "ЧИСЛО РАВНОМЕРНО РАСПРЕДЕЛЕННЫХ НАГРУЗОК NQ= ";
-inline constexpr const char* kTriangleCountLabel = "ЧИСЛО ТРЕУГОЛЬНЫХ РАСПРЕДЕЛЕННЫХ НАГРУЗОК NQТ= ";
+inline constexpr const char* kTriangleCountLabel =
+    "ЧИСЛО ТРЕУГОЛЬНЫХ РАСПРЕДЕЛЕННЫХ НАГРУЗОК NQТ= ";
 inline constexpr const char* kDashes = " ----------------------------";
 inline constexpr const char* kSupportLabel = "ОРДИНАТА ПРАВОЙ ОПОРЫ YB= ";
 inline constexpr const char* kTieHeading = " Затяжка";

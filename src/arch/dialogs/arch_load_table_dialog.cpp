@@ -59,8 +59,8 @@ TInputLine* AddField(TMatrixDialog& d, int left, int row, uint16_t help) {
   return line;
 }
 
-void AddButton(TMatrixDialog& d, int left, int right, int row, const char* title,
-               uint16_t command, uint16_t flags, uint16_t help) {
+void AddButton(TMatrixDialog& d, int left, int right, int row, const char* title, uint16_t command,
+               uint16_t flags, uint16_t help) {
   auto* button = new TButton(TRect(left, row, right, row + 2), title, command, flags);
   button->HelpCtx = help;
   d.Insert(button);
@@ -80,8 +80,8 @@ TMatrixDialog* MakeArchLoadTablePage(const TLoadTablePage& page, bool saveButton
   d->Insert(new TStaticText(TRect(1, 1, width - 1, 2),
                             centred + kTableLoadPrefix + TextLeft(t.Title, kTitleLength)));
   d->Insert(new TStaticText(TRect(1, 2, width - 1, 3), centred + " " + t.Sign));
-  d->Insert(new TLabel(TRect(1, 3, width - 1, 4), std::string(kHeadNumber) + t.Head + t.Head2,
-                       nullptr));
+  d->Insert(
+      new TLabel(TRect(1, 3, width - 1, 4), std::string(kHeadNumber) + t.Head + t.Head2, nullptr));
   d->Insert(new TLabel(TRect(1, 4, width - 1, 5), std::string(kHeadLoad) + SecondHeadOf(page.Kind),
                        nullptr));
 
