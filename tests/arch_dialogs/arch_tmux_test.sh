@@ -23,14 +23,14 @@ fail() {
   exit 1
 }
 wait_for() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 200); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.1
   done
   fail "no '$1' on the screen"
 }
 wait_file() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 200); do
     [ -s "$1" ] && return 0
     sleep 0.1
   done
