@@ -1,13 +1,17 @@
 #include "common/dialogs/task_protocol.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "common/data_file.h"
 #include "common/message_sink.h"
 
 namespace fs = std::filesystem;
@@ -233,6 +237,80 @@ TEST_F(TaskProtocolTest, ReportThatCannotBeWrittenGivesWrittenFalse) {
   TFakeProgram prog;
   auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
   EXPECT_FALSE(RunNewDataEntry(p, root_ / "tasks" / "z.dat", root_ / "no" / "such" / "z.txt"));
+}
+
+// The same small program on real data files: a signature and a body of `size` bytes.
+void UseRealDataFiles(TTaskProtocol& p, TFakeProgram& prog, size_t size) {
+  p.Load = [&prog](const std::string& path) {
+    return LoadDataFile(path, "TEST", "ТЕСТ", [&prog](TStream& s, std::string&) {
+      prog.Task = s.ReadPascalString();
+      return true;
+    });
+  };
+  p.Save = [&prog, size](const std::string& path) {
+    return SaveDataFile(path, "TEST", [&prog, size](TStream& s) {
+      s.WritePascalString(prog.Task);
+      const std::string padding(size, 'x');
+      s.Write(padding.data(), padding.size());
+    });
+  };
+}
+
+TEST_F(TaskProtocolTest, WrongSignatureIsRefusedWithTheProgramsMessage) {
+  TFakeProgram prog;
+  auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+  UseRealDataFiles(p, prog, 0);
+  const auto data = root_ / "tasks" / "other.dat";
+  WriteFile(data, std::string("\x04KVIN") + "rest of another program's file");
+  EXPECT_FALSE(RunOldDataEntry(p, data, root_ / "tasks" / "other.txt"));
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Файл данных не для программы \"ТЕСТ\"!!!");
+  EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
+  EXPECT_EQ(ReadFile(data), std::string("\x04KVIN") + "rest of another program's file");
+  EXPECT_FALSE(fs::exists("other.bak"));
+  EXPECT_FALSE(fs::exists(root_ / "tasks" / "other.txt"));
+}
+
+// A file-size limit makes the save of a large task fail; the message is shown, the report is
+// still written, and the file that was there before stays whole. Run in a child process, since
+// the limit holds for the whole process.
+TEST_F(TaskProtocolTest, SaveFailingUnderAFileSizeLimitKeepsThePreviousFile) {
+  const auto data = root_ / "tasks" / "big.dat";
+  const auto report = root_ / "tasks" / "big.txt";
+  TFakeProgram old;
+  auto saver = old.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+  UseRealDataFiles(saver, old, 0);
+  old.Task = "old task";
+  ASSERT_TRUE(saver.Save(data));
+  const std::string before = ReadFile(data);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    TRecordingSink sink;
+    TScopedSink scoped(&sink);
+    TFakeProgram prog;
+    auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+    UseRealDataFiles(p, prog, 100000);
+    int failures = 0;
+    if (!RunNewDataEntry(p, data, report)) failures |= 1;
+    if (sink.Messages.size() != 1 || sink.Messages[0].Text != "Файл данных не удалось сохранить")
+      failures |= 2;
+    if (ReadFile(data) != before) failures |= 4;
+    if (ReadFile(report) != "report of typed task") failures |= 8;
+    _exit(failures);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not written, 2: message, 4: previous file, 8: report";
+  EXPECT_EQ(ReadFile(data), before);
+  for (const auto& entry : fs::directory_iterator(root_ / "tasks")) {
+    EXPECT_TRUE(entry.path() == data || entry.path() == report) << "left behind: " << entry.path();
+  }
 }
 
 }  // namespace
