@@ -31,6 +31,13 @@ wait_for() {
   done
   return 1
 }
+wait_gone() {
+  for _ in $(seq 1 100); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
 expect() { wait_for "$1" || fail "\"$1\" did not appear ($2)"; }
 keys() { T send-keys -t main "$@"; }
 flags() { T display -p -t main '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{keypad_flag}'; }
@@ -49,8 +56,7 @@ touch "$tmp/go"
 expect "В Н И М А Н И Е" "the start-up notice"
 expect "Это окно появляется только один раз" "the start-up notice"
 keys Enter
-wait_for "В Н И М А Н И Е" && sleep 0.3
-screen | grep -qF "В Н И М А Н И Е" && fail "the notice stayed after Enter"
+wait_gone "В Н И М А Н И Е" || fail "the notice stayed after Enter"
 expect "1 Сервис  2 Арка  3 Метод сил" "the menu bar"
 expect "F10Меню" "the status line"
 screen | sed -n 12p | grep -qF "░░░░░░░░" || fail "no desktop pattern"
@@ -69,8 +75,7 @@ expect "ПРАВИЛА РАБОТЫ С КОМПЛЕКСОМ" "the rules' text"
 keys F1
 expect " Help " "F1 opens the help window"
 keys Escape
-sleep 0.3
-screen | grep -qF " Help " && fail "Esc left the help window open"
+wait_gone " Help " || fail "Esc left the help window open"
 
 keys M-x
 for _ in $(seq 1 50); do [ -s "$tmp/rc" ] && break; sleep 0.1; done

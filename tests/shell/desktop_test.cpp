@@ -127,4 +127,35 @@ TEST_F(DesktopTest, WithTheBlackAndWhitePaletteStaticTextsKeepTheFrameworksColou
   EXPECT_EQ(textAttr, uint8_t(StandardAppPalette(apBlackWhite)[37 - 1]));
 }
 
+TEST_F(DesktopTest, TheProgramsSpeakThroughTheComplexsMessageBoxWhileItRuns) {
+  MakeApp();
+  EXPECT_NE(dynamic_cast<TWideMessageSink*>(&CurrentSink()), nullptr);
+  std::string title;
+  std::string text;
+  Script({[&] {
+    title = TopTitle();
+    text = BoxText();
+    Yes();
+  }});
+  EXPECT_EQ(ShowMessage("\r\003%s", mfError | mfOKButton, {"Ошибка в данных"}), cmOK);
+  ExpectScriptDone();
+  EXPECT_EQ(title, "Ошибка");
+  EXPECT_EQ(text, "\r\003Ошибка в данных");
+  App.reset();
+  EXPECT_NE(dynamic_cast<TStderrSink*>(&CurrentSink()), nullptr);
+}
+
+TEST_F(DesktopTest, AScreenSmallerThanTheNoticeClipsIt) {
+  for (const TPoint size : {TPoint(40, 12), TPoint(20, 5), TPoint(1, 1)}) {
+    TVirtualTerminal small(size.X, size.Y);
+    small.WhenIdle = [](TVirtualTerminal& t) { t.PushKey(kbEnter); };
+    App.reset();
+    TComplexApp app(&small, true);
+    small.WhenIdle = nullptr;
+    app.Idle();
+    app.Redraw();
+    EXPECT_EQ(app.Clock->GetBounds().B, TPoint(size.X, 1));
+  }
+}
+
 }  // namespace
