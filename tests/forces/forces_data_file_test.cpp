@@ -218,8 +218,8 @@ TEST(ForcesDataFile, CountsThatDisagreeWithTheArraysAreRefused) {
   file[71] = 51;  // not a collection where П must stand
   ExpectRefused(file, "type number 51");
   file = GoldenData("one_variant");
-  file[73] = 0x3d;  // П claims 16381 items
-  file[74] = 0x40;
+  file[73] = static_cast<char>(0xfd);  // П claims 16381 items, one above the limit
+  file[74] = 0x3f;
   ExpectRefused(file, "Count above 16380");
 }
 
