@@ -65,6 +65,34 @@ TEST_F(HelpTest, F1InADialogOpensTheFocusedControlsTopicAndNoSecondWindow) {
                     }});
 }
 
+TEST_F(HelpTest, F1InAnOpenMenuOpensTheTopicOfTheItemUnderTheCursor) {
+  WriteHelp("текст");
+  uint16_t context = 0;
+  Term.PushAlt(U'1');
+  Term.PushKey(kbDown);
+  Term.PushKey(kbF1);
+  Script({[&] {
+            auto* help = dynamic_cast<THelpWindow*>(Top());
+            ASSERT_NE(help, nullptr) << Term.Dump();
+            context = help->Viewer->Context();
+            Escape();
+          },
+          [&] {
+            // Back in the menu; Esc closes it and leaves the bar.
+            Escape();
+            Escape();
+            Term.PushKey(kbF12);
+          }});
+  for (;;) {
+    TEvent event;
+    App->GetEvent(event);
+    if (event.What == evKeyDown && event.KeyDown.KeyCode == kbF12) break;
+    App->HandleEvent(event);
+  }
+  ExpectScriptDone();
+  EXPECT_EQ(context, 1065);  // "~2~ Каталог программ"
+}
+
 TEST_F(HelpTest, TheHelpFileIsReadAnewForEachF1) {
   InDialogAt(1139, {[&] { Term.PushKey(kbF1); },
                     [&] {
