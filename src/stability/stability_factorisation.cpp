@@ -45,9 +45,10 @@ Real TFactorisation::Factorise(const TArrayHandle& a, int n, const TArrayHandle&
     }
   }
   complete_ = true;
-  double det = sign;
-  for (int k = 1; k <= n; ++k) det *= GetElem(k, k, u);
-  return RoundReal(det);
+  // The product is kept as a Real from step to step, as every kept value of the solution is.
+  Real det = sign;
+  for (int k = 1; k <= n; ++k) det = RoundReal(det * GetElem(k, k, u));
+  return det;
 }
 
 void TFactorisation::InverseFromFactors(int n, const TArrayHandle& l, const TArrayHandle& u,

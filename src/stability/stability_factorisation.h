@@ -9,7 +9,8 @@
 class TFactorisation {
  public:
   // Factorises the leading n x n block of a into l and u (their leading blocks; the diagonal of
-  // l is 1 and not stored) and returns det A rounded to Real.
+  // l is 1 and not stored) and returns det A, the product of the pivots kept as a Real at each
+  // step.
   //
   // The rows are taken in their own order as long as every pivot is nonzero. A zero pivot does
   // not mean that A is singular (a zero in a corner of a regular matrix gives one), and dividing

@@ -1,4 +1,5 @@
-// The factorisation without pivoting, its zero-pivot fallback and the inverse from the factors.
+// The factorisation without pivoting, its zero-pivot fallback, the rounding of the determinant
+// and the inverse from the factors.
 #include "stability/stability_factorisation.h"
 
 #include <gtest/gtest.h>
@@ -65,5 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // Singular: no row gives a pivot.
                       TCase{"zero column", {{0, 1}, {0, 1}}, 0, false},
                       TCase{"zero matrix", {{0, 0}, {0, 0}}, 0, false}));
+
+// The determinant is a Real from the first pivot on: each partial product is rounded. For these
+// pivots the product rounded once at the end would differ in its last bits.
+TEST(TFactorisationRounding, DeterminantIsAccumulatedAsAReal) {
+  const Real a = RoundReal(1.1), b = RoundReal(1.3), c = RoundReal(2.3);
+  ASSERT_NE(RoundReal(RoundReal(a * b) * c), RoundReal(a * b * c));
+  TArrayHandle m = Make({{a, 0, 0}, {0, b, 0}, {0, 0, c}});
+  TArrayHandle l, u;
+  for (TArrayHandle* h : {&l, &u}) NewArray(*h, 3, 3, false, 1);
+  EXPECT_EQ(TFactorisation().Factorise(m, 3, l, u), RoundReal(RoundReal(a * b) * c));
+}
 
 }  // namespace
