@@ -54,29 +54,16 @@ TEntryCheck PositiveCheck(std::vector<std::string> message, uint8_t exits) {
   return check;
 }
 
-bool TypeAllowsOrder(int type, int order) {
-  switch (type) {
-    case 1:
-      return order == 6 || order == 4 || order == 3;
-    case 2:
-      return order == 5 || order == 3 || order == 2;
-    case 3:
-    case 4:
-      return order == 2 || order == 1;
-    default:
-      return false;
-  }
-}
-
-TEntryCheck TypeOrderCheck(const TArrayHandle& orders) {
+TEntryCheck TypeOrderCheck(const TArrayHandle& orders,
+                           std::function<bool(int type, int order)> allows) {
   TEntryCheck check;
   check.Exits = kOnEveryExit;
   check.KeepsEarlier = true;
-  check.Refused = [&orders](const std::vector<TEntryValue>& page) {
+  check.Refused = [&orders, allows](const std::vector<TEntryValue>& page) {
     for (size_t i = 0; i < page.size(); ++i) {
       const int type = static_cast<int>(page[i].Value);
       const int order = GetIntElem(1, page[i].Element, orders);
-      if (!TypeAllowsOrder(type, order)) {
+      if (!allows(type, order)) {
         ShowMessage(
             CentredLines({kTypeOrderText + FormatInt(order, 2) + "tip=" + FormatInt(type, 2)}),
             mfError | mfOKButton);

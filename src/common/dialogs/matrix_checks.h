@@ -41,11 +41,10 @@ TEntryCheck RangeCheck(double low, double high, std::vector<std::string> message
 TEntryCheck PositiveCheck(std::vector<std::string> message, uint8_t exits = kOnForward);
 
 // Element types of the displacement method: the order of element j (from the orders array, at
-// the element's position) must be one its type allows. Runs on every exit but cancel; the types
-// before the refused one are taken over.
-TEntryCheck TypeOrderCheck(const TArrayHandle& orders);
-// Whether a typical element of the displacement method may have this order.
-bool TypeAllowsOrder(int type, int order);
+// the element's position) must be one its type allows (the program's rule, `allows`). Runs on
+// every exit but cancel; the types before the refused one are taken over.
+TEntryCheck TypeOrderCheck(const TArrayHandle& orders,
+                           std::function<bool(int type, int order)> allows);
 
 // Relative rigidities of the stability program: a negative one is asked about (anything but
 // "Нет" accepts it), a zero one refused.

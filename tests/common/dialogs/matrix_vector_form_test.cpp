@@ -269,7 +269,12 @@ TEST_F(MatrixVectorFormTest, DisplacementTypesAgainstOrders) {
   form.Title = kInputDataTitle;
   form.Prompt = "НОМЕРА ТИПОВ ЭЛЕМЕНТОВ ОСМП (числа от 1 до 4):\r\x03Т(1),Т(2),...,T(3)";
   form.Count = 3;
-  form.Checks = {RangeCheck(1, 4, {"Задан недопустимый тип элемента"}), TypeOrderCheck(orders)};
+  form.Checks = {RangeCheck(1, 4, {"Задан недопустимый тип элемента"}), TypeOrderCheck(orders, [](int type, int order) {
+                   // the displacement method's typical elements
+                   return type == 1   ? order == 6 || order == 4 || order == 3
+                          : type == 2 ? order == 5 || order == 3 || order == 2
+                                      : order == 2 || order == 1;
+                 })};
   form.Help = DisplacementPagedHelp(1286);
   Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(FindButton("~1~ Сохранить ")->HelpCtx, 1303);
