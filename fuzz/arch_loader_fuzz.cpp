@@ -15,19 +15,9 @@
 #include "common/message_sink.h"
 #include "common/report_writer.h"
 #include "common/stream.h"
+#include "fuzz_support.h"
 
 namespace {
-
-class TQuietSink : public TMessageSink {
- public:
-  uint16_t Message(const std::string&, const std::vector<std::string>&, uint16_t) override {
-    return cmOK;
-  }
-};
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 bool Finite(const TArchRow& row) {
   return std::isfinite(row.X) && std::isfinite(row.Y) && std::isfinite(row.T) &&

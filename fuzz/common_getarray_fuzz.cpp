@@ -10,19 +10,9 @@
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/stream.h"
+#include "fuzz_support.h"
 
 namespace {
-
-class TQuietSink : public TMessageSink {
- public:
-  uint16_t Message(const std::string&, const std::vector<std::string>&, uint16_t) override {
-    return cmOK;
-  }
-};
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 // The bytes Put writes equal those Get read, but for reals whose exponent byte is 0: those are
 // zero whatever their other bytes hold, and are written back as six zero bytes.

@@ -12,6 +12,7 @@
 #include "common/stream.h"
 #include "displacements/displacement_computation.h"
 #include "displacements/displacement_file.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ class TCountingSink : public TMessageSink {
   std::string Last;
   int Count = 0;
 };
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 std::vector<uint8_t> Written(const TDisplacementTask& task) {
   TMemoryStream out;

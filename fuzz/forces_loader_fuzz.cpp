@@ -12,12 +12,9 @@
 #include "forces/forces_data_file.h"
 #include "forces/forces_report.h"
 #include "forces/forces_solution.h"
+#include "fuzz_support.h"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 // Answers every message; a position outside an array is a fault of the loader's checks.
 class TCheckingSink : public TMessageSink {

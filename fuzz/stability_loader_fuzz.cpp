@@ -9,21 +9,11 @@
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/stream.h"
+#include "fuzz_support.h"
 #include "stability/stability_data_file.h"
 #include "stability/stability_report.h"
 
 namespace {
-
-class TQuietSink : public TMessageSink {
- public:
-  uint16_t Message(const std::string&, const std::vector<std::string>&, uint16_t) override {
-    return cmOK;
-  }
-};
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 std::vector<uint8_t> Serialise(const TStabilityTask& task) {
   TMemoryStream out;
