@@ -66,6 +66,9 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) {
   if (GrowMode & gfGrowHiX) grow(bounds.B.X, s.X, delta.X);
   if (GrowMode & gfGrowLoY) grow(bounds.A.Y, s.Y, delta.Y);
   if (GrowMode & gfGrowHiY) grow(bounds.B.Y, s.Y, delta.Y);
+  // A view whose size does not follow its owner keeps it and is clipped: a dialog must come
+  // back whole when a terminal that was made small grows again.
+  if (bounds.B - bounds.A == Size) return;
   TPoint min, max;
   SizeLimits(min, max);
   bounds.B.X = bounds.A.X + std::clamp(bounds.B.X - bounds.A.X, min.X, std::max(min.X, max.X));

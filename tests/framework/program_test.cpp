@@ -352,7 +352,12 @@ TEST(Screen, ResizeFollowsAndSmallScreensClip) {
     t.PushResize(1, 1);
     t.PushResize(0, 0);
     t.PushResize(80, 25);
-    t.PushKey(kbEnter);
+  });
+  script.Then([&](TVirtualTerminal& t) {
+    // The dialog was clipped, not shrunk: it is whole again, and its button takes a click.
+    EXPECT_EQ(dialog.GetBounds(), TRect(0, 0, 72, 23));
+    EXPECT_EQ(t.Text(0, 23, 1), "╚");
+    t.PushClick({12, 22});
   });
   EXPECT_EQ(TProgram::Desktop->ExecView(&dialog), cmOK);
   EXPECT_EQ(line->GetText(), "typing still works");
