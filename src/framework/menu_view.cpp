@@ -273,12 +273,14 @@ uint16_t TMenuView::Execute() {
               if (s && ItemEnabled(s)) return s->Command;
               break;
             }
-            TMenuItem* item = FindItem(key);
-            if (!item && !bar && key.IsAlt() && ParentMenu && ParentMenu->IsBar() && ParentMenu->FindItem(key)) {
+            // Alt+letter in a box belongs to the bar first: Alt+2 over an open first menu opens
+            // the second one, even when the box has an item with that digit.
+            if (!bar && key.IsAlt() && ParentMenu && ParentMenu->IsBar() && ParentMenu->FindItem(key)) {
               PutEvent(event);
               moveRequest_ = exForward;
               return 0;
             }
+            TMenuItem* item = FindItem(key);
             if (!item && key.IsAlt()) {
               TMenuItem* s = top->HotKey(key.KeyCode);
               if (s && ItemEnabled(s)) return s->Command;

@@ -100,6 +100,7 @@ TEST(Menu, KeyboardAndHotLetters) {
       {"a Cyrillic hot letter by Alt with a Russian layout", [](TVirtualTerminal& t) { t.PushAlt(U'ф'); t.PushKey(kbEnter); }, {cmForceNew}},
       {"the same by the key's Latin letter", [](TVirtualTerminal& t) { t.PushAlt(U'a'); t.PushText("y"); }, {cmForceNew}},
       {"shortcuts work without opening the menu", [](TVirtualTerminal& t) { t.PushKey(kbF7); t.PushKey(kbF6); }, {cmRules, cmViewResults}},
+      {"Alt+digit in an open box goes to the bar, not to the box's item", [](TVirtualTerminal& t) { t.PushAlt(U'2'); t.PushAlt(U'1'); t.PushKey(kbEnter); }, {cmAbout}},
       {"a shortcut while the menu is open", [](TVirtualTerminal& t) { t.PushAlt(U'2'); t.PushKey(kbF7); }, {cmRules}},
       {"a status key closes the menu and acts", [](TVirtualTerminal& t) { t.PushAlt(U'1'); t.PushKey(kbF3); }, {cmForceNew}},
   };
