@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "framework/desktop.h"
 #include "framework/file_dialog.h"
 #include "framework/program.h"
@@ -21,6 +23,13 @@ uint16_t RunFileDialog(const std::string& wildCard, const std::string& title,
 bool FileExists(const std::string& fileName) {
   struct stat st;
   return !fileName.empty() && stat(fileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) return true;
+  return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
 }
 
 TSplitName SplitFileName(const std::string& fileName) {

@@ -14,6 +14,10 @@ uint16_t RunFileDialog(const std::string& wildCard, const std::string& title,
 // A file is taken to exist when there is something of that name that is not a directory.
 bool FileExists(const std::string& fileName);
 
+// True when both names lead to one file: the same file on disk, or, for a file not made yet,
+// the same path.
+bool SameFile(const std::string& a, const std::string& b);
+
 // A file name split into its directory (with the separator at its end), its name part and its
 // extension (from the last dot of the last component on, the dot included).
 struct TSplitName {

@@ -14,6 +14,12 @@ constexpr uint16_t kError = mfError | mfOKButton;
 
 enum class TFlow { New, Old };
 
+void ReportResultIsData() {
+  WideMessageBox(std::string{kNewLine} + CentredLines({"Отчет нельзя записать в файл данных", "%s",
+                                                       "Выберите другое имя файла результатов."}),
+                 {DataFileName}, kError);
+}
+
 // Step 1 of the new-data flow: false when the student cancelled.
 bool ChooseNewDataFile() {
   for (;;) {
@@ -59,16 +65,26 @@ void RunFlow(const std::string& programKey, TFlow flow) {
 bool NameResultFile() {
   const TSplitName split = SplitFileName(DataFileName);
   ResultFileName = split.Name + ".txt";
-  const uint16_t answer = WideMessageBox(
-      std::string{kNewLine} + CentredLines({" Результат счета сохранить под именем", " %s ?"}),
-      {ResultFileName}, kQuestion);
-  ResultFileName = split.Dir + ResultFileName;
-  if (answer == cmYes) return true;
-  if (answer != cmNo) return false;
+  // A data file named *.txt would be its own results file: the report would overwrite the task.
+  if (SameFile(split.Dir + ResultFileName, DataFileName)) {
+    ResultFileName = split.Dir + ResultFileName;
+    ReportResultIsData();
+  } else {
+    const uint16_t answer = WideMessageBox(
+        std::string{kNewLine} + CentredLines({" Результат счета сохранить под именем", " %s ?"}),
+        {ResultFileName}, kQuestion);
+    ResultFileName = split.Dir + ResultFileName;
+    if (answer == cmYes) return true;
+    if (answer != cmNo) return false;
+  }
   for (;;) {
     if (RunFileDialog("*.txt", "Имеющиеся файлы", "Имя файла результатов счета", ResultFileName) ==
         cmCancel)
       return false;
+    if (SameFile(ResultFileName, DataFileName)) {
+      ReportResultIsData();
+      continue;
+    }
     if (!FileExists(ResultFileName)) return true;
     switch (WideMessageBox(
         std::string{kNewLine} + CentredLines({"Файл с таким именем %s уже существует!",

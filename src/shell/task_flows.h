@@ -10,7 +10,7 @@ void RunNewDataFlow(const std::string& programKey);
 void RunOldDataFlow(const std::string& programKey);
 
 // The results file of DataFileName: its name part with ".txt" in its directory, or another file
-// the student chooses. False when the student cancelled.
+// the student chooses; never the data file itself. False when the student cancelled.
 bool NameResultFile();
 
 // True when the program of the key has registered the entry (new data or old data).

@@ -52,6 +52,13 @@ TScreenStep DataMissing(const std::string& path) {
           TScreenStep::Ok};
 }
 
+TScreenStep ResultIsData(const std::string& path) {
+  return {TScreenStep::Box, "Ошибка",
+          "\r\003Отчет нельзя записать в файл данных\r\003" + path +
+              "\r\003Выберите другое имя файла результатов.",
+          TScreenStep::Ok};
+}
+
 struct TFlowCase {
   const char* Name;
   uint16_t Command;
@@ -169,6 +176,14 @@ TEST_F(TaskFlowTest, EveryPathOfBothFlows) {
        {FileStep(kNewDataLabel, "task"), Question(ResultQuestion("task.txt"), kNo),
         FileStep(kResultLabel, "old"), Question(ResultExists("{dir}old.txt"), kEsc)},
        false},
+      {"new: a data file named .txt is not offered as its own results file",
+       cmForceNew,
+       {FileStep(kNewDataLabel, "notes.txt"), ResultIsData("{dir}notes.txt"),
+        FileStep(kResultLabel, "notes.txt"), ResultIsData("{dir}notes.txt"),
+        FileStep(kResultLabel, "report")},
+       true,
+       "{dir}notes.txt",
+       "{dir}report.txt"},
       {"old: cancel the data file", cmForceOld, {FileCancel(kOldDataLabel)}, false},
       {"old: a missing data file is reported until one exists",
        cmForceOld,
@@ -194,6 +209,11 @@ TEST_F(TaskFlowTest, EveryPathOfBothFlows) {
        true,
        "{dir}old.dat",
        "{dir}new.txt"},
+      {"old: the data file itself refused as the results file, then cancelled",
+       cmForceOld,
+       {FileStep(kOldDataLabel, "old"), Question(ResultQuestion("old.txt"), kNo),
+        FileStep(kResultLabel, "old.dat"), ResultIsData("{dir}old.dat"), FileCancel(kResultLabel)},
+       false},
       {"arch: the same flows under its own commands",
        cmArchOld,
        {FileStep(kOldDataLabel, "old"), Question(ResultQuestion("old.txt"), kYes)},
