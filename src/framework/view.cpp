@@ -66,6 +66,12 @@ void TView::CalcBounds(TRect& bounds, TPoint delta) {
   if (GrowMode & gfGrowHiX) grow(bounds.B.X, s.X, delta.X);
   if (GrowMode & gfGrowLoY) grow(bounds.A.Y, s.Y, delta.Y);
   if (GrowMode & gfGrowHiY) grow(bounds.B.Y, s.Y, delta.Y);
+  // A centred view whose edges do not follow its owner stays centred in it, so that a dialog
+  // opened on a small terminal is wholly on the screen again once the terminal grows.
+  if ((Options & ofCenterX) && !(GrowMode & (gfGrowLoX | gfGrowHiX)))
+    bounds.Move((s.X - Size.X) / 2 - bounds.A.X, 0);
+  if ((Options & ofCenterY) && !(GrowMode & (gfGrowLoY | gfGrowHiY)))
+    bounds.Move(0, (s.Y - Size.Y) / 2 - bounds.A.Y);
   // A view whose size does not follow its owner keeps it and is clipped: a dialog must come
   // back whole when a terminal that was made small grows again.
   if (bounds.B - bounds.A == Size) return;

@@ -363,6 +363,26 @@ TEST(Screen, ResizeFollowsAndSmallScreensClip) {
   EXPECT_EQ(line->GetText(), "typing still works");
 }
 
+TEST(Screen, CentredDialogOpenedOnASmallTerminalIsCentredAgainWhenItGrows) {
+  TAppFixture f(40, 12);
+  TDialog dialog(TRect(0, 0, 75, 22), "ДИАЛОГОВОЕ ОКНО");
+  dialog.Options |= ofCentered;
+  dialog.Insert(new TButton(TRect(51, 20, 66, 22), " ~2~-я кнопка", cmYes, bfDefault));
+  TScript script(f.term);
+  script.Then([&](TVirtualTerminal& t) {
+    // (40 - 75) / 2 and (10 - 22) / 2 on the 40x10 desktop: the close icon is off the screen.
+    EXPECT_EQ(dialog.Origin, TPoint(-17, -6));
+    t.PushResize(80, 25);
+  });
+  script.Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(dialog.GetBounds(), TRect(2, 0, 77, 22));
+    EXPECT_EQ(t.Text(2, 1, 5), "╔═[■]");
+    t.PushClick({4, 1});  // the close icon
+  });
+  EXPECT_EQ(TProgram::Desktop->ExecView(&dialog), cmCancel);
+  EXPECT_EQ(script.Done(), 2u);
+}
+
 // Records the mouse events it is given.
 class TMouseProbe : public TView {
  public:
