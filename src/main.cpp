@@ -99,8 +99,9 @@ int Compute(const std::string& dataPath, const std::string& reportPath) {
       return kExitNotWritten;
     }
     if (SameFile(dataPath, reportPath)) {
-      ShowMessage(std::string{kNewLine, kCentre} + "Отчёт нельзя записать на место файла данных:" +
-                      kNewLine + kCentre + "%s" + kNewLine + kCentre + "укажите другой файл отчёта",
+      ShowMessage(std::string{kNewLine, kCentre} +
+                      "Отчёт нельзя записать на место файла данных:" + kNewLine + kCentre + "%s" +
+                      kNewLine + kCentre + "(укажите другой файл отчёта)",
                   kErrorOptions, {reportPath});
       return kExitUsage;
     }
