@@ -8,27 +8,12 @@ set -u
 EXE=$(realpath "$1")
 DATA=$(realpath "$2")
 GOLDEN=$(realpath "$3")
-WORK=$(mktemp -d)
-SOCK=archdlg$$
-T="tmux -L $SOCK -f /dev/null"
-cleanup() { $T kill-server 2>/dev/null; rm -rf "$WORK"; }
-trap cleanup EXIT
-
-screen() { $T capture-pane -p -t arch; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  screen
-  [ -s "$WORK/err" ] && { echo "--- standard error ---"; cat "$WORK/err"; }
-  exit 1
-}
-wait_for() {
-  for _ in $(seq 1 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "no '$1' on the screen"
-}
+SESSION=arch
+. "$(dirname "$0")/../support/tmux_session.sh"
+WORK=$SCRATCH
+WAIT_TRIES=200
+KEY_PAUSE=0.1
+fail_details() { [ -s "$WORK/err" ] && { echo "--- standard error ---"; cat "$WORK/err"; }; }
 wait_file() {
   for _ in $(seq 1 200); do
     [ -s "$1" ] && return 0
@@ -36,8 +21,6 @@ wait_file() {
   done
   fail "no file $1"
 }
-keys() { $T send-keys -t arch "$@"; sleep 0.1; }
-text() { $T send-keys -t arch -l "$1"; sleep 0.1; }
 
 # The folder the student works in: the instruction and help files, and a printer client that
 # records what it is given.
@@ -58,23 +41,23 @@ keys Enter
 keys -l "PATH='$WORK/bin':\$PATH LANG=C.UTF-8 '$EXE' 2>'$WORK/err'; echo EXIT=\$?"
 keys Enter
 
-wait_for "В Н И М А Н И Е"
+expect "В Н И М А Н И Е"
 keys Enter
 # The instruction text of the arch program, then closed.
 keys F8
-wait_for "ИНСТРУКЦИЯ К ПРОГРАММЕ РАСЧЕТА ТРЕХШАРНИРНЫХ АРОК"
+expect "ИНСТРУКЦИЯ К ПРОГРАММЕ РАСЧЕТА ТРЕХШАРНИРНЫХ АРОК"
 keys F2
 sleep 0.3
 screen | grep -qF "ИНСТРУКЦИЯ К ПРОГРАММЕ" && fail "F2 did not close the instruction"
 
 # --- a new task: the worked example of the instruction text ---
 keys F4
-wait_for "Имя Нового файла"
+expect "Имя Нового файла"
 text EXAMPLE
 keys Enter
-wait_for "EXAMPLE.txt ?"
+expect "EXAMPLE.txt ?"
 keys Enter
-wait_for "Студент группы:"
+expect "Студент группы:"
 text "СТ-21"; keys Tab
 text "Иванов"; keys Tab
 keys Tab                 # parabola
@@ -85,23 +68,23 @@ keys Down; keys Tab      # the support's axis vertical
 text 20; keys Tab
 text 5; keys Tab
 text 1; keys Enter
-wait_for "ЧИСЛО СОСРЕДОТОЧЕННЫХ СИЛ NF="
+expect "ЧИСЛО СОСРЕДОТОЧЕННЫХ СИЛ NF="
 text 1; keys Tab
 text 0; keys Tab
 text 0; keys Tab
 text 0; keys Enter
-wait_for "Нагрузка - СОСРЕДОТОЧЕННЫЕ СИЛЫ"
+expect "Нагрузка - СОСРЕДОТОЧЕННЫЕ СИЛЫ"
 text 10; keys Tab
 text 5; keys Enter
-wait_for "/EXAMPLE.txt"
-wait_for "АРКА ПАРАБОЛИЧЕСКАЯ (IND = 1)"
+expect "/EXAMPLE.txt"
+expect "АРКА ПАРАБОЛИЧЕСКАЯ (IND = 1)"
 
 cmp -s "$WORK/EXAMPLE.dat" "$GOLDEN/example.dat" || fail "the data file differs from example.dat"
 cmp -s "$WORK/EXAMPLE.txt" "$GOLDEN/example.txt" || fail "the report differs from example.txt"
 
 # Printing: from the line ".." on, without the lines that begin with "*".
 keys F5
-wait_for "Распечатать результаты счета из файла"
+expect "Распечатать результаты счета из файла"
 keys Enter
 wait_file "$WORK/printed.txt"
 sleep 0.3
@@ -116,25 +99,25 @@ cmp -s "$WORK/printed.txt" "$WORK/expected-print.txt" || {
 keys F10
 text 2
 text 2
-wait_for "Имя файла данных"
+expect "Имя файла данных"
 text EXAMPLE
 keys Enter
-wait_for "EXAMPLE.txt ?"
+expect "EXAMPLE.txt ?"
 keys Enter
-wait_for "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?"
+expect "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?"
 keys Enter
-wait_for "Студент группы:"
+expect "Студент группы:"
 keys Enter
-wait_for "ЧИСЛО СОСРЕДОТОЧЕННЫХ СИЛ NF="
+expect "ЧИСЛО СОСРЕДОТОЧЕННЫХ СИЛ NF="
 keys Enter
-wait_for "Нагрузка - СОСРЕДОТОЧЕННЫЕ СИЛЫ"
+expect "Нагрузка - СОСРЕДОТОЧЕННЫЕ СИЛЫ"
 text 20
 keys Enter
-wait_for "F( 1)= 20.00"
+expect "F( 1)= 20.00"
 cmp -s "$WORK/EXAMPLE.bak" "$GOLDEN/example.dat" || fail "the backup is not the old data file"
 iconv -f CP866 -t UTF-8 "$WORK/EXAMPLE.txt" | grep -qF "ВЕРТИКАЛЬНЫЕ VA =  15.0000" || fail "the corrected report"
 
 keys M-x
-wait_for "EXIT=0"
+expect "EXIT=0"
 [ -s "$WORK/err" ] && fail "standard error is not empty"
 echo "PASS"

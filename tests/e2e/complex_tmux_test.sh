@@ -8,45 +8,17 @@ exe=${1:?usage: complex_tmux_test.sh path/to/stroymeh path/to/build/data}
 data=${2:?usage: complex_tmux_test.sh path/to/stroymeh path/to/build/data}
 [ -x "$exe" ] || { echo "FAIL: $exe is not an executable"; exit 1; }
 exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")
-export LC_ALL=C.UTF-8
-command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
+SESSION=main
+. "$(dirname "$0")/../support/tmux_session.sh"
+tmp=$SCRATCH
 
-sock="stroymeh-e2e-$$"
-tmp=$(mktemp -d)
-T() { tmux -L "$sock" "$@"; }
-cleanup() { T kill-server 2>/dev/null; rm -rf "$tmp"; }
-trap cleanup EXIT
-
-screen() { T capture-pane -p -t main; }
-fail() {
-  echo "FAIL: $*"
-  echo "---- the screen ----"
-  screen
-  exit 1
-}
-wait_for() {
-  for _ in $(seq 1 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 1 100); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
-expect() { wait_for "$1" || fail "\"$1\" did not appear ($2)"; }
-keys() { T send-keys -t main "$@"; }
-flags() { T display -p -t main '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{keypad_flag}'; }
+flags() { $T display -p -t main '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{keypad_flag}'; }
 
 # The working folder as run.sh prepares it.
 mkdir -p "$tmp/work"
 cp "$data"/*.doc "$data"/zebrhl.hlp "$tmp/work/" || fail "no instruction or help files in $data"
 
-T new-session -d -s main -x 80 -y 25 \
+$T new-session -d -s main -x 80 -y 25 \
   "cd '$tmp/work'; stty -g > '$tmp/stty.before'; while [ ! -e '$tmp/go' ]; do sleep 0.05; done; '$exe'; echo \$? > '$tmp/rc'; stty -g > '$tmp/stty.after'; exec sleep 600"
 # The terminal's state before the program starts, then the start.
 for _ in $(seq 1 50); do [ -s "$tmp/stty.before" ] && break; sleep 0.1; done

@@ -1,0 +1,40 @@
+# Sourced by the tests that drive a built program in tmux: a private tmux server, a scratch
+# folder removed on exit, and ways to read and type into the session's screen.
+# Set SESSION (the session's name) before sourcing. Exits 77 (skipped) when tmux is missing.
+command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
+export LC_ALL=C.UTF-8
+SCRATCH=$(mktemp -d)
+T="tmux -L stroymeh-$SESSION-$$ -f /dev/null"
+cleanup() { $T kill-server 2>/dev/null; rm -rf "$SCRATCH"; }
+trap cleanup EXIT
+
+screen() { $T capture-pane -p -t "$SESSION"; }
+# Extra lines a test wants after the screen when it fails (a function it may define).
+fail_details() { :; }
+fail() {
+  echo "FAIL: $*"
+  echo "---- the screen ----"
+  screen
+  fail_details
+  exit 1
+}
+# Waits until the text is on the screen (wait_for) or off it (wait_gone); TRIES of 0.1 s, 100
+# unless WAIT_TRIES says otherwise.
+wait_for() {
+  for _ in $(seq 1 "${WAIT_TRIES:-100}"); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 1 "${WAIT_TRIES:-100}"); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+expect() { wait_for "$1" || fail "\"$1\" did not appear (${2:-on the screen})"; }
+# Keys by name, and text typed as it is; KEY_PAUSE seconds after each (0 unless set).
+keys() { $T send-keys -t "$SESSION" "$@"; sleep "${KEY_PAUSE:-0}"; }
+text() { $T send-keys -t "$SESSION" -l "$1"; sleep "${KEY_PAUSE:-0}"; }
