@@ -35,6 +35,7 @@ wait_gone() {
   return 1
 }
 expect() { wait_for "$1" || fail "\"$1\" did not appear (${2:-on the screen})"; }
+expect_gone() { wait_gone "$1" || fail "\"$1\" stays on the screen"; }
 # Keys by name, and text typed as it is; KEY_PAUSE seconds after each (0 unless set).
 keys() { $T send-keys -t "$SESSION" "$@"; sleep "${KEY_PAUSE:-0}"; }
 text() { $T send-keys -t "$SESSION" -l "$1"; sleep "${KEY_PAUSE:-0}"; }

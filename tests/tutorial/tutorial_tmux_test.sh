@@ -6,34 +6,10 @@ set -u
 exe=${1:?usage: tutorial_tmux_test.sh path/to/stroymeh}
 [ -x "$exe" ] || { echo "FAIL: $exe is not an executable"; exit 1; }
 exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")
-export LC_ALL=C.UTF-8
-command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
+SESSION=main
+. "$(dirname "$0")/../support/tmux_session.sh"
+work=$SCRATCH
 
-sock="stroymeh-tutorial-$$"
-work=$(mktemp -d)
-T() { tmux -L "$sock" "$@"; }
-cleanup() { T kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
-screen() { T capture-pane -p -t main; }
-fail() {
-  echo "FAIL: $*"
-  echo "---- the screen ----"
-  screen
-  exit 1
-}
-# Waits until the text is on the screen (or, with "gone", off it).
-wait_for() {
-  local text=$1 mode=${2:-there}
-  for _ in $(seq 1 100); do
-    if screen | grep -qF -- "$text"; then [ "$mode" = there ] && return 0
-    else [ "$mode" = gone ] && return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-expect() { wait_for "$1" || fail "\"$1\" did not appear ($2)"; }
-keys() { T send-keys -t main "$@"; }
 # A left click on the first cell of the text: an SGR mouse report, press and release.
 click_on() {
   local row=0 line prefix
@@ -61,10 +37,10 @@ open_tutorial() {
 }
 
 cd "$work" || exit 1
-T new-session -d -s main -x 80 -y 25 "TERM=xterm-256color '$exe'; echo EXIT-STATUS:\$?; sleep 60"
+$T new-session -d -s main -x 80 -y 25 "TERM=xterm-256color '$exe'; echo EXIT-STATUS:\$?; sleep 60"
 expect "Далее" "the start-up notice"
 keys Enter
-wait_for "В Н И М А Н И Е" gone || fail "the start-up notice stays"
+wait_gone "В Н И М А Н И Е" || fail "the start-up notice stays"
 
 # --- the whole chain by keyboard ---
 open_tutorial
@@ -96,7 +72,7 @@ screen | grep -qF "0.00" && fail "0.00 is still on the screen"
 keys Enter
 expect "Экран" "the clusters window"
 keys Down Tab Space Enter
-wait_for "ДИАЛОГОВОЕ ОКНО" gone || fail "the tutorial did not end"
+wait_gone "ДИАЛОГОВОЕ ОКНО" || fail "the tutorial did not end"
 expect "Сервис" "the desktop after the tutorial"
 
 # --- the buttons lesson passed by the mouse ---
@@ -110,7 +86,7 @@ expect "1-е ПОЛЕ ВВОДА" "the first input-line window after the click"
 keys Escape
 expect "прервать" "the leave question"
 keys Enter  # "Да"
-wait_for "ДИАЛОГОВОЕ ОКНО" gone || fail "\"Да\" did not leave the tutorial"
+wait_gone "ДИАЛОГОВОЕ ОКНО" || fail "\"Да\" did not leave the tutorial"
 
 keys M-x
 expect "EXIT-STATUS:0" "the program's exit"

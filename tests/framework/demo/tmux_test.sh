@@ -5,35 +5,12 @@
 # after the screen is given back.
 set -u
 DEMO=$1
-WORK=$(mktemp -d)
-SOCK=fwdemo$$
-T="tmux -L $SOCK -f /dev/null"
-cleanup() { $T kill-server 2>/dev/null; rm -rf "$WORK"; }
-trap cleanup EXIT
+SESSION=demo
+. "$(dirname "$0")/../../support/tmux_session.sh"
+WORK=$SCRATCH
+WAIT_TRIES=60
+KEY_PAUSE=0.15
 
-screen() { $T capture-pane -p -t demo; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  screen
-  exit 1
-}
-# Waits until the screen holds the text.
-wait_for() {
-  for _ in $(seq 1 60); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "no '$1' on the screen"
-}
-wait_gone() {
-  for _ in $(seq 1 60); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "'$1' stays on the screen"
-}
-keys() { $T send-keys -t demo "$@"; sleep 0.15; }
 # A mouse click at a 0-based cell, as an xterm reports it (SGR form).
 click() {
   $T send-keys -t demo -l $'\e'"[<0;$(($1 + 1));$(($2 + 1))M"$'\e'"[<0;$(($1 + 1));$(($2 + 1))m"
@@ -58,7 +35,7 @@ shell "PS1='$ '; stty -g > $WORK/before; clear"
 
 # --- the screen and the keys ---
 shell "$DEMO 2>$WORK/err1; echo EXIT1=\$?; stty -g > $WORK/after1"
-wait_for "Окно 2: текст на русском языке"
+expect "Окно 2: текст на русском языке"
 [ "$(flag alternate_on)" = 1 ] || fail "the alternate screen is not in use"
 [ "$(flag mouse_any_flag)" = 1 ] || fail "mouse reporting is off"
 row 0 | grep -qF "Файл  Окна" || fail "menu bar"
@@ -71,51 +48,51 @@ row 2 | grep -qF "┌───" || fail "the passive window's frame"
 # F10 activates the bar, Enter opens the first box, Esc twice leaves.
 keys F10
 keys Enter
-wait_for "Диалог...  F3"
+expect "Диалог...  F3"
 keys Escape
-wait_gone "Диалог...  F3"
+expect_gone "Диалог...  F3"
 keys Escape
 # Alt+letters: "~Ф~айл" by the key of Ф (A), "~О~кна" by the key of О (J).
 keys M-a
-wait_for "Диалог...  F3"
+expect "Диалог...  F3"
 keys Escape
 keys Escape
-wait_gone "Диалог...  F3"
+expect_gone "Диалог...  F3"
 keys M-j
-wait_for "Новое окно  F5"
+expect "Новое окно  F5"
 keys y  # "~Н~овое окно" by the key of Н (Y)
-wait_for "Окно 3"
+expect "Окно 3"
 # A mouse click brings the first window up (its frame turns double).
 click 3 12
 wait_row 2 "╔═[■]" "a click did not activate the first window"
 # The status line item opens the dialog; typing Cyrillic into its input line; Enter.
 click 4 24
-wait_for "ВСЕ ЭЛЕМЕНТЫ"
+expect "ВСЕ ЭЛЕМЕНТЫ"
 keys -l "Петров"
-wait_for "Петров"
+expect "Петров"
 # A bracketed paste arrives in the input line as text (replacing what entering selected).
 keys Home
 $T set-buffer -b fw "Сидоров"
 $T paste-buffer -p -b fw -t demo
-wait_for "Сидоров"
+expect "Сидоров"
 keys Home
 for _ in 1 2 3 4 5 6 7; do keys DC; done
 keys Enter
-wait_for "фамилия 'Петров'"
+expect "фамилия 'Петров'"
 keys Enter
-wait_gone "фамилия 'Петров'"
+expect_gone "фамилия 'Петров'"
 # A click on a dialog button.
 keys F3
-wait_for "ВСЕ ЭЛЕМЕНТЫ"
+expect "ВСЕ ЭЛЕМЕНТЫ"
 pos=$(screen | grep -n "Отказ" | head -1)
 y=$((${pos%%:*} - 1))
 line=${pos#*:}
 prefix=${line%%Отказ*}
 x=$(printf '%s' "$prefix" | wc -m)
 click "$x" "$y"
-wait_for "команда 11"
+expect "команда 11"
 keys Enter
-wait_gone "команда 11"
+expect_gone "команда 11"
 
 # --- resize to 40x12 and back ---
 $T resize-window -t demo -x 40 -y 12
@@ -123,9 +100,9 @@ wait_row 11 "F3 Диалог" "status line after the resize"
 [ "$(screen | wc -l)" -le 12 ] || fail "not resized"
 row 0 | grep -qF "Файл" || fail "menu bar after the resize"
 keys F3
-wait_for "ВИДЫ ВОЗДЕЙСТВИЙ"  # the centred dialog is larger than the screen: clipped
+expect "ВИДЫ ВОЗДЕЙСТВИЙ"  # the centred dialog is larger than the screen: clipped
 keys Escape
-wait_for "команда 11"
+expect "команда 11"
 keys Enter
 $T resize-window -t demo -x 80 -y 25
 wait_row 24 "Alt-X Выход" "status line after resizing back"
@@ -133,7 +110,7 @@ wait_row 0 "Файл  Окна" "menu bar after resizing back"
 
 # --- quit ---
 keys M-x
-wait_for "EXIT1=0"
+expect "EXIT1=0"
 cmp -s "$WORK/before" "$WORK/after1" || fail "terminal modes differ after quit"
 [ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on after quit"
 [ "$(flag mouse_any_flag)" = 0 ] || fail "mouse reporting stays on after quit"
@@ -142,49 +119,49 @@ grep -qF "демо: команда 10, фамилия 'Петров'" "$WORK/err
 
 # Standard error on the terminal: what was written while the screen was up shows after it.
 shell "clear; $DEMO; echo EXIT2=\$?"
-wait_for "Alt-X Выход"
+expect "Alt-X Выход"
 keys F3
-wait_for "ВСЕ ЭЛЕМЕНТЫ"
+expect "ВСЕ ЭЛЕМЕНТЫ"
 keys Escape
-wait_for "команда 11"
+expect "команда 11"
 keys Enter
 keys M-x
-wait_for "EXIT2=0"
+expect "EXIT2=0"
 screen | grep -qF "демо: команда 11" || fail "standard error written while the screen was up is not shown after"
 
 # Redirected standard output and error do not disturb the screen.
 shell "clear; $DEMO >$WORK/out3 2>$WORK/err3 </dev/null; echo EXIT3=\$?"
-wait_for "Alt-X Выход"
+expect "Alt-X Выход"
 keys M-x
-wait_for "EXIT3=0"
+expect "EXIT3=0"
 grep -qF "демо: конец" "$WORK/err3" || fail "redirected standard error"
 
 # --- Ctrl+Z, then fg: the terminal is given back while stopped and taken again after ---
 shell "clear; $DEMO"
-wait_for "Окно 2: текст на русском языке"
+expect "Окно 2: текст на русском языке"
 keys C-z
-wait_for "Stopped"
+expect "Stopped"
 [ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on while stopped"
 [ "$(flag mouse_any_flag)" = 0 ] || fail "mouse reporting stays on while stopped"
 shell "stty -g > $WORK/stopped; fg"
-wait_for "Окно 2: текст на русском языке"
-wait_for "Alt-X Выход"
+expect "Окно 2: текст на русском языке"
+expect "Alt-X Выход"
 [ "$(flag mouse_any_flag)" = 1 ] || fail "mouse reporting not back after fg"
 cmp -s "$WORK/before" "$WORK/stopped" || fail "terminal modes differ while stopped"
 keys F3
-wait_for "ВСЕ ЭЛЕМЕНТЫ"
+expect "ВСЕ ЭЛЕМЕНТЫ"
 keys Escape
 keys Enter
 keys M-x
 shell "stty -g > $WORK/after5; echo DONE5"
-wait_for "DONE5"
+expect "DONE5"
 cmp -s "$WORK/before" "$WORK/after5" || fail "terminal modes differ after Ctrl+Z and quit"
 
 # --- SIGTERM ---
 shell "clear; $DEMO --pidfile $WORK/pid; echo EXIT4=\$?; stty -g > $WORK/after4"
-wait_for "Alt-X Выход"
+expect "Alt-X Выход"
 kill -TERM "$(cat "$WORK/pid")"
-wait_for "EXIT4=143"
+expect "EXIT4=143"
 sleep 0.2
 cmp -s "$WORK/before" "$WORK/after4" || fail "terminal modes differ after SIGTERM"
 [ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on after SIGTERM"
@@ -192,21 +169,21 @@ cmp -s "$WORK/before" "$WORK/after4" || fail "terminal modes differ after SIGTER
 # --- SIGINT (Ctrl+C) ---
 # (the shell abandons the rest of a command line whose job died of SIGINT: the checks come after)
 shell "clear; $DEMO"
-wait_for "Alt-X Выход"
+expect "Alt-X Выход"
 keys C-c
-wait_gone "Alt-X Выход"
+expect_gone "Alt-X Выход"
 shell "echo EXIT6=\$?; stty -g > $WORK/after6"
-wait_for "EXIT6=130"
+expect "EXIT6=130"
 sleep 0.2
 cmp -s "$WORK/before" "$WORK/after6" || fail "terminal modes differ after SIGINT"
 [ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on after SIGINT"
 
 # --- NO_COLOR: the monochrome palette, attributes only ---
 shell "clear; NO_COLOR=1 $DEMO; echo EXIT7=\$?"
-wait_for "Alt-X Выход"
+expect "Alt-X Выход"
 $T capture-pane -e -p -t demo > "$WORK/mono"
 grep -qE $'\e\\[(3|4)[0-7]m|\e\\[(38|48);' "$WORK/mono" && fail "colours with NO_COLOR set"
 grep -qF $'\e[7m' "$WORK/mono" || fail "no reverse video with NO_COLOR set"
 keys M-x
-wait_for "EXIT7=0"
+expect "EXIT7=0"
 echo "tmux test passed"
