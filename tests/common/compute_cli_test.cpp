@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "test_files.h"
+
 namespace fs = std::filesystem;
 
 using ::testing::HasSubstr;
@@ -27,21 +29,11 @@ struct TRun {
 
 class ComputeCliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("stroymeh-cli-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { dir_ = scratch_.Path(); }
 
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
+  static std::string Slurp(const fs::path& p) { return test_support::ReadBytes(p); }
   void WriteFile(const fs::path& p, const std::string& bytes) const {
-    std::ofstream(p, std::ios::binary) << bytes;
+    test_support::WriteBytes(p, bytes);
   }
   // Runs the program in the test folder with arguments already quoted for the shell.
   TRun Run(const std::string& args) const {
@@ -57,6 +49,7 @@ class ComputeCliTest : public ::testing::Test {
   }
   size_t Entries() const { return std::distance(fs::directory_iterator(dir_), {}); }
 
+  test_support::TTempDir scratch_;
   fs::path dir_;
 };
 

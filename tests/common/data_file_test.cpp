@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "common/message_sink.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -22,21 +23,11 @@ const std::string kNotForProgram = "Файл данных не для прогр
 class DataFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("stroymeh-datafile-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = scratch_.Path();
     file_ = (dir_ / "task.dat").string();
   }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all);
-    fs::remove_all(dir_);
-  }
-  std::string Slurp(const std::string& p) const {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
+  void TearDown() override { fs::permissions(dir_, fs::perms::owner_all); }
+  std::string Slurp(const std::string& p) const { return test_support::ReadBytes(p); }
   void WriteFile(const std::string& text) const { std::ofstream(file_, std::ios::binary) << text; }
   size_t Entries() const { return std::distance(fs::directory_iterator(dir_), {}); }
   static void WriteArray(TStream& s) {
@@ -58,6 +49,7 @@ class DataFileTest : public ::testing::Test {
     return texts;
   }
 
+  test_support::TTempDir scratch_;
   fs::path dir_;
   std::string file_;
   TRecordingSink sink_;

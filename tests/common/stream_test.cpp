@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "common/message_sink.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -196,22 +197,11 @@ TEST(StreamTest, SignatureIsFiveBytes) {
 
 class FileStreamTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("stroymeh-stream-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
-  void WriteFile(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-  }
+  void SetUp() override { dir_ = scratch_.Path(); }
+  static std::string Slurp(const fs::path& p) { return test_support::ReadBytes(p); }
+  void WriteFile(const fs::path& p, const std::string& text) { test_support::WriteBytes(p, text); }
   size_t Entries() const { return std::distance(fs::directory_iterator(dir_), {}); }
+  test_support::TTempDir scratch_;
   fs::path dir_;
 };
 
