@@ -94,16 +94,7 @@ void TFileViewer::Draw() {
   uint8_t color = MapColor(1);
   for (int y = 0; y < Size.Y; ++y) {
     TDrawBuffer b(Size.X);
-    b.MoveChar(0, U' ', color, Size.X);
-    int index = Delta.Y + y;
-    if (index < int(lines_.size())) {
-      const std::u32string& line = lines_[size_t(index)];
-      if (Delta.X < int(line.size())) {
-        std::u32string_view shown(line);
-        shown = shown.substr(size_t(Delta.X), size_t(std::min(Size.X, int(line.size()) - Delta.X)));
-        b.MoveBuf(0, shown, color, int(shown.size()));
-      }
-    }
+    DrawVisibleLine(b, lines_, Delta.Y + y, Delta.X, Size.X, color);
     WriteLine(0, y, Size.X, 1, b);
   }
 }

@@ -113,15 +113,9 @@ void THelpViewer::Draw() {
   uint8_t selected = MapColor(3);
   for (int y = 0; y < Size.Y; ++y) {
     TDrawBuffer b(Size.X);
-    b.MoveChar(0, U' ', normal, Size.X);
-    int index = Delta.Y + y;
+    const int index = Delta.Y + y;
+    DrawVisibleLine(b, lines_, index, Delta.X, Size.X, normal);
     if (index < int(lines_.size())) {
-      const std::u32string& line = lines_[size_t(index)];
-      if (Delta.X < int(line.size())) {
-        std::u32string_view shown(line);
-        shown = shown.substr(size_t(Delta.X), size_t(std::min(Size.X, int(line.size()) - Delta.X)));
-        b.MoveBuf(0, shown, normal, int(shown.size()));
-      }
       for (size_t i = 0; i < refs_.size(); ++i) {
         const THelpCrossRef& ref = refs_[i];
         if (ref.Line != index) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/draw_buffer.h"
 #include "framework/scroller.h"
 
 bool ScrollByKey(TScroller& scroller, const TKeyDownEvent& key) {
@@ -47,4 +48,15 @@ bool ScrollByKey(TScroller& scroller, const TKeyDownEvent& key) {
   }
   scroller.ScrollTo(std::clamp(d.X, 0, last.X), std::clamp(d.Y, 0, last.Y));
   return true;
+}
+
+void DrawVisibleLine(TDrawBuffer& buffer, const std::vector<std::u32string>& lines, int index,
+                     int deltaX, int width, uint8_t color) {
+  buffer.MoveChar(0, U' ', color, width);
+  if (index < 0 || index >= int(lines.size())) return;
+  const std::u32string& line = lines[size_t(index)];
+  if (deltaX >= int(line.size())) return;
+  std::u32string_view shown(line);
+  shown = shown.substr(size_t(deltaX), size_t(std::min(width, int(line.size()) - deltaX)));
+  buffer.MoveBuf(0, shown, color, int(shown.size()));
 }
