@@ -93,9 +93,9 @@ bool Forces(const std::string& path) {
   task.Counts.SumT = 0;
   task.Counts.MaxOrder = 3;
   for (TInputArray which : kInputArrays) {
-    const TInputArraySpec spec = InputArraySpec(which, task.Counts);
-    if (spec.Needed) {
-      NewArray(task.Array(which), spec.Rows, spec.Cols, spec.IsInteger, spec.Delta);
+    const TInputArraySpec layout = InputArraySpec(which, task.Counts);
+    if (layout.Needed) {
+      NewArray(task.Array(which), layout.Rows, layout.Cols, layout.IsInteger, layout.Delta);
     }
   }
   FillInts(task.Orders, 1, {3});

@@ -27,18 +27,18 @@ bool Refuse(std::string& reason, std::string text) {
 // an array of the other kind, or one smaller than the counts need (the computation would read
 // past its items).
 bool ReadInputArray(TStream& stream, TForcesTask& task, TInputArray which, std::string& reason) {
-  const TInputArraySpec spec = InputArraySpec(which, task.Counts);
-  if (!spec.Needed) return true;
+  const TInputArraySpec layout = InputArraySpec(which, task.Counts);
+  if (!layout.Needed) return true;
   TArrayHandle& handle = task.Array(which);
-  GetArray(stream, handle, spec.IsInteger ? TArrayKind::Integer : TArrayKind::Real);
+  GetArray(stream, handle, layout.IsInteger ? TArrayKind::Integer : TArrayKind::Real);
   if (!stream.Ok())
-    return Refuse(reason, std::string("массив ") + spec.Name + ": " + stream.ErrorReason());
-  if (handle.Absent()) return Refuse(reason, std::string("нет массива ") + spec.Name);
+    return Refuse(reason, std::string("массив ") + layout.Name + ": " + stream.ErrorReason());
+  if (handle.Absent()) return Refuse(reason, std::string("нет массива ") + layout.Name);
   const long long rows = handle->Rows();
   const long long cols = handle->Cols();
-  if (rows < spec.Rows || cols < spec.Cols || rows * cols + 2 > handle->Count())
+  if (rows < layout.Rows || cols < layout.Cols || rows * cols + 2 > handle->Count())
     return Refuse(reason,
-                  std::string("массив ") + spec.Name + " меньше, чем требуют размеры задачи");
+                  std::string("массив ") + layout.Name + " меньше, чем требуют размеры задачи");
   return true;
 }
 

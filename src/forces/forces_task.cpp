@@ -92,10 +92,10 @@ void SumOrders(const TArrayHandle& arr, int expected, int count, bool check, boo
 bool CreateInputArrays(TForcesTask& task) {
   for (TInputArray which : kInputArrays) {
     if (which == TInputArray::Orders || which == TInputArray::TempOrders) continue;
-    const TInputArraySpec spec = InputArraySpec(which, task.Counts);
+    const TInputArraySpec layout = InputArraySpec(which, task.Counts);
     TArrayHandle& handle = task.Array(which);
-    if (!spec.Needed || !handle.Absent()) continue;
-    NewArray(handle, spec.Rows, spec.Cols, spec.IsInteger, spec.Delta);
+    if (!layout.Needed || !handle.Absent()) continue;
+    NewArray(handle, layout.Rows, layout.Cols, layout.IsInteger, layout.Delta);
     if (handle.Absent()) return false;
   }
   return true;

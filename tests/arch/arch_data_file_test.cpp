@@ -153,10 +153,10 @@ TEST_F(ArchDataFile, LoadAndSaveKeepEveryByte) {
 }
 
 TEST_F(ArchDataFile, LoweredCountKeepsTheListsAndComputesWithTheCount) {
-  TTaskSpec spec = GoldenTask("example");
-  spec.Forces = {{10, 5}, {10, 6.5}, {10, 7.5}, {10, 12.5}, {10, 15.5}};
+  TTaskSpec sample = GoldenTask("example");
+  sample.Forces = {{10, 5}, {10, 6.5}, {10, 7.5}, {10, 12.5}, {10, 15.5}};
   TArchTask task;
-  ASSERT_TRUE(EnterTask(spec, task));
+  ASSERT_TRUE(EnterTask(sample, task));
   task.Loads.SetCountText(kForces, "2");
   ASSERT_FALSE(CheckArchLoadCounts(task.Geometry, task.Loads, task.Values));
   const std::string path = (dir_ / "lowered.dat").string();

@@ -27,21 +27,21 @@ double ClockwiseMoment(const TAction& a, double x, double y) {
 
 // The loads (downward forces, clockwise couples) acting on the part of the arch left of the
 // cut at x; side -1 cuts just left of x, +1 just right.
-std::vector<TAction> LoadsLeftOf(const TTaskSpec& spec, double x, int side) {
+std::vector<TAction> LoadsLeftOf(const TTaskSpec& sample, double x, int side) {
   const double eps = 1e-9 * side;
   const double cut = x + eps;
   std::vector<TAction> loads;
-  for (const auto& f : spec.Forces) {
+  for (const auto& f : sample.Forces) {
     if (f[1] < cut) loads.push_back({0, -f[0], f[1], 0, 0});
   }
-  for (const auto& m : spec.Moments) {
+  for (const auto& m : sample.Moments) {
     if (m[1] < cut) loads.push_back({0, 0, 0, 0, m[0]});
   }
-  for (const auto& q : spec.Uniform) {
+  for (const auto& q : sample.Uniform) {
     const double end = std::min(q[2], cut);
     if (end > q[1]) loads.push_back({0, -q[0] * (end - q[1]), (q[1] + end) / 2, 0, 0});
   }
-  for (const auto& q : spec.Triangular) {
+  for (const auto& q : sample.Triangular) {
     // Intensity grows from 0 at start to q at end: the part from start to c is a triangle.
     const double c = std::min(q[2], cut);
     if (c > q[1]) {
@@ -91,7 +91,7 @@ bool TieCut(const TFreeBody& b, double x, int side) {
   return b.Tie && b.XD < cut && cut < b.XK;
 }
 
-TFreeBody Reactions(const TTaskSpec& spec, const TArchTask& task, const TArchSolution& s) {
+TFreeBody Reactions(const TTaskSpec& sample, const TArchTask& task, const TArchSolution& s) {
   const TArchValues& v = task.Values;
   TFreeBody b;
   b.Tie = task.HasTie();
@@ -103,8 +103,8 @@ TFreeBody Reactions(const TTaskSpec& spec, const TArchTask& task, const TArchSol
   for (const TArchRow& row : s.Rows) {
     if (std::fabs(row.X - v.XC) < 1e-9) YC = row.Y;
   }
-  const std::vector<TAction> all = LoadsLeftOf(spec, 1e9, -1);
-  const std::vector<TAction> leftOfC = LoadsLeftOf(spec, v.XC, -1);
+  const std::vector<TAction> all = LoadsLeftOf(sample, 1e9, -1);
+  const std::vector<TAction> leftOfC = LoadsLeftOf(sample, v.XC, -1);
   double loadX = 0, loadY = 0, loadMomentA = 0, loadMomentC = 0;
   for (const TAction& a : all) {
     loadX += a.Fx;
@@ -157,9 +157,9 @@ TFreeBody Reactions(const TTaskSpec& spec, const TArchTask& task, const TArchSol
 
 // Bending moment (tension below the axis positive), shear and axial force (compression
 // negative) at (x, y) with slope phi, from the left part.
-TArchRow SectionForces(const TTaskSpec& spec, const TFreeBody& b, double x, double y, double phi,
+TArchRow SectionForces(const TTaskSpec& sample, const TFreeBody& b, double x, double y, double phi,
                        int side) {
-  std::vector<TAction> left = LoadsLeftOf(spec, x, side);
+  std::vector<TAction> left = LoadsLeftOf(sample, x, side);
   left.push_back({b.HA, b.VA, 0, 0, 0});
   if (TieCut(b, x, side)) left.push_back(TieOnLeftPart(b, b.NZ));
   double fx = 0, fy = 0, m = 0;
@@ -181,11 +181,11 @@ TArchRow SectionForces(const TTaskSpec& spec, const TFreeBody& b, double x, doub
 class ArchFreeBody : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ArchFreeBody, TableAgreesWithTheStaticsOfTheLeftPart) {
-  const TTaskSpec& spec = GoldenTask(GetParam());
+  const TTaskSpec& sample = GoldenTask(GetParam());
   TArchTask task;
-  ASSERT_TRUE(EnterTask(spec, task));
+  ASSERT_TRUE(EnterTask(sample, task));
   const TArchSolution s = SolveArch(task);
-  const TFreeBody b = Reactions(spec, task, s);
+  const TFreeBody b = Reactions(sample, task, s);
   double scale = 1;
   for (const TArchRow& row : s.Rows) {
     scale = std::max({scale, std::fabs(row.M), std::fabs(row.Q), std::fabs(row.N)});
@@ -207,16 +207,16 @@ TEST_P(ArchFreeBody, TableAgreesWithTheStaticsOfTheLeftPart) {
     const bool second = i > 0 && s.Rows[i - 1].X == row.X;
     const bool first = i + 1 < s.Rows.size() && s.Rows[i + 1].X == row.X;
     const int side = second || (!first && row.X == 0) ? +1 : -1;
-    const TArchRow expected = SectionForces(spec, b, row.X, row.Y, row.T, side);
+    const TArchRow expected = SectionForces(sample, b, row.X, row.Y, row.T, side);
     // Where the tie is fastened, the axis passes the tie's end only as closely as the shape's
     // constants (3.141593 for the sinusoid) let it: the tie's lever there is that gap.
     double gap = 0;
     if (b.Tie && row.X == b.XD) gap = std::fabs(row.Y - b.YD);
     if (b.Tie && row.X == b.XK) gap = std::fabs(row.Y - b.YK);
     EXPECT_NEAR(row.M, expected.M, tolerance + 2 * std::fabs(b.NZ) * gap)
-        << spec.Name << " row " << i + 1;
-    EXPECT_NEAR(row.Q, expected.Q, tolerance) << spec.Name << " row " << i + 1;
-    EXPECT_NEAR(row.N, expected.N, tolerance) << spec.Name << " row " << i + 1;
+        << sample.Name << " row " << i + 1;
+    EXPECT_NEAR(row.Q, expected.Q, tolerance) << sample.Name << " row " << i + 1;
+    EXPECT_NEAR(row.N, expected.N, tolerance) << sample.Name << " row " << i + 1;
   }
 }
 

@@ -19,41 +19,42 @@ bool Updating() { return std::getenv("STROYMEH_UPDATE_GOLDEN") != nullptr; }
 class ArchGolden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ArchGolden, TypedTaskSavesAndReportsAsTheGoldens) {
-  const TTaskSpec& spec = GoldenTask(GetParam());
+  const TTaskSpec& sample = GoldenTask(GetParam());
   TRecordingSink sink;
   TScopedSink scoped(&sink);
   TTempDir dir;
   TArchTask task;
-  ASSERT_TRUE(EnterTask(spec, task));
+  ASSERT_TRUE(EnterTask(sample, task));
   ASSERT_TRUE(SaveArchData((dir / "task.dat").string(), task));
   ASSERT_TRUE(ComputeArchReport((dir / "task.txt").string(), task));
   EXPECT_TRUE(sink.Messages.empty());
-  const std::filesystem::path dat = DataDir() / (spec.Name + ".dat");
-  const std::filesystem::path txt = DataDir() / (spec.Name + ".txt");
+  const std::filesystem::path dat = DataDir() / (sample.Name + ".dat");
+  const std::filesystem::path txt = DataDir() / (sample.Name + ".txt");
   if (Updating()) {
     WriteBytes(dat, ReadBytes(dir / "task.dat"));
     WriteBytes(txt, ReadBytes(dir / "task.txt"));
   }
-  EXPECT_EQ(ReadBytes(dir / "task.dat"), ReadBytes(dat)) << "data file of " << spec.Name;
+  EXPECT_EQ(ReadBytes(dir / "task.dat"), ReadBytes(dat)) << "data file of " << sample.Name;
   EXPECT_TRUE(SameReport(ReadBytes(txt), ReadBytes(dir / "task.txt")));
 }
 
 TEST_P(ArchGolden, GoldenDataFileReportsAsTheGolden) {
-  const TTaskSpec& spec = GoldenTask(GetParam());
+  const TTaskSpec& sample = GoldenTask(GetParam());
   TRecordingSink sink;
   TScopedSink scoped(&sink);
   TTempDir dir;
   TArchTask task;
   bool exist = false;
-  ASSERT_TRUE(LoadArchData((DataDir() / (spec.Name + ".dat")).string(), exist, task));
+  ASSERT_TRUE(LoadArchData((DataDir() / (sample.Name + ".dat")).string(), exist, task));
   EXPECT_TRUE(exist);
   ASSERT_TRUE(ComputeArchReport((dir / "task.txt").string(), task));
-  EXPECT_TRUE(SameReport(ReadBytes(DataDir() / (spec.Name + ".txt")), ReadBytes(dir / "task.txt")));
+  EXPECT_TRUE(
+      SameReport(ReadBytes(DataDir() / (sample.Name + ".txt")), ReadBytes(dir / "task.txt")));
 }
 
 std::vector<std::string> Names() {
   std::vector<std::string> names;
-  for (const TTaskSpec& spec : GoldenTasks()) names.push_back(spec.Name);
+  for (const TTaskSpec& sample : GoldenTasks()) names.push_back(sample.Name);
   return names;
 }
 

@@ -38,12 +38,12 @@ TEST_F(ArchProgram, ReportFileThatCannotBeWrittenGivesItsMessageAndNoFlag) {
 }
 
 TEST_F(ArchProgram, RefusedTaskShowsItsMessageAndWritesNothing) {
-  TTaskSpec spec = GoldenTask("example");
-  spec.Tie = 1;
-  spec.Symmetry = 0;
-  spec.Slots = {"4", "1", "3"};  // the tie starts right of the key hinge
+  TTaskSpec sample = GoldenTask("example");
+  sample.Tie = 1;
+  sample.Symmetry = 0;
+  sample.Slots = {"4", "1", "3"};  // the tie starts right of the key hinge
   TArchTask task;
-  ASSERT_TRUE(EnterTask(spec, task));
+  ASSERT_TRUE(EnterTask(sample, task));
   const std::filesystem::path report = dir_ / "r.txt";
   EXPECT_FALSE(ComputeArchReport(report.string(), task));
   ASSERT_EQ(sink_.Messages.size(), 1u);
@@ -53,10 +53,10 @@ TEST_F(ArchProgram, RefusedTaskShowsItsMessageAndWritesNothing) {
 }
 
 TEST_F(ArchProgram, OverflowOfTheArithmeticStopsTheComputation) {
-  TTaskSpec spec = GoldenTask("example");
-  spec.Forces = {{1e38, 5}};  // a Real, but its moments are not
+  TTaskSpec sample = GoldenTask("example");
+  sample.Forces = {{1e38, 5}};  // a Real, but its moments are not
   TArchTask task;
-  ASSERT_TRUE(EnterTask(spec, task));
+  ASSERT_TRUE(EnterTask(sample, task));
   const std::filesystem::path report = dir_ / "r.txt";
   EXPECT_FALSE(ComputeArchReport(report.string(), task));
   ASSERT_EQ(sink_.Messages.size(), 1u);

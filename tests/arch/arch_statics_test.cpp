@@ -16,17 +16,17 @@ namespace arch_test {
 namespace {
 
 TTaskSpec Parabola(const std::string& span, const std::string& rise, const std::string& step) {
-  TTaskSpec spec;
-  spec.Name = "parabola";
-  spec.Span = span;
-  spec.Rise = rise;
-  spec.Step = step;
-  return spec;
+  TTaskSpec sample;
+  sample.Name = "parabola";
+  sample.Span = span;
+  sample.Rise = rise;
+  sample.Step = step;
+  return sample;
 }
 
-TArchSolution Solve(const TTaskSpec& spec) {
+TArchSolution Solve(const TTaskSpec& sample) {
   TArchTask task;
-  EXPECT_TRUE(EnterTask(spec, task));
+  EXPECT_TRUE(EnterTask(sample, task));
   return SolveArch(task);
 }
 
@@ -79,19 +79,19 @@ TEST(ArchStatics, WorkedExampleGivesTheNumbersOfTheHandCalculation) {
 }
 
 TEST(ArchStatics, GridEndsBeforeTheRightSupportUnlessASpecialPointLiesThere) {
-  TTaskSpec spec = Parabola("10", "3", "3");
-  spec.Symmetry = 0;
-  spec.Slots = {"9.5"};  // XC, appended after the last grid point
-  const TArchSolution s = Solve(spec);
+  TTaskSpec sample = Parabola("10", "3", "3");
+  sample.Symmetry = 0;
+  sample.Slots = {"9.5"};  // XC, appended after the last grid point
+  const TArchSolution s = Solve(sample);
   EXPECT_EQ(s.NS, 4);
   EXPECT_THAT(Abscissas(s), ::testing::ElementsAre(0, 3, 6, 9, 9.5));
   EXPECT_EQ(s.Rows.size(), 5u);
 }
 
 TEST(ArchStatics, ForceJustLeftOfASectionIsCountedOnlyFromTheNextSection) {
-  TTaskSpec spec = Parabola("10", "3", "1");
-  spec.Forces = {{10, 2.9995}};
-  const TArchSolution s = Solve(spec);
+  TTaskSpec sample = Parabola("10", "3", "1");
+  sample.Forces = {{10, 2.9995}};
+  const TArchSolution s = Solve(sample);
   EXPECT_EQ(s.SectionX.size(), 11u);  // not inserted: nearer than 0.001 to the section at 3
   EXPECT_EQ(s.Rows.size(), 11u);      // and no second row there
   const TArchRow at3 = RowsAt(s, 3).at(0);
@@ -101,11 +101,11 @@ TEST(ArchStatics, ForceJustLeftOfASectionIsCountedOnlyFromTheNextSection) {
 }
 
 TEST(ArchStatics, KeyHingeOnAGridPointGivesNoSecondRowWithoutALoadThere) {
-  TTaskSpec spec = Parabola("20", "5", "2");
-  spec.Symmetry = 0;
-  spec.Slots = {"8"};
-  spec.Forces = {{10, 14}};
-  const TArchSolution s = Solve(spec);
+  TTaskSpec sample = Parabola("20", "5", "2");
+  sample.Symmetry = 0;
+  sample.Slots = {"8"};
+  sample.Forces = {{10, 14}};
+  const TArchSolution s = Solve(sample);
   EXPECT_EQ(s.SectionX.size(), 11u);
   EXPECT_EQ(RowsAt(s, 8).size(), 1u);
   EXPECT_NEAR(RowsAt(s, 8)[0].M, 0, 1e-9);  // the key hinge carries no moment
@@ -114,19 +114,19 @@ TEST(ArchStatics, KeyHingeOnAGridPointGivesNoSecondRowWithoutALoadThere) {
 }
 
 TEST(ArchStatics, LoadStandingOnTheLastSectionMakesNoSecondRow) {
-  TTaskSpec spec = Parabola("20", "5", "2");
-  spec.Forces = {{10, 20}};
-  spec.Moments = {{3, 20}};
-  const TArchSolution s = Solve(spec);
+  TTaskSpec sample = Parabola("20", "5", "2");
+  sample.Forces = {{10, 20}};
+  sample.Moments = {{3, 20}};
+  const TArchSolution s = Solve(sample);
   EXPECT_EQ(s.Rows.size(), 11u);
   EXPECT_EQ(RowsAt(s, 20).size(), 1u);
 }
 
 TEST(ArchStatics, MomentOnASectionJumpsInTheSecondRowOnlyOnce) {
   // One moment on the section, one a little left of another section.
-  TTaskSpec spec = Parabola("20", "5", "2");
-  spec.Moments = {{6, 4}, {6, 7.9995}};
-  const TArchSolution s = Solve(spec);
+  TTaskSpec sample = Parabola("20", "5", "2");
+  sample.Moments = {{6, 4}, {6, 7.9995}};
+  const TArchSolution s = Solve(sample);
   for (double x : {4.0, 8.0}) {
     const std::vector<TArchRow> rows = RowsAt(s, x);
     ASSERT_EQ(rows.size(), 2u) << x;
@@ -138,25 +138,25 @@ TEST(ArchStatics, MomentOnASectionJumpsInTheSecondRowOnlyOnce) {
 }
 
 TEST(ArchStatics, CircleOnOneLevelHasTheRadiusOfItsChord) {
-  TTaskSpec spec = Parabola("24", "6", "2");
-  spec.Shape = kCircle;
-  const TArchSolution s = Solve(spec);
+  TTaskSpec sample = Parabola("24", "6", "2");
+  sample.Shape = kCircle;
+  const TArchSolution s = Solve(sample);
   EXPECT_NEAR(s.R, (6.0 * 6 + 12.0 * 12) / (2 * 6), 1e-9);
   EXPECT_NEAR(s.XV, 12, 1e-9);
 }
 
 TEST(ArchStatics, TieBetweenTheSupportHingesCorrectsEverySectionAndAddsNoRows) {
-  TTaskSpec spec = Parabola("20", "5", "2");
-  spec.Tie = 1;
-  spec.Slots = {"0", "0"};  // YD, YK
-  spec.Forces = {{10, 4}};
-  const TArchSolution s = Solve(spec);
+  TTaskSpec sample = Parabola("20", "5", "2");
+  sample.Tie = 1;
+  sample.Slots = {"0", "0"};  // YD, YK
+  sample.Forces = {{10, 4}};
+  const TArchSolution s = Solve(sample);
   EXPECT_FALSE(s.RaisedTie);
   EXPECT_DOUBLE_EQ(s.XD, 0);
   EXPECT_DOUBLE_EQ(s.XK, 20);
   EXPECT_EQ(s.Rows.size(), 12u);  // 11 sections and the force's second row
   // With a vertical support the tie takes the whole thrust: the same forces as without a tie.
-  TTaskSpec free = spec;
+  TTaskSpec free = sample;
   free.Tie = 0;
   free.Slots.clear();
   const TArchSolution t = Solve(free);
@@ -183,7 +183,7 @@ TEST(ArchStatics, RaisedTieEndsGiveTwoRowsEach) {
 // message that names the cause, before anything is computed.
 struct TRefusalCase {
   const char* Name;
-  TTaskSpec Spec;
+  TTaskSpec Sample;
   const char* Cause;  // a part of the message
 };
 
@@ -233,7 +233,7 @@ std::vector<TRefusalCase> RefusalCases() {
 TEST(ArchStatics, BoundaryTasksAreRefusedWithTheirCause) {
   for (const TRefusalCase& c : RefusalCases()) {
     TArchTask task;
-    ASSERT_TRUE(EnterTask(c.Spec, task)) << c.Name;
+    ASSERT_TRUE(EnterTask(c.Sample, task)) << c.Name;
     try {
       SolveArch(task);
       ADD_FAILURE() << c.Name << ": computed";

@@ -126,41 +126,41 @@ const std::vector<TTaskSpec>& GoldenTasks() {
 }
 
 const TTaskSpec& GoldenTask(const std::string& name) {
-  for (const TTaskSpec& spec : GoldenTasks()) {
-    if (spec.Name == name) return spec;
+  for (const TTaskSpec& sample : GoldenTasks()) {
+    if (sample.Name == name) return sample;
   }
   throw std::runtime_error("no golden task " + name);
 }
 
-bool EnterTask(const TTaskSpec& spec, TArchTask& task) {
+bool EnterTask(const TTaskSpec& sample, TArchTask& task) {
   task.ResetForNewData();
   TArchGeometryRecord& g = task.Geometry;
   g.Clear();
-  g.SetGroup(spec.Group);
-  g.SetSurname(spec.Surname);
-  g.SetShape(spec.Shape);
-  g.SetTie(spec.Tie);
-  g.SetSymmetry(spec.Symmetry);
-  g.SetLevels(spec.Levels);
-  g.SetAxisVertical(spec.AxisVertical);
-  g.SetSpanText(spec.Span);
-  g.SetRiseText(spec.Rise);
-  g.SetStepText(spec.Step);
+  g.SetGroup(sample.Group);
+  g.SetSurname(sample.Surname);
+  g.SetShape(sample.Shape);
+  g.SetTie(sample.Tie);
+  g.SetSymmetry(sample.Symmetry);
+  g.SetLevels(sample.Levels);
+  g.SetAxisVertical(sample.AxisVertical);
+  g.SetSpanText(sample.Span);
+  g.SetRiseText(sample.Rise);
+  g.SetStepText(sample.Step);
   if (TArchCheck failure = CheckArchGeometry(g, task.Values)) {
-    ADD_FAILURE() << spec.Name << ": " << failure->Flat();
+    ADD_FAILURE() << sample.Name << ": " << failure->Flat();
     return false;
   }
   PrepareLoadCountRecord(g, task.Values, task.Loads);
-  const size_t counts[kLoadKinds] = {spec.Forces.size(), spec.Moments.size(), spec.Uniform.size(),
-                                     spec.Triangular.size()};
+  const size_t counts[kLoadKinds] = {sample.Forces.size(), sample.Moments.size(),
+                                     sample.Uniform.size(), sample.Triangular.size()};
   for (int kind = 0; kind < kLoadKinds; ++kind) {
     task.Loads.SetCountText(kind, std::to_string(counts[kind]));
   }
-  for (size_t k = 0; k < spec.Slots.size(); ++k) {
-    task.Loads.SetSlotText(static_cast<int>(k) + 1, spec.Slots[k]);
+  for (size_t k = 0; k < sample.Slots.size(); ++k) {
+    task.Loads.SetSlotText(static_cast<int>(k) + 1, sample.Slots[k]);
   }
   if (TArchCheck failure = CheckArchLoadCounts(g, task.Loads, task.Values)) {
-    ADD_FAILURE() << spec.Name << ": " << failure->Flat();
+    ADD_FAILURE() << sample.Name << ": " << failure->Flat();
     return false;
   }
   bool exist = true;
@@ -176,15 +176,15 @@ bool EnterTask(const TTaskSpec& spec, TArchTask& task) {
       }
       std::vector<Real> values;
       if (TArchCheck failure = CheckLoadTablePage(p, texts, values)) {
-        ADD_FAILURE() << spec.Name << ": load field " << failure->Field;
+        ADD_FAILURE() << sample.Name << ": load field " << failure->Field;
         return false;
       }
       StoreLoadTablePage(task, p, values);
     }
     return true;
   };
-  return enter(kForces, spec.Forces) && enter(kMoments, spec.Moments) &&
-         enter(kUniform, spec.Uniform) && enter(kTriangular, spec.Triangular);
+  return enter(kForces, sample.Forces) && enter(kMoments, sample.Moments) &&
+         enter(kUniform, sample.Uniform) && enter(kTriangular, sample.Triangular);
 }
 
 std::filesystem::path DataDir() { return std::filesystem::path(STROYMEH_TEST_DATA) / "arch"; }

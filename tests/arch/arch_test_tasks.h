@@ -1,6 +1,5 @@
 // Arch tasks for the tests, typed in as the dialogs would take them, and the golden files.
 #pragma once
-#include "test_files.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "arch/arch_task.h"
+#include "test_files.h"
 
 namespace arch_test {
 
@@ -29,7 +29,7 @@ const TTaskSpec& GoldenTask(const std::string& name);
 
 // Fills the task as the geometry dialog, the load-count dialog and the load tables of a new-data
 // run would; every check must pass (a failure is reported through gtest and returns false).
-bool EnterTask(const TTaskSpec& spec, TArchTask& task);
+bool EnterTask(const TTaskSpec& sample, TArchTask& task);
 
 std::filesystem::path DataDir();  // tests/data/arch
 using test_support::ReadBytes;
