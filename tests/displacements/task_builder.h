@@ -2,6 +2,7 @@
 // TDisplacementTask as a new-data run would hold them before it saves and computes.
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,7 @@ struct TGoldenTask {
   bool Singular;  // the computation stops at a refused pivot
 };
 const std::vector<TGoldenTask>& GoldenTasks();
+// Test listings name a golden task by its name.
+inline void PrintTo(const TGoldenTask& task, std::ostream* out) { *out << task.Name; }
 
 }  // namespace displacement_test

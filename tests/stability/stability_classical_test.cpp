@@ -37,6 +37,9 @@ struct TClassicalCase {
   double High;
 };
 
+// Test listings name a case by its supports.
+void PrintTo(const TClassicalCase& c, std::ostream* out) { *out << c.Name; }
+
 class TClassicalTest : public ::testing::TestWithParam<TClassicalCase> {};
 
 TEST_P(TClassicalTest, ProgramFindsTheClassicalRoot) {
