@@ -27,6 +27,9 @@ struct TCase {
   bool Regular;
 };
 
+// Test listings name a case by its description.
+void PrintTo(const TCase& c, std::ostream* out) { *out << c.Name; }
+
 class TFactorisationTest : public ::testing::TestWithParam<TCase> {};
 
 TEST_P(TFactorisationTest, DeterminantAndInverse) {
