@@ -10,6 +10,7 @@
 
 #include "common/combinations.h"
 #include "common/cp866.h"
+#include "test_files.h"
 
 namespace {
 
@@ -81,8 +82,7 @@ std::vector<std::string> Printed(const std::function<void(TReportWriter&)>& prin
   EXPECT_TRUE(out.Open(path));
   print(out);
   EXPECT_TRUE(out.Close());
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = test_support::ReadBytes(path);
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < bytes.size()) {

@@ -7,17 +7,9 @@
 #include <sstream>
 
 #include "common/cp866.h"
+#include "test_files.h"
 
-namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(DocText, WritesCp866WithCrLf) {
   std::vector<std::string> errors;
@@ -60,9 +52,9 @@ TEST(DocText, FindsTheQuotedReportLines) {
 
 // The build writes the five instruction texts under the names the program opens.
 TEST(DocText, BuiltInstructionTexts) {
-  for (const char* name : {"Instr.doc", "Prawila.doc", "InstKvin.doc", "Insgav.doc",
-                           "Inbrusk.doc"}) {
-    const std::string image = ReadFile(std::string(STROYMEH_DATA_DIR) + "/" + name);
+  for (const char* name :
+       {"Instr.doc", "Prawila.doc", "InstKvin.doc", "Insgav.doc", "Inbrusk.doc"}) {
+    const std::string image = test_support::ReadBytes(std::string(STROYMEH_DATA_DIR) + "/" + name);
     ASSERT_GT(image.size(), 2000u) << name;
     ASSERT_EQ(image.substr(image.size() - 2), "\r\n") << name;
     size_t start = 0;

@@ -11,6 +11,7 @@
 
 #include "common/cp866.h"
 #include "doc_text.h"
+#include "test_files.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ const TExample kExamples[] = {
     {"Insgav.txt", "displacements.dat", "GVOT"},
     {"Inbrusk.txt", "stability.dat", "BRUS"},
 };
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Runs the program with the arguments, its output (both streams) into outPath; the exit status.
 int RunProgram(const std::vector<std::string>& args, const std::string& outPath) {
@@ -84,7 +78,7 @@ TEST_P(WorkedExample, QuotesTheReportOfCompute) {
   const std::string scratch = testing::TempDir() + "stroymeh_example_" + example.Signature;
   const std::string helpPath = scratch + "_help.txt";
   ASSERT_EQ(RunProgram({program, "--help"}, helpPath), 0);
-  if (ReadFile(helpPath).find(std::string("  ") + example.Signature + "  ") ==
+  if (test_support::ReadBytes(helpPath).find(std::string("  ") + example.Signature + "  ") ==
       std::string::npos) {
     GTEST_SKIP() << "compute has no program for " << example.Signature << " yet";
   }
@@ -97,17 +91,18 @@ TEST_P(WorkedExample, QuotesTheReportOfCompute) {
 
   std::vector<std::vector<std::string>> reportLines;
   {
-    const std::string text = Cp866ToUtf8(ReadFile(report));
+    const std::string text = Cp866ToUtf8(test_support::ReadBytes(report));
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) reportLines.push_back(Tokens(line));
   }
   const std::string doc = std::string(STROYMEH_SOURCE_DIR) + "/data/" + example.Doc;
-  const std::vector<TQuotedLine> quoted = QuotedLines(ReadFile(doc));
+  const std::vector<TQuotedLine> quoted = QuotedLines(test_support::ReadBytes(doc));
   EXPECT_GE(quoted.size(), 3u) << example.Doc << " quotes too little of its example";
   for (const TQuotedLine& q : quoted) {
     const std::vector<std::string> tokens = Tokens(q.Text);
     bool found = false;
-    for (const auto& line : reportLines) found = found || (!tokens.empty() && Contains(line, tokens));
+    for (const auto& line : reportLines)
+      found = found || (!tokens.empty() && Contains(line, tokens));
     EXPECT_TRUE(found) << example.Doc << ":" << q.Line << " quotes a line the report of "
                        << example.Data << " does not hold:\n"
                        << q.Text;

@@ -7,18 +7,12 @@
 #include "common/cp866.h"
 #include "common/stream.h"
 #include "help_source.h"
+#include "test_files.h"
 
 namespace {
 
 THelpSourceText Source(std::string text) { return {"zebrhl.txt", std::move(text)}; }
 THelpSourceText Required(std::string text) { return {"help_contexts.txt", std::move(text)}; }
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 }  // namespace
 
@@ -32,7 +26,9 @@ TEST(HelpCompiler, TurnsMarkupIntoTopics) {
                                         "Пролет L; см. {стрелу подъема:1140}   \n"
                                         "# a comment inside a topic\n"
                                         "Фигурные скобки: {{ и }}.\n"
-                                        "{" + full + ":1140} end\n"
+                                        "{" +
+                                        full +
+                                        ":1140} end\n"
                                         "\n"
                                         ".topic 1140   Стрела подъема  \n"
                                         "Ордината {вершины:1140} и {пролет:1139}.\r\n"),
@@ -46,8 +42,7 @@ TEST(HelpCompiler, TurnsMarkupIntoTopics) {
   ASSERT_NE(span, nullptr);
   EXPECT_EQ(span->Title, "Длина пролета");
   EXPECT_EQ(span->Lines, (std::vector<std::string>{"Пролет L; см. стрелу подъема",
-                                                   "Фигурные скобки: { и }.",
-                                                   full + " end"}));
+                                                   "Фигурные скобки: { и }.", full + " end"}));
   ASSERT_EQ(span->CrossRefs.size(), 2u);
   EXPECT_EQ(span->CrossRefs[0].Line, 0);
   EXPECT_EQ(span->CrossRefs[0].Column, 14);
@@ -91,8 +86,7 @@ TEST(HelpCompiler, NamesEveryFaultWithItsLine) {
   };
   for (const TCase& c : cases) {
     std::vector<std::string> errors;
-    EXPECT_TRUE(CompileHelp(Source(c.source), Required(c.required), &errors).empty())
-        << c.expected;
+    EXPECT_TRUE(CompileHelp(Source(c.source), Required(c.required), &errors).empty()) << c.expected;
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(c.expected)));
   }
 }
@@ -109,8 +103,10 @@ TEST(HelpCompiler, BuiltHelpFileCoversEveryRequiredContext) {
   const THelpFile file(std::string(STROYMEH_DATA_DIR) + "/zebrhl.hlp");
   ASSERT_TRUE(file.Ok()) << file.ErrorText();
   std::vector<std::string> errors;
-  const auto required = ParseRequiredContexts(
-      Required(ReadFile(std::string(STROYMEH_SOURCE_DIR) + "/data/help_contexts.txt")), &errors);
+  const auto required =
+      ParseRequiredContexts(Required(test_support::ReadBytes(std::string(STROYMEH_SOURCE_DIR) +
+                                                             "/data/help_contexts.txt")),
+                            &errors);
   ASSERT_THAT(errors, testing::IsEmpty());
   EXPECT_GT(required.size(), 100u);
   for (const TRequiredContext& r : required) {

@@ -13,21 +13,11 @@
 
 #include "common/data_file.h"
 #include "common/message_sink.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary) << text;
-}
 
 // A small program: its task is one line of text; the report is that text again.
 struct TFakeProgram {
@@ -54,7 +44,7 @@ struct TFakeProgram {
     p.Load = [this](const std::string& path) {
       Steps.push_back("load");
       if (!fs::exists(path)) return false;
-      Task = ReadFile(path);
+      Task = test_support::ReadBytes(path);
       return true;
     };
     p.Save = [this](const std::string& path) {
@@ -83,8 +73,9 @@ struct TFakeProgram {
 class TaskProtocolTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("protocol_" + std::to_string(getpid()) + "_" +
-                                         testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ =
+        fs::temp_directory_path() / ("protocol_" + std::to_string(getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "cwd");
     fs::create_directories(root_ / "tasks");
@@ -106,8 +97,8 @@ TEST_F(TaskProtocolTest, NewDataIsSavedCheckedAndReported) {
   auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing, false, true);
   const auto data = root_ / "tasks" / "beam.dat";
   EXPECT_TRUE(RunNewDataEntry(p, data, root_ / "tasks" / "beam.txt"));
-  EXPECT_EQ(ReadFile(data), "typed task");
-  EXPECT_EQ(ReadFile(root_ / "tasks" / "beam.txt"), "report of typed task");
+  EXPECT_EQ(test_support::ReadBytes(data), "typed task");
+  EXPECT_EQ(test_support::ReadBytes(root_ / "tasks" / "beam.txt"), "report of typed task");
   EXPECT_EQ(prog.Steps,
             (std::vector<std::string>{"reset", "input", "save", "check", "report", "free"}));
 }
@@ -129,13 +120,13 @@ TEST_F(TaskProtocolTest, CancelAndFailedCheckGiveWrittenFalse) {
 TEST_F(TaskProtocolTest, OldDataInAnotherDirectoryCorrectedWithBackupInCurrentDirectory) {
   TFakeProgram prog;
   const auto data = root_ / "tasks" / "beam.dat";
-  WriteFile(data, "old task");
-  WriteFile("beam.bak", "older backup");
+  test_support::WriteBytes(data, "old task");
+  test_support::WriteBytes("beam.bak", "older backup");
   sink_.Answers = {cmYes};
   auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing, false, true);
   EXPECT_TRUE(RunOldDataEntry(p, data, root_ / "tasks" / "beam.txt"));
-  EXPECT_EQ(ReadFile("beam.bak"), "old task");
-  EXPECT_EQ(ReadFile(data), "typed task");
+  EXPECT_EQ(test_support::ReadBytes("beam.bak"), "old task");
+  EXPECT_EQ(test_support::ReadBytes(data), "typed task");
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Text, "\r\r\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?");
   EXPECT_EQ(sink_.Messages[0].Options, 0x0301);
@@ -149,25 +140,34 @@ TEST_F(TaskProtocolTest, AnswersDecideEditingPerProgram) {
     std::vector<std::string> Steps;
   } cases[] = {
       // arch: Escape edits; No reports at once with neither backup nor save
-      {cmCancel, true, TTaskProtocol::TWithoutEditing::ReportAtOnce,
+      {cmCancel,
+       true,
+       TTaskProtocol::TWithoutEditing::ReportAtOnce,
        {"reset", "load", "edit", "save", "report", "free"}},
-      {cmNo, true, TTaskProtocol::TWithoutEditing::ReportAtOnce,
+      {cmNo,
+       true,
+       TTaskProtocol::TWithoutEditing::ReportAtOnce,
        {"reset", "load", "report", "free"}},
       // force method: only Yes edits; otherwise the loaded arrays are checked
-      {cmCancel, false, TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing,
+      {cmCancel,
+       false,
+       TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing,
        {"reset", "load", "check", "save", "report", "free"}},
       // stability: No still makes the backup and saves again
-      {cmNo, false, TTaskProtocol::TWithoutEditing::AsAfterEditing,
+      {cmNo,
+       false,
+       TTaskProtocol::TWithoutEditing::AsAfterEditing,
        {"reset", "load", "save", "report", "free"}},
   };
   for (const auto& c : cases) {
     TFakeProgram prog;
     const auto data = root_ / "tasks" / "t.dat";
-    WriteFile(data, "old");
+    test_support::WriteBytes(data, "old");
     fs::remove("t.bak");
     sink_.Answers = {c.Answer};
-    auto p = prog.Protocol(c.Without, c.EditUnlessNo, c.Without != TTaskProtocol::TWithoutEditing::AsAfterEditing &&
-                                                         c.Without != TTaskProtocol::TWithoutEditing::ReportAtOnce);
+    auto p = prog.Protocol(c.Without, c.EditUnlessNo,
+                           c.Without != TTaskProtocol::TWithoutEditing::AsAfterEditing &&
+                               c.Without != TTaskProtocol::TWithoutEditing::ReportAtOnce);
     EXPECT_TRUE(RunOldDataEntry(p, data, root_ / "tasks" / "t.txt"));
     EXPECT_EQ(prog.Steps, c.Steps) << c.Answer;
     const bool backedUp = c.Steps.size() > 4;
@@ -179,7 +179,7 @@ TEST_F(TaskProtocolTest, BackupThatCannotBeMadeStopsWithoutSavingAndKeepsTheOldF
   const auto data = root_ / "tasks" / "beam.dat";
   // An old "backup" that cannot be deleted (a directory with a file in it: even root fails).
   fs::create_directories("beam.bak");
-  WriteFile("beam.bak/keep", "x");
+  test_support::WriteBytes("beam.bak/keep", "x");
   // A data file on another file system than the current directory cannot be renamed into it.
   const fs::path shm = "/dev/shm";
   const bool otherFileSystem = fs::exists(shm) && [&] {
@@ -191,13 +191,13 @@ TEST_F(TaskProtocolTest, BackupThatCannotBeMadeStopsWithoutSavingAndKeepsTheOldF
   if (otherFileSystem) cases.push_back(remote);
   for (const auto& path : cases) {
     if (path == remote) fs::remove_all("beam.bak");
-    WriteFile(path, "old task");
+    test_support::WriteBytes(path, "old task");
     TFakeProgram prog;
     sink_.Messages.clear();
     sink_.Answers = {cmYes};
     auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
     EXPECT_FALSE(RunOldDataEntry(p, path, root_ / "tasks" / "beam.txt")) << path;
-    EXPECT_EQ(ReadFile(path), "old task") << path;
+    EXPECT_EQ(test_support::ReadBytes(path), "old task") << path;
     EXPECT_FALSE(fs::exists(root_ / "tasks" / "beam.txt"));
     ASSERT_EQ(sink_.Messages.size(), 2u) << path;
     EXPECT_EQ(sink_.Messages[1].Options, 0x0401);
@@ -210,11 +210,11 @@ TEST_F(TaskProtocolTest, BackupThatCannotBeMadeStopsWithoutSavingAndKeepsTheOldF
 
 TEST_F(TaskProtocolTest, DataFileNamedLikeItsBackupIsNotDeleted) {
   TFakeProgram prog;
-  WriteFile("beam.bak", "the only copy");
+  test_support::WriteBytes("beam.bak", "the only copy");
   sink_.Answers = {cmYes};
   auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
   EXPECT_FALSE(RunOldDataEntry(p, "beam.bak", "beam.txt"));
-  EXPECT_EQ(ReadFile("beam.bak"), "the only copy");
+  EXPECT_EQ(test_support::ReadBytes("beam.bak"), "the only copy");
 }
 
 TEST_F(TaskProtocolTest, FailedSaveIsReportedAndTheReportStillProduced) {
@@ -227,7 +227,7 @@ TEST_F(TaskProtocolTest, FailedSaveIsReportedAndTheReportStillProduced) {
   EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
   EXPECT_TRUE(fs::exists(root_ / "tasks" / "x.txt"));
 
-  WriteFile(root_ / "tasks" / "y.dat", "old");
+  test_support::WriteBytes(root_ / "tasks" / "y.dat", "old");
   sink_.Answers = {cmYes};
   EXPECT_TRUE(RunOldDataEntry(p, root_ / "tasks" / "y.dat", root_ / "tasks" / "y.txt"));
   EXPECT_EQ(sink_.Messages.back().Text, "Файл измененных данных не удалось сохранить");
@@ -261,12 +261,13 @@ TEST_F(TaskProtocolTest, WrongSignatureIsRefusedWithTheProgramsMessage) {
   auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
   UseRealDataFiles(p, prog, 0);
   const auto data = root_ / "tasks" / "other.dat";
-  WriteFile(data, std::string("\x04KVIN") + "rest of another program's file");
+  test_support::WriteBytes(data, std::string("\x04KVIN") + "rest of another program's file");
   EXPECT_FALSE(RunOldDataEntry(p, data, root_ / "tasks" / "other.txt"));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Файл данных не для программы \"ТЕСТ\"!!!");
   EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
-  EXPECT_EQ(ReadFile(data), std::string("\x04KVIN") + "rest of another program's file");
+  EXPECT_EQ(test_support::ReadBytes(data),
+            std::string("\x04KVIN") + "rest of another program's file");
   EXPECT_FALSE(fs::exists("other.bak"));
   EXPECT_FALSE(fs::exists(root_ / "tasks" / "other.txt"));
 }
@@ -282,7 +283,7 @@ TEST_F(TaskProtocolTest, SaveFailingUnderAFileSizeLimitKeepsThePreviousFile) {
   UseRealDataFiles(saver, old, 0);
   old.Task = "old task";
   ASSERT_TRUE(saver.Save(data));
-  const std::string before = ReadFile(data);
+  const std::string before = test_support::ReadBytes(data);
 
   const pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -299,15 +300,15 @@ TEST_F(TaskProtocolTest, SaveFailingUnderAFileSizeLimitKeepsThePreviousFile) {
     if (!RunNewDataEntry(p, data, report)) failures |= 1;
     if (sink.Messages.size() != 1 || sink.Messages[0].Text != "Файл данных не удалось сохранить")
       failures |= 2;
-    if (ReadFile(data) != before) failures |= 4;
-    if (ReadFile(report) != "report of typed task") failures |= 8;
+    if (test_support::ReadBytes(data) != before) failures |= 4;
+    if (test_support::ReadBytes(report) != "report of typed task") failures |= 8;
     _exit(failures);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not written, 2: message, 4: previous file, 8: report";
-  EXPECT_EQ(ReadFile(data), before);
+  EXPECT_EQ(test_support::ReadBytes(data), before);
   for (const auto& entry : fs::directory_iterator(root_ / "tasks")) {
     EXPECT_TRUE(entry.path() == data || entry.path() == report) << "left behind: " << entry.path();
   }
