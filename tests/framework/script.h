@@ -8,6 +8,7 @@
 #include "common/cp866.h"
 #include "framework/framework.h"
 #include "framework/terminal/virtual_terminal.h"
+#include "view_lookup.h"
 
 class TScript {
  public:
@@ -38,15 +39,6 @@ struct TAppFixture {
   std::unique_ptr<TApplication> app;
   TDesktop* Desktop() const { return TProgram::Desktop; }
 };
-
-// The subviews of a group of one type, in insertion order.
-template <class T>
-std::vector<T*> ViewsOf(TGroup* group) {
-  std::vector<T*> out;
-  for (TView* v : group->Subviews())
-    if (auto* t = dynamic_cast<T*>(v)) out.push_back(t);
-  return out;
-}
 
 // A dialog on the desktop of an application on the virtual screen. The dialog is inserted at
 // once, so that its views' screen positions are known before it runs.

@@ -17,6 +17,7 @@
 #include "shell/complex_app.h"
 #include "shell/shell_state.h"
 #include "test_files.h"
+#include "view_lookup.h"
 
 using TStep = std::function<void()>;
 
@@ -130,10 +131,7 @@ class TShellTest : public ::testing::Test {
   // The windows on the desktop, of one type, bottom first.
   template <class T>
   static std::vector<T*> Windows() {
-    std::vector<T*> out;
-    for (TView* v : TProgram::Desktop->Subviews())
-      if (auto* t = dynamic_cast<T*>(v)) out.push_back(t);
-    return out;
+    return ViewsOf<T>(TProgram::Desktop);
   }
 
   std::string Path(const std::string& name) const { return (Dir.Path() / name).string(); }

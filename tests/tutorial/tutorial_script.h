@@ -9,6 +9,7 @@
 
 #include "framework/framework.h"
 #include "framework/terminal/virtual_terminal.h"
+#include "view_lookup.h"
 
 struct TTutorialFixture {
   TVirtualTerminal term{80, 25};
@@ -16,14 +17,6 @@ struct TTutorialFixture {
 };
 
 inline TDialog* Top() { return dynamic_cast<TDialog*>(TView::TheTopView); }
-
-template <class T>
-std::vector<T*> ViewsOf(TGroup* group) {
-  std::vector<T*> out;
-  for (TView* v : group->Subviews())
-    if (auto* t = dynamic_cast<T*>(v)) out.push_back(t);
-  return out;
-}
 
 // The static texts of a group that are not labels.
 inline std::vector<TStaticText*> TextsOf(TGroup* group) {
