@@ -12,6 +12,8 @@
 
 namespace {
 
+TRect ToRect(const TFormRect& r) { return TRect(r.AX, r.AY, r.BX, r.BY); }
+
 // clang-format off
 const std::string kColumnPromptHead = "ВВОДИТЕ ";
 const std::string kBlockPromptHead = "ВВОДИТЕ  ";
@@ -26,7 +28,6 @@ const std::string kBlockSaveTitle = "~2~ Сохранить";
 const std::string kBlockBackTitle = "~1~ Вернуться";
 const std::string kPositiveHead = "ОШИБКА! Задано неположительное значение ";
 const std::string kPositiveTail = " участка.";
-const std::string kBadOrder = "Задан недопустимый порядок матрицы";
 const std::string kBlockHeading = "N   Столбец     Столбец     Столбец     Столбец     Столбец     Столбец ";
 const std::string kBlockNumbersLow = "       1           2           3           4           5           6   ";
 const std::string kBlockNumbersHigh = "       7           8           9          10          11          12   ";
@@ -264,8 +265,8 @@ TMatrixExit EnterVector(const TVectorForm& form, TArrayHandle& arr) {
     p.Bounds = TRect(3, 1, 78, lines + 10);
     p.Title = form.Title;
     p.Texts.push_back(
-        {form.PromptBounds, std::string(1, kCentre) + kColumnPromptHead + form.Prompt});
-    if (page > 0) p.Texts.push_back({form.ContinuationBounds, form.Continuation});
+        {ToRect(form.PromptBounds), std::string(1, kCentre) + kColumnPromptHead + form.Prompt});
+    if (page > 0) p.Texts.push_back({ToRect(form.ContinuationBounds), form.Continuation});
     p.Texts.push_back({TRect(3, 4, 74, 5), kGridHeading, true});
     for (int i = 0; i < count; ++i) {
       const int j = i / kLineEntries + 1;
@@ -280,7 +281,6 @@ TMatrixExit EnterVector(const TVectorForm& form, TArrayHandle& arr) {
   return RunPaged(paged, arr);
 }
 
-TEntryCheck ForceOrderCheck() { return RangeCheck(1, 6, {kBadOrder}, kOnNext | kOnSave); }
 
 // --- square-block form ---
 
@@ -465,4 +465,29 @@ TMatrixExit EnterElementMatrices(const TElementMatricesForm& form, TArrayHandle&
     }
   }
   return TMatrixExit::Saved;
+}
+
+namespace {
+
+class TScreenMatrixForms final : public TMatrixForms {
+ public:
+  TMatrixExit EnterColumns(const TColumnForm& form, TArrayHandle& arr) override {
+    return ::EnterColumns(form, arr);
+  }
+  TMatrixExit EnterVector(const TVectorForm& form, TArrayHandle& arr) override {
+    return ::EnterVector(form, arr);
+  }
+  TMatrixExit EnterBlock(const TBlockForm& form, TArrayHandle& arr) override {
+    return ::EnterBlock(form, arr);
+  }
+  TMatrixExit EnterElementMatrices(const TElementMatricesForm& form, TArrayHandle& arr) override {
+    return ::EnterElementMatrices(form, arr);
+  }
+};
+
+}  // namespace
+
+TMatrixForms& ScreenMatrixForms() {
+  static TScreenMatrixForms forms;
+  return forms;
 }

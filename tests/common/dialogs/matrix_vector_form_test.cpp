@@ -199,7 +199,7 @@ TEST_F(MatrixVectorFormTest, StabilityContinuationTextsAndLengthsOnBack) {
   form.Count = 49;
   form.Decimals = 2;
   form.Continuation = " продолжение";
-  form.ContinuationBounds = TRect(31, 3, 73, 4);
+  form.ContinuationBounds = TFormRect{31, 3, 73, 4};
   form.Checks = {PositiveCheck({"Длины элементов заданы неверно (неположительные). "})};
   Then([&](TVirtualTerminal& t) { t.PushKey(kbEnter); });  // zeros: refused
   Then([&](TVirtualTerminal& t) {
@@ -236,11 +236,11 @@ TEST_F(MatrixVectorFormTest, StabilityContinuationTextsAndLengthsOnBack) {
   coefficientForm.Prompt =
       "КОЭФФИЦИЕНТЫ, ВЫРАЖАЮЩИЕ ПРОДОЛЬНЫЕ СИЛЫ В ЭЛЕМЕНТАХ ЧЕРЕЗ ПАРАМЕТР НАГРУЗКИ F (для сжатых "
       "стержней коэффициенты положительные, для растянутых - отрицательные)";
-  coefficientForm.PromptBounds = TRect(2, 1, 73, 4);
+  coefficientForm.PromptBounds = TFormRect{2, 1, 73, 4};
   coefficientForm.Count = 49;
   coefficientForm.Decimals = 2;
   coefficientForm.Continuation = " продолжение";
-  coefficientForm.ContinuationBounds = TRect(60, 3, 73, 4);
+  coefficientForm.ContinuationBounds = TFormRect{60, 3, 73, 4};
   Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(Views<TStaticText>()[0]->GetBounds(), TRect(2, 1, 73, 4));
     t.PushKey(kbEnter);

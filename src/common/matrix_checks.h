@@ -49,3 +49,6 @@ TEntryCheck TypeOrderCheck(const TArrayHandle& orders,
 // Relative rigidities of the stability program: a negative one is asked about (anything but
 // "Нет" accepts it), a zero one refused.
 TEntryCheck RigidityCheck();
+
+// The order check of the force method's vectors of orders: 1 to 6 on Continue and Save.
+TEntryCheck ForceOrderCheck();

@@ -1,4 +1,4 @@
-#include "common/dialogs/matrix_checks.h"
+#include "common/matrix_checks.h"
 
 #include <string>
 #include <utility>
@@ -96,4 +96,8 @@ TEntryCheck RigidityCheck() {
     return -1;
   };
   return check;
+}
+
+TEntryCheck ForceOrderCheck() {
+  return RangeCheck(1, 6, {"Задан недопустимый порядок матрицы"}, kOnNext | kOnSave);
 }
