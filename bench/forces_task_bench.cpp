@@ -79,9 +79,9 @@ void BM_ComputeLargestTask(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   const std::string data = (dir / "largest.dat").string();
   const std::string report = (dir / "largest.txt").string();
-  if (!SaveTask(data, LargestTask())) state.SkipWithError("the data file could not be written");
+  if (!SaveForcesTask(data, LargestTask())) state.SkipWithError("the data file could not be written");
   for (auto _ : state) {
-    const bool written = ComputeForcesTaskFile(data, report);
+    const bool written = ComputeForcesFile(data, report);
     if (!written) state.SkipWithError("the report was not written");
     benchmark::DoNotOptimize(written);
   }

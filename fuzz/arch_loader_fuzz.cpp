@@ -10,7 +10,7 @@
 #include "arch/arch_data_file.h"
 #include "arch/arch_refusal.h"
 #include "arch/arch_report.h"
-#include "arch/arch_statics.h"
+#include "arch/arch_solution.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/report_writer.h"

@@ -10,8 +10,8 @@
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/stream.h"
-#include "displacements/displacement_computation.h"
-#include "displacements/displacement_file.h"
+#include "displacements/displacements_program.h"
+#include "displacements/displacements_data_file.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (!CreateAutomaticStiffness(task) || !AllocateDisplacementInputs(task)) return 0;
   try {
-    ComputeDisplacementTask(task, "/dev/null");
+    ComputeDisplacementReport(task, "/dev/null");
   } catch (const TApplicationEnd&) {
     const std::string pivot = RefusedPivotMessage(1);
     Require(sink.Last.compare(0, pivot.find("R(") + 2, pivot, 0, pivot.find("R(") + 2) == 0);

@@ -27,7 +27,7 @@ class TCheckingSink : public TMessageSink {
 
 std::vector<uint8_t> Body(const TForcesTask& task) {
   TMemoryStream out;
-  WriteTaskBody(out, task);
+  WriteForcesBody(out, task);
   return out.Data();
 }
 
@@ -40,19 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ReadSignature(stream) != kForcesSignature) return 0;
   TForcesTask task;
   std::string reason;
-  if (!ReadTaskBody(stream, task, reason) || !stream.Ok()) return 0;
+  if (!ReadForcesBody(stream, task, reason) || !stream.Ok()) return 0;
 
   // What was accepted is written back in a form that loads to the same task.
   const std::vector<uint8_t> written = Body(task);
   TMemoryStream again(written);
   TForcesTask reloaded;
-  Require(ReadTaskBody(again, reloaded, reason) && again.Ok() && again.AtEnd());
+  Require(ReadForcesBody(again, reloaded, reason) && again.Ok() && again.AtEnd());
   Require(Body(reloaded) == written);
 
   try {
     if (task.Counts.FlexMode == 1) FormFlexibilityBlocks(task);
     Require(CreateInputArrays(task));
-    ComputeAndReport(task, "/dev/null");
+    ComputeForcesReport(task, "/dev/null");
   } catch (const TComputationError&) {
   } catch (const TApplicationEnd&) {
     // Only the refused pivot ends the application here; the sink aborts on anything else.

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // enough for the solution never to address outside an array.
   if (task.Unknowns <= 8 && task.EndDisplacementCount <= 24 && task.Elements <= 16) {
     try {
-      WriteStabilityReport(task, "/dev/null");
+      ComputeStabilityReport(task, "/dev/null");
     } catch (const TApplicationEnd&) {
       std::abort();
     }

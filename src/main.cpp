@@ -33,13 +33,27 @@ constexpr int kExitNotWritten = 1;
 constexpr int kExitUsage = 2;
 constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 
+// The calculation programs, one line each: the `compute` half under the signature of its data
+// files, and the two task-run entries of its dialogs half under its program key (a program
+// without a screen yet has none, and the shell leaves its commands disabled).
+struct TProgramRegistration {
+  void (*Program)();
+  void (*Entries)();
+};
+constexpr TProgramRegistration kPrograms[] = {
+    {RegisterArchProgram, RegisterArchEntries},
+    {RegisterForcesProgram, nullptr},
+    {RegisterDisplacementProgram, nullptr},
+    {RegisterStabilityProgram, nullptr},
+};
+
 void RegisterPrograms() {
-  // ---- Each calculation program registers its `compute` entry here, one call a program. ----
-  RegisterArchProgram();
-  RegisterDisplacementsProgram();
-  RegisterForcesProgram();
-  RegisterStabilityProgram();
-  // ---- End of the program registrations. ----
+  for (const TProgramRegistration& program : kPrograms) program.Program();
+}
+
+void RegisterEntries() {
+  for (const TProgramRegistration& program : kPrograms)
+    if (program.Entries) program.Entries();
 }
 
 void PrintUsage(std::FILE* out) {
@@ -144,9 +158,7 @@ int RunInteractive() {
     return 1;
   }
   RegisterPrograms();
-  // ---- Each program's dialogs half registers its two task-run entries here. ----
-  RegisterArchEntries();
-  // ---- End of the task-run entries. ----
+  RegisterEntries();
   try {
     TComplexApp app(terminal.get());
     app.Run();

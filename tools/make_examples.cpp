@@ -11,8 +11,8 @@
 #include "arch/arch_data_file.h"
 #include "arch/arch_task.h"
 #include "common/arrays.h"
-#include "displacements/displacement_file.h"
-#include "displacements/displacement_task.h"
+#include "displacements/displacements_data_file.h"
+#include "displacements/displacements_task.h"
 #include "forces/forces_data_file.h"
 #include "forces/forces_solution.h"
 #include "forces/forces_task.h"
@@ -64,7 +64,7 @@ bool Arch(const std::string& path) {
   task.EnsureLoadCount(kForces, 1);
   task.SetLoadItem(kForceValues, 1, 10);
   task.SetLoadItem(kForceX, 1, 5);
-  return SaveArchData(path, task);
+  return SaveArchTask(path, task);
 }
 
 // Propped cantilever (clamped at A, roller at B), span 6, uniform load 10; one unknown (the
@@ -104,7 +104,7 @@ bool Forces(const std::string& path) {
   FillColumns(task.Lengths, 1, {6});
   FillColumns(task.Rigidities, 1, {1});
   FormFlexibilityBlocks(task);
-  return SaveTask(path, task);
+  return SaveForcesTask(path, task);
 }
 
 // Two-span beam A-B-C, spans 6, hinged at A and C: one unknown (the rotation at B), two elements
@@ -169,7 +169,7 @@ bool Stability(const std::string& path) {
   FillColumns(task.ElementLengths, 1, {4, 4});
   NewArray(task.EndDisplacementMatrix, task.EndDisplacementCount, 2, false, kEndDisplacementDelta);
   FillColumns(task.EndDisplacementMatrix, 5, {1, 0, 0, 1, 0, 0, 1, 0, 0, 0});
-  return SaveStabilityTask(task, path);
+  return SaveStabilityTask(path, task);
 }
 
 }  // namespace

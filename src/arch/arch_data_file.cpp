@@ -130,7 +130,7 @@ void WriteArchBody(TStream& stream, const TArchTask& task) {
   for (const TArrayHandle& list : task.Lists) PutArray(stream, list);
 }
 
-bool LoadArchData(const std::string& path, bool& collectionsExist, TArchTask& task) {
+bool LoadArchTask(const std::string& path, TArchTask& task, bool& collectionsExist) {
   auto loaded = std::make_unique<TArchTask>();
   loaded->Values.LastLoadKind = task.Values.LastLoadKind;
   const bool ok = LoadDataFile(
@@ -146,6 +146,6 @@ bool LoadArchData(const std::string& path, bool& collectionsExist, TArchTask& ta
   return true;
 }
 
-bool SaveArchData(const std::string& path, const TArchTask& task) {
+bool SaveArchTask(const std::string& path, const TArchTask& task) {
   return SaveDataFile(path, kArchSignature, [&](TStream& stream) { WriteArchBody(stream, task); });
 }

@@ -22,6 +22,6 @@ void WriteArchBody(TStream& stream, const TArchTask& task);
 // Loads the file into the task. Only a file that is accepted whole replaces the task's records,
 // values and lists (the old lists and work lists are freed then, and the flag set); after a
 // refusal the task is as it was. Messages through the sink.
-bool LoadArchData(const std::string& path, bool& collectionsExist, TArchTask& task = ArchTask());
+bool LoadArchTask(const std::string& path, TArchTask& task, bool& collectionsExist);
 // Saves the task; false when the file could not be written (no message: the entries word it).
-bool SaveArchData(const std::string& path, const TArchTask& task = ArchTask());
+bool SaveArchTask(const std::string& path, const TArchTask& task = ArchTask());

@@ -3,7 +3,7 @@
 #include "arch/arch_data_file.h"
 #include "arch/arch_refusal.h"
 #include "arch/arch_report.h"
-#include "arch/arch_statics.h"
+#include "arch/arch_solution.h"
 #include "common/commands.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
@@ -40,7 +40,7 @@ bool ComputeArchReport(const std::string& resultPath, TArchTask& task) {
 bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath) {
   TArchTask& task = ArchTask();
   static bool collectionsExist = false;
-  if (!LoadArchData(dataPath, collectionsExist, task)) return false;
+  if (!LoadArchTask(dataPath, task, collectionsExist)) return false;
   return ComputeArchReport(reportPath, task);
 }
 

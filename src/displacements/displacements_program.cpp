@@ -1,16 +1,81 @@
 #include "displacements/displacements_program.h"
 
+#include "common/commands.h"
+#include "common/errors.h"
+#include "common/message_sink.h"
 #include "common/registry.h"
-#include "displacements/displacement_computation.h"
-#include "displacements/displacement_file.h"
+#include "common/report_writer.h"
+#include "displacements/displacements_data_file.h"
+#include "displacements/displacements_report.h"
+#include "displacements/displacements_solution.h"
+
+namespace {
+
+constexpr uint16_t kErrorOptions = mfError | mfOKButton;
+
+// The solution and its report in step: each section is written once its arrays are formed.
+// False when an array of the solution cannot be created.
+bool SolveAndReport(TDisplacementTask& task, TReportWriter& out) {
+  WriteInputEcho(out, task);
+  if (task.AutoStiffness()) FormStiffnessMatrices(task);
+  if (task.ThroughK()) FormUnitEndForces(task);
+  FormExternalStiffness(task);
+  WriteResultsHeader(out, task);
+  WriteExternalStiffness(out, task);
+  FormFreeTerms(task);
+  WriteFreeTerms(out, task);
+  const TSolveResult solved = SolveForUnknowns(task);
+  if (!solved.Ok) {
+    ShowMessage(RefusedPivotMessage(solved.RefusedPivot), kErrorOptions);
+    throw TApplicationEnd();
+  }
+  WriteUnknowns(out, task);
+  if (!FormUnknownEndForces(task) || !FormEndForces(task)) return false;
+  WriteEndForces(out, task);
+  if (!task.HasCombinations()) return true;
+  if (task.TypedCombinations()) WriteCombinationEcho(out, task);
+  if (!PrepareCombinations(task)) return false;
+  FormCombinationForces(task);
+  WriteForcesByCombinations(out, task);
+  WriteDesignForces(out, task);
+  return true;
+}
+
+}  // namespace
+
+std::string RefusedPivotMessage(int pivot) {
+  const std::string k = std::to_string(pivot);
+  return std::string{kNewLine, kCentre} + "РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О:" + kNewLine +
+         kCentre + "СОБСТВЕННАЯ РЕАКЦИЯ R(" + k + "," + k + ") ОТРИЦАТЕЛЬНАЯ!";
+}
+
+bool ComputeDisplacementReport(TDisplacementTask& task, const std::string& reportPath) {
+  if (!AllocateDisplacementResults(task)) return false;
+  TReportWriter out;
+  if (!out.Open(reportPath)) {
+    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath});
+    return false;
+  }
+  bool solved = false;
+  try {
+    solved = SolveAndReport(task, out);
+  } catch (const TComputationError& error) {
+    out.Close();
+    ShowMessage(std::string{kNewLine, kCentre} + "%s", kErrorOptions, {error.what()});
+    return false;
+  }
+  const bool written = out.Close();
+  if (!written) ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath});
+  return solved && written;
+}
 
 bool ComputeDisplacementFile(const std::string& dataPath, const std::string& reportPath) {
   TDisplacementTask task;
   if (!LoadDisplacementTask(dataPath, task)) return false;
   if (!AllocateDisplacementInputs(task)) return false;
-  return ComputeDisplacementTask(task, reportPath);
+  return ComputeDisplacementReport(task, reportPath);
 }
 
-void RegisterDisplacementsProgram() {
+void RegisterDisplacementProgram() {
   RegisterProgram({kDisplacementSignature, "метод перемещений", ComputeDisplacementFile});
 }

@@ -2,8 +2,24 @@
 #pragma once
 #include <string>
 
+#include "displacements/displacements_task.h"
+
+// Creates the result arrays (when still absent), then computes and writes the report into
+// reportPath, section by section as the solution goes. Returns the written flag:
+//  - false when an array cannot be created (its message shown; the report ends at the block
+//    that needed it), when the report cannot be written, or when the arithmetic cannot go on
+//    (the report is closed, then the reason is shown);
+//  - a refused pivot of the canonical equations shows its two-line message and throws
+//    TApplicationEnd: the report stays as far as it got.
+// The arrays are left to the caller, which destroys them when the run ends.
+bool ComputeDisplacementReport(TDisplacementTask& task, const std::string& reportPath);
+
+// The message of a refused pivot k of [R].
+std::string RefusedPivotMessage(int pivot);
+
+
 // Registers the program under the signature "GVOT".
-void RegisterDisplacementsProgram();
+void RegisterDisplacementProgram();
 
 // Loads the data file (it is only read), creates the input arrays it lacks, computes and writes
 // the report, as an old-data run without correction does but with no backup and no save.

@@ -94,7 +94,7 @@ bool DeriveCounts(const THeaderRecord& header, const TSecondRecord& second, TFor
   return true;
 }
 
-bool ReadTaskBody(TStream& stream, TForcesTask& task, std::string& reason) {
+bool ReadForcesBody(TStream& stream, TForcesTask& task, std::string& reason) {
   task.Header.Read(stream);
   task.Second.Read(stream);
   if (!stream.Ok()) return false;
@@ -115,7 +115,7 @@ bool ReadTaskBody(TStream& stream, TForcesTask& task, std::string& reason) {
   return stream.Ok();
 }
 
-void WriteTaskBody(TStream& stream, const TForcesTask& task) {
+void WriteForcesBody(TStream& stream, const TForcesTask& task) {
   task.Header.Write(stream);
   task.Second.Write(stream);
   for (TInputArray which : kInputArrays) {
@@ -123,16 +123,16 @@ void WriteTaskBody(TStream& stream, const TForcesTask& task) {
   }
 }
 
-bool SaveTask(const std::string& fileName, const TForcesTask& task) {
+bool SaveForcesTask(const std::string& fileName, const TForcesTask& task) {
   return SaveDataFile(fileName, kForcesSignature,
-                      [&](TStream& stream) { WriteTaskBody(stream, task); });
+                      [&](TStream& stream) { WriteForcesBody(stream, task); });
 }
 
-bool LoadTask(const std::string& fileName, TForcesTask& task) {
+bool LoadForcesTask(const std::string& fileName, TForcesTask& task) {
   TForcesTask loaded;
   if (!LoadDataFile(fileName, kForcesSignature, kForcesProgramName,
                     [&](TStream& stream, std::string& reason) {
-                      return ReadTaskBody(stream, loaded, reason);
+                      return ReadForcesBody(stream, loaded, reason);
                     }))
     return false;
   if (loaded.Counts.FlexMode == 1) FormFlexibilityBlocks(loaded);

@@ -8,19 +8,19 @@
 
 // Writes the task (through a temporary file renamed over the name when complete). False when the
 // file could not be written; shows no message (the entries word the failure).
-bool SaveTask(const std::string& fileName, const TForcesTask& task);
+bool SaveForcesTask(const std::string& fileName, const TForcesTask& task);
 // The body after the signature, for tests and the fuzz target.
-void WriteTaskBody(TStream& stream, const TForcesTask& task);
+void WriteForcesBody(TStream& stream, const TForcesTask& task);
 
 // Reads the task. On success the task holds the records, the counts and the arrays, with [B]
 // formed again from the lengths and rigidities when FlexMode = 1. A wrong signature, a file
 // that cannot be opened, a truncated file, or one whose counts and arrays disagree (so that the
 // computation would address outside an array) are refused with their message; the task is then
 // left as it was. May throw TComputationError when the flexibility blocks cannot be formed.
-bool LoadTask(const std::string& fileName, TForcesTask& task);
+bool LoadForcesTask(const std::string& fileName, TForcesTask& task);
 // The body after the signature: true and the task filled, or false with the reason (an empty
 // reason for a truncated stream).
-bool ReadTaskBody(TStream& stream, TForcesTask& task, std::string& reason);
+bool ReadForcesBody(TStream& stream, TForcesTask& task, std::string& reason);
 
 // The counts from the two records as the header checks derive them; false with the reason when
 // a record holds what the header dialogs never accept and the computation could not use.

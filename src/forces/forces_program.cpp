@@ -8,19 +8,19 @@
 #include "forces/forces_report.h"
 #include "forces/forces_task.h"
 
-bool ComputeForcesTaskFile(const std::string& dataPath, const std::string& reportPath) {
+bool ComputeForcesFile(const std::string& dataPath, const std::string& reportPath) {
   TForcesTask task;
   try {
-    if (!LoadTask(dataPath, task)) return false;
+    if (!LoadForcesTask(dataPath, task)) return false;
   } catch (const TComputationError& error) {
     // The flexibility blocks formed from the lengths and rigidities overflowed.
     ShowMessage(std::string{kNewLine, kCentre} + "%s", mfError | mfOKButton, {error.what()});
     return false;
   }
   if (!CreateInputArrays(task)) return false;
-  return ComputeAndReport(task, reportPath);
+  return ComputeForcesReport(task, reportPath);
 }
 
 void RegisterForcesProgram() {
-  RegisterProgram({kForcesSignature, "метод сил", ComputeForcesTaskFile});
+  RegisterProgram({kForcesSignature, "метод сил", ComputeForcesFile});
 }

@@ -248,13 +248,13 @@ void PrintDesignForces(TReportWriter& out, const std::vector<TDesignForce>& desi
   out.Line(Blanks(9) + "ПРИМЕЧАНИЕ: В СКОБКАХ УКАЗАНЫ НОМЕРА СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ.");
 }
 
-bool ComputeAndReport(TForcesTask& task, const std::string& reportPath) {
+bool ComputeForcesReport(TForcesTask& task, const std::string& reportPath) {
   TForcesResults res;
   if (!CreateResultArrays(task, res)) return false;
-  return ComputeAndReport(task, res, reportPath);
+  return ComputeForcesReport(task, res, reportPath);
 }
 
-bool ComputeAndReport(TForcesTask& task, TForcesResults& res, const std::string& reportPath) {
+bool ComputeForcesReport(TForcesTask& task, TForcesResults& res, const std::string& reportPath) {
   TReportWriter out;
   if (!out.Open(reportPath)) {
     ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath});

@@ -14,10 +14,10 @@
 // then ends where it got), or when the arithmetic overflows (the report is closed, the reason
 // shown). A refused pivot of the canonical equations shows its message and throws
 // TApplicationEnd, leaving the report with its echo.
-bool ComputeAndReport(TForcesTask& task, const std::string& reportPath);
+bool ComputeForcesReport(TForcesTask& task, const std::string& reportPath);
 // The same with the work arrays already made by CreateResultArrays (an entry that creates them
 // before it saves the task).
-bool ComputeAndReport(TForcesTask& task, TForcesResults& results, const std::string& reportPath);
+bool ComputeForcesReport(TForcesTask& task, TForcesResults& results, const std::string& reportPath);
 
 // The flexibility blocks printed row by row: "B[" i "]=" and the n x n values of block i as
 // 7:3, nine a line, continuation lines starting with 6 blanks. The blocks have the orders of

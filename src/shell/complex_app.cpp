@@ -11,9 +11,7 @@
 #include "shell/shell_state.h"
 #include "shell/startup_notice.h"
 #include "shell/task_flows.h"
-#ifdef STROYMEH_HAVE_TUTORIAL
 #include "tutorial/dialog_tutorial.h"
-#endif
 
 namespace {
 
@@ -130,9 +128,7 @@ void TComplexApp::HandleEvent(TEvent& event) {
       ShowCatalogue();
       break;
     case cmTutorial:
-#ifdef STROYMEH_HAVE_TUTORIAL
       RunDialogTutorial();
-#endif
       break;
     case cmArchOld:
       RunOldDataFlow(kArchKey);

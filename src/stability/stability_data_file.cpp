@@ -32,7 +32,7 @@ bool HoldsElements(const TArrayHandle& handle, int elements) {
 
 }  // namespace
 
-bool SaveStabilityTask(const TStabilityTask& task, const std::string& path) {
+bool SaveStabilityTask(const std::string& path, const TStabilityTask& task) {
   return SaveDataFile(path, kStabilitySignature, [&task](TStream& stream) {
     task.Header.Image().Write(stream);
     PutArray(stream, task.ElementTypes);
@@ -108,7 +108,7 @@ bool ReadStabilityTask(TStream& stream, TStabilityTask& task, std::string& reaso
   return true;
 }
 
-bool LoadStabilityTask(TStabilityTask& task, const std::string& path) {
+bool LoadStabilityTask(const std::string& path, TStabilityTask& task) {
   try {
     return LoadDataFile(path, kStabilitySignature, kStabilityProgramName,
                         [&task](TStream& stream, std::string& reason) {

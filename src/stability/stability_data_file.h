@@ -7,12 +7,12 @@
 #include "stability/stability_task.h"
 
 // Writes the task; false when the file could not be written completely (no message).
-bool SaveStabilityTask(const TStabilityTask& task, const std::string& path);
+bool SaveStabilityTask(const std::string& path, const TStabilityTask& task);
 
 // Reads the task. On success the header, nk, M, EndDisplacementCount and the five arrays hold the
 // file's task (the work arrays of an earlier task are freed); on failure the task is left as it
 // was and a message has been shown.
-bool LoadStabilityTask(TStabilityTask& task, const std::string& path);
+bool LoadStabilityTask(const std::string& path, TStabilityTask& task);
 
 // The body after the signature, read into task (used by LoadStabilityTask and the fuzz target).
 // False with a reason for the student when the file is truncated or damaged or its arrays do not

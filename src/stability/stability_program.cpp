@@ -7,8 +7,8 @@
 
 bool ComputeStabilityFile(const std::string& dataPath, const std::string& reportPath) {
   TStabilityTask task;
-  if (!LoadStabilityTask(task, dataPath)) return false;
-  const bool written = WriteStabilityReport(task, reportPath);
+  if (!LoadStabilityTask(dataPath, task)) return false;
+  const bool written = ComputeStabilityReport(task, reportPath);
   DisposeStabilityArrays(task);
   return written;
 }

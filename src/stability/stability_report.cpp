@@ -280,7 +280,7 @@ class TStabilityReport {
 
 }  // namespace
 
-bool WriteStabilityReport(TStabilityTask& task, const std::string& reportPath) {
+bool ComputeStabilityReport(TStabilityTask& task, const std::string& reportPath) {
   if (!Computable(task)) return false;
   if (!CreateStabilityWorkArrays(task)) return false;
   TReportWriter out;

@@ -10,4 +10,4 @@
 // element, no solution). False, after a message, when the task cannot be computed (a rigidity or
 // a length of 0; no room for the work arrays), when the results file cannot be written, or when
 // the arithmetic overflowed (the report is then closed as far as it got).
-bool WriteStabilityReport(TStabilityTask& task, const std::string& reportPath);
+bool ComputeStabilityReport(TStabilityTask& task, const std::string& reportPath);

@@ -10,7 +10,7 @@
 
 #include "arch/arch_checks.h"
 #include "arch/arch_program.h"
-#include "arch/arch_statics.h"
+#include "arch/arch_solution.h"
 #include "arch_test_tasks.h"
 #include "common/message_sink.h"
 #include "common/real.h"
@@ -96,7 +96,7 @@ class ArchDataFile : public ::testing::Test {
 TEST_F(ArchDataFile, HandBuiltFileGivesTheTaskValues) {
   TArchTask task;
   bool exist = false;
-  ASSERT_TRUE(LoadArchData(Write("hand.dat", HandBuiltFile()), exist, task));
+  ASSERT_TRUE(LoadArchTask(Write("hand.dat", HandBuiltFile()), task, exist));
   EXPECT_TRUE(exist);
   EXPECT_EQ(task.Geometry.Group(), "СТ");
   EXPECT_EQ(task.Geometry.Surname(), "Петр");
@@ -119,7 +119,7 @@ TEST_F(ArchDataFile, HandBuiltFileGivesTheTaskValues) {
   // An unused slot that holds no number gives W = 0.
   std::string bytes = HandBuiltFile();
   PutString(bytes, kLoads + 34, "--");
-  ASSERT_TRUE(LoadArchData(Write("hand2.dat", bytes), exist, task));
+  ASSERT_TRUE(LoadArchTask(Write("hand2.dat", bytes), task, exist));
   EXPECT_EQ(task.Values.W, 0);
 }
 
@@ -129,7 +129,7 @@ TEST_F(ArchDataFile, SymmetricArchTakesItsKeyHingeAtMidSpan) {
   PutString(bytes, kLoads + 25, "4");
   TArchTask task;
   bool exist = false;
-  ASSERT_TRUE(LoadArchData(Write("sym.dat", bytes), exist, task));
+  ASSERT_TRUE(LoadArchTask(Write("sym.dat", bytes), task, exist));
   EXPECT_EQ(task.Values.XC, 10);
   EXPECT_EQ(task.Values.YB, 0);
 }
@@ -146,9 +146,9 @@ TEST_F(ArchDataFile, LoadAndSaveKeepEveryByte) {
   bytes.replace(kLists, ListBytes({9, 8, 7}).size(), ListBytes({9, 8, 7}, 23, 7));
   TArchTask task;
   bool exist = false;
-  ASSERT_TRUE(LoadArchData(Write("in.dat", bytes), exist, task));
+  ASSERT_TRUE(LoadArchTask(Write("in.dat", bytes), task, exist));
   const std::string out = (dir_ / "out.dat").string();
-  ASSERT_TRUE(SaveArchData(out, task));
+  ASSERT_TRUE(SaveArchTask(out, task));
   EXPECT_EQ(ReadBytes(out), bytes);
 }
 
@@ -160,11 +160,11 @@ TEST_F(ArchDataFile, LoweredCountKeepsTheListsAndComputesWithTheCount) {
   task.Loads.SetCountText(kForces, "2");
   ASSERT_FALSE(CheckArchLoadCounts(task.Geometry, task.Loads, task.Values));
   const std::string path = (dir_ / "lowered.dat").string();
-  ASSERT_TRUE(SaveArchData(path, task));
+  ASSERT_TRUE(SaveArchTask(path, task));
 
   TArchTask loaded;
   bool exist = false;
-  ASSERT_TRUE(LoadArchData(path, exist, loaded));
+  ASSERT_TRUE(LoadArchTask(path, loaded, exist));
   EXPECT_EQ(loaded.Values.NF(), 2);
   EXPECT_EQ(loaded.ListSize(kForceValues), 5);
   const TArchSolution s = SolveArch(loaded);
@@ -222,12 +222,12 @@ std::vector<TDamage> Damages() {
 TEST_F(ArchDataFile, DamagedFilesAreRefusedWithoutPartialData) {
   TArchTask task;
   bool exist = false;
-  ASSERT_TRUE(LoadArchData(Write("good.dat", HandBuiltFile()), exist, task));
+  ASSERT_TRUE(LoadArchTask(Write("good.dat", HandBuiltFile()), task, exist));
   for (const TDamage& damage : Damages()) {
     std::string bytes = HandBuiltFile();
     damage.Apply(bytes);
     sink_.Messages.clear();
-    EXPECT_FALSE(LoadArchData(Write("bad.dat", bytes), exist, task)) << damage.Name;
+    EXPECT_FALSE(LoadArchTask(Write("bad.dat", bytes), task, exist)) << damage.Name;
     ASSERT_EQ(sink_.Messages.size(), 1u) << damage.Name;
     EXPECT_THAT(sink_.Messages[0].Text, HasSubstr("Файл данных повреждён")) << damage.Name;
     EXPECT_THAT(sink_.Messages[0].Text, HasSubstr(damage.Reason)) << damage.Name;
@@ -243,7 +243,7 @@ TEST_F(ArchDataFile, EveryTruncationIsRefused) {
   for (size_t length = 0; length < whole.size(); ++length) {
     TArchTask task;
     bool exist = false;
-    EXPECT_FALSE(LoadArchData(Write("cut.dat", whole.substr(0, length)), exist, task)) << length;
+    EXPECT_FALSE(LoadArchTask(Write("cut.dat", whole.substr(0, length)), task, exist)) << length;
     EXPECT_FALSE(exist) << length;
   }
 }
@@ -253,7 +253,7 @@ TEST_F(ArchDataFile, AnotherProgramsFileIsRefusedWithTheArchName) {
   std::memcpy(&bytes[1], "KVIN", 4);
   TArchTask task;
   bool exist = false;
-  EXPECT_FALSE(LoadArchData(Write("kvin.dat", bytes), exist, task));
+  EXPECT_FALSE(LoadArchTask(Write("kvin.dat", bytes), task, exist));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Файл данных не для программы \"ЗЕБР\"!!!");
 }
@@ -261,11 +261,11 @@ TEST_F(ArchDataFile, AnotherProgramsFileIsRefusedWithTheArchName) {
 TEST_F(ArchDataFile, LoadFreesAndRecreatesTheListsOfTheLastRun) {
   TArchTask task;
   bool exist = false;
-  ASSERT_TRUE(LoadArchData(Write("a.dat", HandBuiltFile()), exist, task));
+  ASSERT_TRUE(LoadArchTask(Write("a.dat", HandBuiltFile()), task, exist));
   task.EnsureLoadCount(kMoments, 4);
   ASSERT_TRUE(ComputeArchReport((dir_ / "a.txt").string(), task));
   EXPECT_FALSE(task.Solution.Rows.empty());
-  ASSERT_TRUE(LoadArchData((DataDir() / "example.dat").string(), exist, task));
+  ASSERT_TRUE(LoadArchTask((DataDir() / "example.dat").string(), task, exist));
   EXPECT_TRUE(exist);
   EXPECT_EQ(task.ListSize(kMomentValues), 0);
   EXPECT_TRUE(task.Solution.Rows.empty());

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "arch/arch_statics.h"
+#include "arch/arch_solution.h"
 #include "arch_test_tasks.h"
 
 namespace arch_test {

@@ -25,7 +25,7 @@ TEST_P(ArchGolden, TypedTaskSavesAndReportsAsTheGoldens) {
   TTempDir dir;
   TArchTask task;
   ASSERT_TRUE(EnterTask(sample, task));
-  ASSERT_TRUE(SaveArchData((dir / "task.dat").string(), task));
+  ASSERT_TRUE(SaveArchTask((dir / "task.dat").string(), task));
   ASSERT_TRUE(ComputeArchReport((dir / "task.txt").string(), task));
   EXPECT_TRUE(sink.Messages.empty());
   const std::filesystem::path dat = DataDir() / (sample.Name + ".dat");
@@ -45,7 +45,7 @@ TEST_P(ArchGolden, GoldenDataFileReportsAsTheGolden) {
   TTempDir dir;
   TArchTask task;
   bool exist = false;
-  ASSERT_TRUE(LoadArchData((DataDir() / (sample.Name + ".dat")).string(), exist, task));
+  ASSERT_TRUE(LoadArchTask((DataDir() / (sample.Name + ".dat")).string(), task, exist));
   EXPECT_TRUE(exist);
   ASSERT_TRUE(ComputeArchReport((dir / "task.txt").string(), task));
   EXPECT_TRUE(

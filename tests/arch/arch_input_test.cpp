@@ -239,7 +239,7 @@ TEST_F(ArchInput, AllCountsZeroSkipTheTables) {
 }
 
 TEST_F(ArchInput, EditModeShowsTheLoadedTask) {
-  ASSERT_TRUE(LoadArchData((DataDir() / "circle_levels.dat").string(), exist_, task_));
+  ASSERT_TRUE(LoadArchTask((DataDir() / "circle_levels.dat").string(), task_, exist_));
   views_.Geometry = {[](TArchGeometryRecord& g) {
     EXPECT_EQ(g.Surname(), "Петрова");
     return cmOK;

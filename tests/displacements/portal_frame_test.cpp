@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "common/message_sink.h"
-#include "displacements/displacement_computation.h"
+#include "displacements/displacements_program.h"
 #include "golden.h"
 #include "task_builder.h"
 
@@ -151,7 +151,7 @@ TEST(PortalFrame, ProgramAgreesWithTheAssembledFrame) {
   TScopedSink scoped(&sink);
   TScratchDir dir;
   TDisplacementTask task = BuildTask(PortalFrameTask());
-  ASSERT_TRUE(ComputeDisplacementTask(task, (dir / "frame.txt").string()));
+  ASSERT_TRUE(ComputeDisplacementReport(task, (dir / "frame.txt").string()));
 
   const std::array<TMember, 3> members = {{{0, 0, 0, kH, kColumnI * kH, -1, 0},
                                            {0, kH, kL, kH, kBeamI * kL, 0, 1},

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "displacements/displacement_task.h"
+#include "displacements/displacements_task.h"
 
 namespace displacement_test {
 

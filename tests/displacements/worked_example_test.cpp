@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "common/message_sink.h"
-#include "displacements/displacement_computation.h"
+#include "displacements/displacements_program.h"
 #include "golden.h"
 #include "task_builder.h"
 
@@ -42,7 +42,7 @@ TEST(WorkedExample, ComputesToTheNumbersTheInstructionQuotes) {
   TScopedSink scoped(&sink);
   TScratchDir dir;
   TDisplacementTask task = BuildTask(d);
-  ASSERT_TRUE(ComputeDisplacementTask(task, (dir / "example.txt").string()));
+  ASSERT_TRUE(ComputeDisplacementReport(task, (dir / "example.txt").string()));
   const std::vector<std::string> report = ReportLines(ReadBytes(dir / "example.txt"));
   for (const std::string& line : quoted) {
     EXPECT_NE(std::find(report.begin(), report.end(), line), report.end()) << "|" << line << "|";

@@ -95,7 +95,7 @@ TEST(ForcesClosedForm, ProppedCantileverGivesTheClassicalReactionAndMoments) {
   TScopedSink scoped(&sink);
   TForcesTask task = ProppedCantilever();
   const std::string path = (dir / "beam.txt").string();
-  ASSERT_TRUE(ComputeAndReport(task, path));
+  ASSERT_TRUE(ComputeForcesReport(task, path));
   EXPECT_TRUE(sink.Messages.empty());
   const std::string report = forces_test::ReadBytes(path);
 

@@ -21,15 +21,15 @@ std::string GoldenData(const std::string& name) { return ReadBytes(GoldenDir() /
 
 TForcesTask LoadGolden(const std::string& name) {
   TForcesTask task;
-  EXPECT_TRUE(LoadTask((GoldenDir() / (name + ".dat")).string(), task)) << name;
+  EXPECT_TRUE(LoadForcesTask((GoldenDir() / (name + ".dat")).string(), task)) << name;
   return task;
 }
 
-// The data file of a task as SaveTask writes it.
+// The data file of a task as SaveForcesTask writes it.
 std::string FileOf(const TForcesTask& task) {
   TMemoryStream stream;
   WriteSignature(stream, kForcesSignature);
-  WriteTaskBody(stream, task);
+  WriteForcesBody(stream, task);
   const std::vector<uint8_t>& bytes = stream.Data();
   return std::string(bytes.begin(), bytes.end());
 }
@@ -39,7 +39,7 @@ TEST(ForcesDataFile, LoadThenSaveReproducesEveryGoldenFile) {
   for (const std::string& name : GoldenTasks()) {
     TForcesTask task = LoadGolden(name);
     const std::string saved = (dir / (name + ".dat")).string();
-    ASSERT_TRUE(SaveTask(saved, task)) << name;
+    ASSERT_TRUE(SaveForcesTask(saved, task)) << name;
     EXPECT_EQ(ReadBytes(saved), GoldenData(name)) << name;
   }
 }
@@ -103,7 +103,7 @@ TEST(ForcesDataFile, FormsTheFlexibilityBlocksAgainWhenLoading) {
   const std::string path = (dir / "t.dat").string();
   WriteBytes(path, FileOf(task));
   TForcesTask loaded;
-  ASSERT_TRUE(LoadTask(path, loaded));
+  ASSERT_TRUE(LoadForcesTask(path, loaded));
   EXPECT_EQ(GetElem(1, 1, loaded.B), 3.0);  // order 1: length 3, rigidity 1
   EXPECT_EQ(GetElem(2, 1, loaded.B), 1.0);  // order 2: length 6, rigidity 2
   EXPECT_EQ(GetElem(2, 2, loaded.B), 0.5);
@@ -123,7 +123,7 @@ TEST(ForcesDataFile, ZeroRigidityFailsTheFormingWithoutTouchingTheTask) {
   const std::string path = (dir / "t.dat").string();
   WriteBytes(path, FileOf(task));
   TForcesTask target = LoadGolden("one_variant");
-  EXPECT_THROW(LoadTask(path, target), TComputationError);
+  EXPECT_THROW(LoadForcesTask(path, target), TComputationError);
   EXPECT_EQ(target.Counts.M, 4);
   EXPECT_EQ(target.Header.Surname(), "Иванов");
 }
@@ -136,7 +136,7 @@ TEST(ForcesDataFile, AnotherProgramsFileIsRefusedWithTheWrongFileMessage) {
   file.replace(1, 4, "GVOT");
   WriteBytes(dir / "g.dat", file);
   TForcesTask task;
-  EXPECT_FALSE(LoadTask((dir / "g.dat").string(), task));
+  EXPECT_FALSE(LoadForcesTask((dir / "g.dat").string(), task));
   ASSERT_EQ(sink.Messages.size(), 1u);
   EXPECT_EQ(sink.Messages[0].Text, kWrongFile);
   EXPECT_EQ(sink.Messages[0].Options, 0x0401);
@@ -151,7 +151,7 @@ void ExpectRefused(const std::string& bytes, const std::string& why) {
   const std::string path = (dir / "bad.dat").string();
   WriteBytes(path, bytes);
   TForcesTask task = LoadGolden("one_variant");
-  EXPECT_FALSE(LoadTask(path, task)) << why;
+  EXPECT_FALSE(LoadForcesTask(path, task)) << why;
   ASSERT_EQ(sink.Messages.size(), 1u) << why;
   EXPECT_NE(sink.Messages[0].Text.find("повреждён"), std::string::npos)
       << why << ": " << sink.Messages[0].Text;
@@ -227,14 +227,14 @@ TEST(ForcesDataFile, MissingFileIsReported) {
   TRecordingSink sink;
   TScopedSink scoped(&sink);
   TForcesTask task;
-  EXPECT_FALSE(LoadTask("/nonexistent/task.dat", task));
+  EXPECT_FALSE(LoadForcesTask("/nonexistent/task.dat", task));
   ASSERT_EQ(sink.Messages.size(), 1u);
   EXPECT_NE(sink.Messages[0].Text.find("/nonexistent/task.dat"), std::string::npos);
 }
 
 TEST(ForcesDataFile, SaveIntoAMissingFolderFails) {
   const TForcesTask task = LoadGolden("one_variant");
-  EXPECT_FALSE(SaveTask("/nonexistent/folder/task.dat", task));
+  EXPECT_FALSE(SaveForcesTask("/nonexistent/folder/task.dat", task));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(ForcesReport, EveryGoldenTaskWritesItsGoldenReport) {
     TRecordingSink sink;
     TScopedSink scoped(&sink);
     const std::string report = (dir / (name + ".txt")).string();
-    EXPECT_TRUE(ComputeForcesTaskFile(Golden(name, ".dat"), report)) << name;
+    EXPECT_TRUE(ComputeForcesFile(Golden(name, ".dat"), report)) << name;
     EXPECT_TRUE(SameReport(ReadBytes(Golden(name, ".txt")), ReadBytes(report))) << name;
     // Only more than 20 combinations speak to the student.
     EXPECT_EQ(sink.Messages.size(), name == "manual21" ? 2u : 0u) << name;
@@ -38,7 +38,7 @@ TEST(ForcesReport, MoreThanTwentyCombinationsExplainWhatIsNotPrinted) {
   TRecordingSink sink;
   TScopedSink scoped(&sink);
   TTempDir dir;
-  ASSERT_TRUE(ComputeForcesTaskFile(Golden("manual21", ".dat"), (dir / "r.txt").string()));
+  ASSERT_TRUE(ComputeForcesFile(Golden("manual21", ".dat"), (dir / "r.txt").string()));
   ASSERT_EQ(sink.Messages.size(), 2u);
   EXPECT_EQ(sink.Messages[0].Text,
             std::string("\r\x03") +
@@ -55,7 +55,7 @@ TEST(ForcesReport, RefusedPivotEndsTheApplicationLeavingTheEcho) {
   TScopedSink scoped(&sink);
   TTempDir dir;
   const std::string report = (dir / "r.txt").string();
-  EXPECT_THROW(ComputeForcesTaskFile(Golden("refused_pivot", ".dat"), report), TApplicationEnd);
+  EXPECT_THROW(ComputeForcesFile(Golden("refused_pivot", ".dat"), report), TApplicationEnd);
   ASSERT_EQ(sink.Messages.size(), 1u);
   EXPECT_EQ(sink.Messages[0].Text,
             std::string("\r\x03") +
@@ -69,7 +69,7 @@ TEST(ForcesReport, RefusedPivotEndsTheApplicationLeavingTheEcho) {
 class ForcesReportFailures : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(LoadTask(Golden("one_variant", ".dat"), task_));
+    ASSERT_TRUE(LoadForcesTask(Golden("one_variant", ".dat"), task_));
     report_ = (dir_ / "r.txt").string();
   }
   TRecordingSink sink_;
@@ -82,7 +82,7 @@ class ForcesReportFailures : public ::testing::Test {
 TEST_F(ForcesReportFailures, OverflowClosesTheReportAndIsNotAWrittenReport) {
   // [D] = [L]^T [B] [L] exceeds the largest Real.
   SetElem(1, 1, 1.0e30, task_.L);
-  EXPECT_FALSE(ComputeAndReport(task_, report_));
+  EXPECT_FALSE(ComputeForcesReport(task_, report_));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_NE(sink_.Messages[0].Text.find("Переполнение"), std::string::npos);
   const std::string written = ReadBytes(report_);
@@ -91,7 +91,7 @@ TEST_F(ForcesReportFailures, OverflowClosesTheReportAndIsNotAWrittenReport) {
 }
 
 TEST_F(ForcesReportFailures, AReportThatCannotBeCreatedIsReported) {
-  EXPECT_FALSE(ComputeAndReport(task_, dir_.Path().string()));  // a folder, not a file
+  EXPECT_FALSE(ComputeForcesReport(task_, dir_.Path().string()));  // a folder, not a file
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_NE(sink_.Messages[0].Text.find(dir_.Path().string()), std::string::npos);
 }
@@ -108,7 +108,7 @@ TEST_F(ForcesReportFailures, WorkArraysBeyondTheLimitWriteNoReport) {
   NewArray(big.Orders, 1, 1, true, 10);
   SetIntElem(1, 1, 1, big.Orders);
   ASSERT_TRUE(CreateInputArrays(big));
-  EXPECT_FALSE(ComputeAndReport(big, report_));
+  EXPECT_FALSE(ComputeForcesReport(big, report_));
   EXPECT_FALSE(std::filesystem::exists(report_));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_NE(sink_.Messages[0].Text.find("16380"), std::string::npos);
@@ -132,7 +132,7 @@ TEST_F(ForcesReportFailures, CombinationsBeyondTheLimitEndTheReportThere) {
     SetElem(r, 1, 1.0, big.L);
     SetElem(r, 1, 1.0, big.B);
   }
-  EXPECT_FALSE(ComputeAndReport(big, report_));
+  EXPECT_FALSE(ComputeForcesReport(big, report_));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_NE(sink_.Messages[0].Text.find("16380"), std::string::npos);
   const std::string written = ReadBytes(report_);

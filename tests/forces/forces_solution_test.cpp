@@ -99,10 +99,10 @@ TEST(ForcesSolution, RefusedPivotIsReportedWithItsIndex) {
 // unit columns of the temperature and settlement rows got the forces of the unknowns once.
 TEST(ForcesSolution, TemperatureAndSettlementRowsAfterTheComputation) {
   TForcesTask task;
-  ASSERT_TRUE(LoadTask((forces_test::GoldenDir() / "displacements.dat").string(), task));
+  ASSERT_TRUE(LoadForcesTask((forces_test::GoldenDir() / "displacements.dat").string(), task));
   const TForcesTask typed = [] {
     TForcesTask t;
-    EXPECT_TRUE(LoadTask((forces_test::GoldenDir() / "displacements.dat").string(), t));
+    EXPECT_TRUE(LoadForcesTask((forces_test::GoldenDir() / "displacements.dat").string(), t));
     return t;
   }();
   TForcesResults res;
@@ -129,7 +129,7 @@ TEST(ForcesSolution, TemperatureAndSettlementRowsAfterTheComputation) {
 
 TEST(ForcesSolution, GivenSectionsWithoutDisplacementsLeaveTheSegmentRows) {
   TForcesTask task;
-  ASSERT_TRUE(LoadTask((forces_test::GoldenDir() / "sections.dat").string(), task));
+  ASSERT_TRUE(LoadForcesTask((forces_test::GoldenDir() / "sections.dat").string(), task));
   const double before = GetElem(1, 1, task.LS);
   TForcesResults res;
   ASSERT_TRUE(CreateResultArrays(task, res));
@@ -144,7 +144,7 @@ TEST(ForcesSolution, GivenSectionsWithoutDisplacementsLeaveTheSegmentRows) {
 
 TEST(ForcesSolution, DesignForcesKeepTheEarlierCombinationOnEqualValues) {
   TForcesTask task;
-  ASSERT_TRUE(LoadTask((forces_test::GoldenDir() / "auto_combinations.dat").string(), task));
+  ASSERT_TRUE(LoadForcesTask((forces_test::GoldenDir() / "auto_combinations.dat").string(), task));
   TForcesResults res;
   ASSERT_TRUE(CreateResultArrays(task, res));
   // Forces given directly: row 1 equal in every combination, row 2 the sum of the variants.

@@ -78,7 +78,7 @@ TEST(StabilityCompute, ZeroRigidityExitsOneWithoutAReport) {
   table.Rigidities[2] = 0;
   TStabilityTask task;
   BuildTask(table, task);
-  ASSERT_TRUE(SaveStabilityTask(task, (temp / "zero.dat").string()));
+  ASSERT_TRUE(SaveStabilityTask((temp / "zero.dat").string(), task));
   const TRun run = Compute(temp / "zero.dat", temp / "zero.txt", temp / "errors.txt");
   EXPECT_EQ(run.Status, 1);
   EXPECT_NE(run.Errors.find("Жесткость элемента 3 равна нулю"), std::string::npos) << run.Errors;

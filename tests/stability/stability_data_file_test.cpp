@@ -21,7 +21,7 @@ class TDataFileTest : public ::testing::Test {
  protected:
   std::string Save(const TStabilityTask& task, const std::string& name = "task.dat") {
     const std::string path = (temp_ / name).string();
-    EXPECT_TRUE(SaveStabilityTask(task, path));
+    EXPECT_TRUE(SaveStabilityTask(path, task));
     return path;
   }
   std::string Write(const std::string& bytes, const std::string& name = "task.dat") {
@@ -43,7 +43,7 @@ TEST_F(TDataFileTest, RoundTripKeepsEveryByte) {
   task.Header.SetUnknownsText(" 3");
   const std::string first = Save(task, "first.dat");
   TStabilityTask loaded;
-  ASSERT_TRUE(LoadStabilityTask(loaded, first));
+  ASSERT_TRUE(LoadStabilityTask(first, loaded));
   EXPECT_EQ(loaded.Header.Image().Bytes(), task.Header.Image().Bytes());
   EXPECT_EQ(loaded.Header.Surname(), "Кузнецов");
   EXPECT_EQ(loaded.Unknowns, 3);
@@ -56,10 +56,10 @@ TEST_F(TDataFileTest, RoundTripKeepsEveryByte) {
 
 TEST_F(TDataFileTest, EndDisplacementCountComesFromTheLoadedTypes) {
   TStabilityTask task;
-  ASSERT_TRUE(LoadStabilityTask(task, (GoldenDir() / "nine_unknowns.dat").string()));
+  ASSERT_TRUE(LoadStabilityTask((GoldenDir() / "nine_unknowns.dat").string(), task));
   EXPECT_EQ(task.EndDisplacementCount, 12);
   ASSERT_TRUE(CreateStabilityWorkArrays(task));
-  ASSERT_TRUE(LoadStabilityTask(task, (GoldenDir() / "tension_bracing.dat").string()));
+  ASSERT_TRUE(LoadStabilityTask((GoldenDir() / "tension_bracing.dat").string(), task));
   EXPECT_EQ(task.EndDisplacementCount, 6);
   EXPECT_TRUE(task.Work.ReactionMatrix.Absent());  // the earlier task's work arrays are gone
 }
@@ -68,7 +68,7 @@ TEST_F(TDataFileTest, FileOfAnotherProgramIsRefused) {
   std::string bytes = ReadBytes(GoldenDir() / "cantilever.dat");
   bytes.replace(1, 4, "KVIN");
   TStabilityTask task;
-  EXPECT_FALSE(LoadStabilityTask(task, Write(bytes)));
+  EXPECT_FALSE(LoadStabilityTask(Write(bytes), task));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Text, std::string("\r\x03") + "Файл данных не для программы \"" +
                                         kStabilityProgramName + "\"!!!");
@@ -83,7 +83,7 @@ TEST_F(TDataFileTest, EveryTruncationIsRefusedWithoutPartialData) {
   const std::string before = ReadBytes(Save(task, "before.dat"));
   for (size_t size = 0; size < bytes.size(); ++size) {
     sink_.Messages.clear();
-    ASSERT_FALSE(LoadStabilityTask(task, Write(bytes.substr(0, size)))) << size;
+    ASSERT_FALSE(LoadStabilityTask(Write(bytes.substr(0, size)), task)) << size;
     EXPECT_EQ(sink_.Messages.size(), 1u) << size;
   }
   EXPECT_EQ(task.Unknowns, 2);
@@ -127,7 +127,7 @@ TEST_F(TDataFileTest, InconsistentTasksAreRefused) {
     const std::string path = Save(task);
     sink_.Messages.clear();
     TStabilityTask loaded;
-    EXPECT_FALSE(LoadStabilityTask(loaded, path));
+    EXPECT_FALSE(LoadStabilityTask(path, loaded));
     EXPECT_TRUE(loaded.ElementTypes.Absent());
     ASSERT_EQ(sink_.Messages.size(), 1u);
     EXPECT_NE(sink_.Messages[0].Text.find("Файл данных повреждён"), std::string::npos);
@@ -142,7 +142,7 @@ TEST_F(TDataFileTest, LargerArraysAreAccepted) {
   task.Header.SetElementsText("2");
   task.Header.SetUnknownsText("2");
   TStabilityTask loaded;
-  ASSERT_TRUE(LoadStabilityTask(loaded, Save(task)));
+  ASSERT_TRUE(LoadStabilityTask(Save(task), loaded));
   EXPECT_EQ(loaded.Elements, 2);
   EXPECT_EQ(loaded.Unknowns, 2);
   EXPECT_EQ(loaded.EndDisplacementCount, 6);
@@ -152,7 +152,7 @@ TEST_F(TDataFileTest, ShortOfMemoryWhileReading) {
   const std::string path = (GoldenDir() / "cantilever.dat").string();
   TStabilityTask task;
   SetLowMemoryAfterForTest(2);
-  const bool loaded = LoadStabilityTask(task, path);
+  const bool loaded = LoadStabilityTask(path, task);
   SetLowMemoryForTest(false);
   EXPECT_FALSE(loaded);
   ASSERT_EQ(sink_.Messages.size(), 1u);

@@ -24,14 +24,14 @@ TEST_P(TGoldenTest, DataFileAndReport) {
   TStabilityTask built;
   BuildTask(GoldenTable(name), built);
   const auto savedPath = temp / "task.dat";
-  ASSERT_TRUE(SaveStabilityTask(built, savedPath.string()));
+  ASSERT_TRUE(SaveStabilityTask(savedPath.string(), built));
   if (UpdatingGoldens()) WriteBytes(dataPath, ReadBytes(savedPath));
   EXPECT_EQ(ReadBytes(dataPath), ReadBytes(savedPath)) << "data file of " << name;
 
   TStabilityTask loaded;
-  ASSERT_TRUE(LoadStabilityTask(loaded, dataPath.string()));
+  ASSERT_TRUE(LoadStabilityTask(dataPath.string(), loaded));
   const auto writtenPath = temp / "report.txt";
-  EXPECT_TRUE(WriteStabilityReport(loaded, writtenPath.string()));
+  EXPECT_TRUE(ComputeStabilityReport(loaded, writtenPath.string()));
   if (UpdatingGoldens()) WriteBytes(reportPath, ReadBytes(writtenPath));
   EXPECT_TRUE(SameReport(ReadBytes(reportPath), ReadBytes(writtenPath))) << "report of " << name;
 }

@@ -21,7 +21,7 @@ class TReportTest : public ::testing::Test {
  protected:
   bool Report(const TTaskTable& table) {
     BuildTask(table, task_);
-    return WriteStabilityReport(task_, report_.string());
+    return ComputeStabilityReport(task_, report_.string());
   }
 
   TRecordingSink sink_;

@@ -66,7 +66,7 @@ TEST_F(TTaskTest, NewDataStartsFromZeros) {
 // Correcting loaded data: M from 3 to 5 keeps the three values and adds zeros; nk from 2 to 3
 // gives [A] a zero third column with the loaded values in their rows and columns.
 TEST_F(TTaskTest, CorrectionKeepsLoadedValues) {
-  ASSERT_TRUE(LoadStabilityTask(task_, (GoldenDir() / "tension_bracing.dat").string()));
+  ASSERT_TRUE(LoadStabilityTask((GoldenDir() / "tension_bracing.dat").string(), task_));
   task_.Elements = 5;
   task_.Unknowns = 3;
   ASSERT_TRUE(PrepareElementTypes(task_, false));
@@ -86,7 +86,7 @@ TEST_F(TTaskTest, CorrectionKeepsLoadedValues) {
 
 // Smaller counts keep the arrays whole; the task saves and computes with their leading part.
 TEST_F(TTaskTest, SmallerCountsKeepTheArrays) {
-  ASSERT_TRUE(LoadStabilityTask(task_, (GoldenDir() / "tension_bracing.dat").string()));
+  ASSERT_TRUE(LoadStabilityTask((GoldenDir() / "tension_bracing.dat").string(), task_));
   task_.Elements = 1;
   ASSERT_TRUE(task_.Header.SetElementsText("1"));
   ASSERT_TRUE(PrepareElementTypes(task_, false));
@@ -95,9 +95,9 @@ TEST_F(TTaskTest, SmallerCountsKeepTheArrays) {
   EXPECT_EQ(task_.EndDisplacementCount, 2);
   EXPECT_EQ(task_.EndDisplacementMatrix->Rows(), 6);
   TTempDir temp;
-  ASSERT_TRUE(SaveStabilityTask(task_, (temp / "t.dat").string()));
+  ASSERT_TRUE(SaveStabilityTask((temp / "t.dat").string(), task_));
   TStabilityTask loaded;
-  ASSERT_TRUE(LoadStabilityTask(loaded, (temp / "t.dat").string()));
+  ASSERT_TRUE(LoadStabilityTask((temp / "t.dat").string(), loaded));
   EXPECT_EQ(loaded.Elements, 1);
   EXPECT_EQ(loaded.EndDisplacementCount, 2);
 }

@@ -22,9 +22,9 @@ TTaskProtocol ArchProtocol(bool& collectionsExist, TArchInputViews& views) {
     return RunArchInput(views, task, editMode, collectionsExist);
   };
   p.Load = [&task, &collectionsExist](const std::string& path) {
-    return LoadArchData(path, collectionsExist, task);
+    return LoadArchTask(path, task, collectionsExist);
   };
-  p.Save = [&task](const std::string& path) { return SaveArchData(path, task); };
+  p.Save = [&task](const std::string& path) { return SaveArchTask(path, task); };
   p.ComputeAndReport = [&task](const std::string& path) { return ComputeArchReport(path, task); };
   return p;
 }

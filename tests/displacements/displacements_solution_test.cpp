@@ -1,13 +1,13 @@
 // The steps of the solution on small tasks whose results are known by hand, and the ways a
 // computation stops.
-#include "displacements/displacement_solution.h"
+#include "displacements/displacements_solution.h"
 
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/report_writer.h"
-#include "displacements/displacement_computation.h"
+#include "displacements/displacements_program.h"
 #include "golden.h"
 #include "task_builder.h"
 
@@ -147,7 +147,7 @@ class ComputationTest : public ::testing::Test {
 
 TEST_F(ComputationTest, CombinationStepTakesThePlaceOfTheReleasedArrays) {
   TDisplacementTask t = BuildTask(AutoStiffnessTask());
-  ASSERT_TRUE(ComputeDisplacementTask(t, Report()));
+  ASSERT_TRUE(ComputeDisplacementReport(t, Report()));
   const TDisplacementArrays& a = t.Arrays;
   for (const TArrayHandle* released : {&a.A, &a.So, &a.K, &a.Sf, &a.Rigidities}) {
     EXPECT_TRUE(released->Absent());
@@ -175,7 +175,7 @@ TEST_F(ComputationTest, ArithmeticThatCannotGoOnClosesTheReportAndSaysWhy) {
   TTaskData d = SingularTask();
   d.Lengths = {0, 3};  // a zero length: the stiffness of element 1 is infinite
   TDisplacementTask t = BuildTask(d);
-  EXPECT_FALSE(ComputeDisplacementTask(t, Report()));
+  EXPECT_FALSE(ComputeDisplacementReport(t, Report()));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Text.rfind("\r\x03", 0), 0u);
   EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
@@ -194,7 +194,7 @@ TEST_F(ComputationTest, CombinationArraysBeyondTheLimitEndTheReportAfterTheForce
   d.Sf = {{1}, {0}};
   d.Cs.assign(8200, {1});  // [SC] would need 2 x 8200 elements
   TDisplacementTask t = BuildTask(d);
-  EXPECT_FALSE(ComputeDisplacementTask(t, Report()));
+  EXPECT_FALSE(ComputeDisplacementReport(t, Report()));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_NE(sink_.Messages[0].Text.find("16380"), std::string::npos);
   const std::vector<std::string> lines = ReportText();
@@ -208,7 +208,7 @@ TEST_F(ComputationTest, ResultArraysThatCannotBeCreatedStopBeforeTheReport) {
   d.ForcesVia = kForcesViaSo;
   d.Orders = {1};
   TDisplacementTask t = BuildTask(d);
-  EXPECT_FALSE(ComputeDisplacementTask(t, Report()));
+  EXPECT_FALSE(ComputeDisplacementReport(t, Report()));
   EXPECT_FALSE(std::filesystem::exists(Report()));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_NE(sink_.Messages[0].Text.find("16380"), std::string::npos);
@@ -217,7 +217,7 @@ TEST_F(ComputationTest, ResultArraysThatCannotBeCreatedStopBeforeTheReport) {
 TEST_F(ComputationTest, ReportThatCannotBeCreatedIsNotWritten) {
   TDisplacementTask t = BuildTask(OneUnknownTask());
   const std::string path = (dir_ / "missing" / "task.txt").string();
-  EXPECT_FALSE(ComputeDisplacementTask(t, path));
+  EXPECT_FALSE(ComputeDisplacementReport(t, path));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_NE(sink_.Messages[0].Text.find(path), std::string::npos);
 }
@@ -226,7 +226,7 @@ TEST_F(ComputationTest, RefusedFirstPivotEndsTheApplicationAfterItsMessage) {
   TTaskData d = OneUnknownTask();
   d.So = {{0}, {0}};
   TDisplacementTask t = BuildTask(d);
-  EXPECT_THROW(ComputeDisplacementTask(t, Report()), TApplicationEnd);
+  EXPECT_THROW(ComputeDisplacementReport(t, Report()), TApplicationEnd);
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(
       sink_.Messages[0].Text,

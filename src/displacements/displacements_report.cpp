@@ -1,4 +1,4 @@
-#include "displacements/displacement_report.h"
+#include "displacements/displacements_report.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/stream.h"
-#include "displacements/displacement_task.h"
+#include "displacements/displacements_task.h"
 
 inline constexpr const char* kDisplacementSignature = "GVOT";
 inline constexpr const char* kDisplacementProgramName = "GAVOTA";

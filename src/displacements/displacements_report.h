@@ -3,7 +3,7 @@
 // only); the results part starts at the line "..".
 #pragma once
 #include "common/report_writer.h"
-#include "displacements/displacement_task.h"
+#include "displacements/displacements_task.h"
 
 // The input echo: counts, L, C, BN, types, [a], [So] or the typed K(j), [SF], [C], [Fu].
 void WriteInputEcho(TReportWriter& out, const TDisplacementTask& task);

@@ -1,6 +1,6 @@
 // The statics on small tasks whose numbers are known by hand, the rules of the sections, and
 // the boundary tasks that must be refused with a message instead of dividing by zero.
-#include "arch/arch_statics.h"
+#include "arch/arch_solution.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

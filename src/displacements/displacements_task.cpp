@@ -1,4 +1,4 @@
-#include "displacements/displacement_task.h"
+#include "displacements/displacements_task.h"
 
 #include <algorithm>
 #include <cmath>

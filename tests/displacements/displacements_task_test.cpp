@@ -1,6 +1,6 @@
 // The task model: the header's byte image, the element rules, the header check and the
 // allocation step.
-#include "displacements/displacement_task.h"
+#include "displacements/displacements_task.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "displacements/displacement_file.h"
+#include "displacements/displacements_data_file.h"
 
 #include "common/commands.h"
 #include "common/data_file.h"

@@ -1,6 +1,6 @@
 // The data file: what a load gives besides the stored parts, and the refusal of files that are
 // not this program's, truncated or damaged, without touching the task in memory.
-#include "displacements/displacement_file.h"
+#include "displacements/displacements_data_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "displacements/displacement_solution.h"
+#include "displacements/displacements_solution.h"
 
 #include "common/combinations.h"
 #include "common/real.h"

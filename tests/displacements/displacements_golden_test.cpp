@@ -4,8 +4,8 @@
 
 #include "common/errors.h"
 #include "common/message_sink.h"
-#include "displacements/displacement_computation.h"
-#include "displacements/displacement_file.h"
+#include "displacements/displacements_program.h"
+#include "displacements/displacements_data_file.h"
 #include "golden.h"
 #include "task_builder.h"
 
@@ -43,12 +43,12 @@ TEST_P(GoldenTaskTest, GoldenDataFileComputesToTheGoldenReport) {
   ASSERT_TRUE(AllocateDisplacementInputs(task));
   const std::string report = (dir_ / "task.txt").string();
   if (GetParam().Singular) {
-    EXPECT_THROW(ComputeDisplacementTask(task, report), TApplicationEnd);
+    EXPECT_THROW(ComputeDisplacementReport(task, report), TApplicationEnd);
     ASSERT_EQ(sink_.Messages.size(), 1u);
     EXPECT_EQ(sink_.Messages[0].Text, RefusedPivotMessage(2));
     EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
   } else {
-    EXPECT_TRUE(ComputeDisplacementTask(task, report));
+    EXPECT_TRUE(ComputeDisplacementReport(task, report));
     EXPECT_TRUE(sink_.Messages.empty());
   }
   if (UpdatingGoldens()) WriteBytes(Golden(".txt"), ReadBytes(report));

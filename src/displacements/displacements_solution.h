@@ -5,7 +5,7 @@
 // as soon as their last use is behind them, and their memory goes to the arrays that follow.
 #pragma once
 #include "common/solver.h"
-#include "displacements/displacement_task.h"
+#include "displacements/displacements_task.h"
 
 // Creates [R], [RF], the work copy of [RF] and [Z] (those still absent), in this order. False
 // after the array routines' message when one cannot be created.

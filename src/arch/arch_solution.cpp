@@ -1,4 +1,4 @@
-#include "arch/arch_statics.h"
+#include "arch/arch_solution.h"
 
 #include <cmath>
 
