@@ -6,6 +6,7 @@
 #include "framework/program.h"
 #include "shell/file_choice.h"
 #include "shell/message_text.h"
+#include "shell/resources.h"
 #include "shell/text_file_window.h"
 
 const char* const kHelpFileName = "zebrhl.hlp";
@@ -18,15 +19,16 @@ const char* InstructionFileName(int number) {
 
 void ShowInstruction(int number) {
   const std::string name = InstructionFileName(number);
-  if (FileExists(name)) {
-    OpenTextFileWindow(name);
+  const std::string path = ResourcePath(name);
+  if (FileExists(path)) {
+    OpenTextFileWindow(path, name);
   } else {
     WideMessageBox(OnSecondLine("Файл инструкции %s не существует"), {name}, mfError | mfOKButton);
   }
 }
 
 bool ShowContextHelp(uint16_t helpCtx) {
-  auto* file = new THelpFile(std::string(kHelpFileName));
+  auto* file = new THelpFile(ResourcePath(kHelpFileName));
   // A damaged file is refused as a whole by the reader: as useless as a missing one.
   if (!file->Ok()) {
     WideMessageBox(OnSecondLine("Нельзя открыть файл контекстной помощи%s"), {kHelpFileName},

@@ -5,8 +5,8 @@
 #include "framework/program.h"
 #include "shell/shell_state.h"
 
-TTextFileWindow::TTextFileWindow(const std::string& fileName)
-    : TWindow(TProgram::Desktop->GetExtent(), fileName, WindowNumber++) {
+TTextFileWindow::TTextFileWindow(const std::string& fileName, const std::string& title)
+    : TWindow(TProgram::Desktop->GetExtent(), title.empty() ? fileName : title, WindowNumber++) {
   Options |= ofTileable;
   TRect interior = GetExtent();
   interior.Grow(-1, -1);
@@ -14,7 +14,7 @@ TTextFileWindow::TTextFileWindow(const std::string& fileName)
                          StandardScrollBar(sbVertical | sbHandleKeyboard), fileName));
 }
 
-TTextFileWindow* OpenTextFileWindow(const std::string& fileName) {
+TTextFileWindow* OpenTextFileWindow(const std::string& fileName, const std::string& title) {
   return static_cast<TTextFileWindow*>(
-      TProgram::Application->InsertWindow(new TTextFileWindow(fileName)));
+      TProgram::Application->InsertWindow(new TTextFileWindow(fileName, title)));
 }

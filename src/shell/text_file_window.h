@@ -7,9 +7,10 @@
 
 class TTextFileWindow : public TWindow {
  public:
-  explicit TTextFileWindow(const std::string& fileName);
+  // The title is the file's name as the student knows it (by default the path itself).
+  explicit TTextFileWindow(const std::string& fileName, const std::string& title = {});
 };
 
 // Makes the window and puts it on the desktop; when the file cannot be read the viewer has said
 // so and nothing is added. Returns the window or nullptr.
-TTextFileWindow* OpenTextFileWindow(const std::string& fileName);
+TTextFileWindow* OpenTextFileWindow(const std::string& fileName, const std::string& title = {});

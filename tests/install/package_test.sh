@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The Debian package as an administrator gets it: cpack builds it from the build folder, it is
+# unpacked into a scratch root, its control fields, file list and manual page are checked, the
+# installed program answers --version, and started in an empty folder it finds the rules (F7)
+# and the context help (F1) in its share directory. Exit 77 (skipped) when dpkg or tmux is
+# missing.
+set -u
+build=${1:?usage: package_test.sh path/to/build}
+for tool in dpkg-deb dpkg-shlibdeps cpack man; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+SESSION=package
+. "$(dirname "$0")/../support/tmux_session.sh"
+
+out=$SCRATCH/out
+cpack --config "$build/CPackConfig.cmake" -B "$out" >"$SCRATCH/cpack.log" 2>&1 ||
+  { cat "$SCRATCH/cpack.log"; fail "cpack did not build the package"; }
+deb=$(ls "$out"/stroymeh_*.deb 2>/dev/null | head -1)
+[ -n "$deb" ] || fail "no .deb in $out"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = stroymeh ] || fail "package name \"$(field Package)\""
+[ "$(field Section)" = science ] || fail "section \"$(field Section)\""
+depends=$(field Depends)
+for lib in libc6 libncursesw6 libstdc++6; do
+  grep -qF "$lib" <<<"$depends" || fail "Depends lacks $lib: \"$depends\""
+done
+
+expected="./usr/bin/stroymeh
+./usr/share/doc/stroymeh/README.md
+./usr/share/man/man1/stroymeh.1.gz
+./usr/share/stroymeh/Inbrusk.doc
+./usr/share/stroymeh/Insgav.doc
+./usr/share/stroymeh/InstKvin.doc
+./usr/share/stroymeh/Instr.doc
+./usr/share/stroymeh/Prawila.doc
+./usr/share/stroymeh/zebrhl.hlp"
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort)
+[ "$files" = "$expected" ] || fail "file list differs:
+$files"
+
+root=$SCRATCH/root
+dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"
+file -b "$root/usr/bin/stroymeh" | grep -q 'stripped' && ! file -b "$root/usr/bin/stroymeh" | grep -q 'not stripped' ||
+  fail "the binary is not stripped: $(file -b "$root/usr/bin/stroymeh")"
+
+page=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/stroymeh.1.gz" 2>&1)
+for words in "STROYMEH(1)" "stroymeh compute ЗАДАЧА.dat [ОТЧЁТ.txt]" "NO_COLOR" "ESCDELAY" \
+  "КОДЫ ЗАВЕРШЕНИЯ" "/usr/share/stroymeh"; do
+  grep -qF -- "$words" <<<"$page" || fail "the manual page lacks \"$words\":
+$page"
+done
+
+version=$("$root/usr/bin/stroymeh" --version) || fail "--version failed"
+grep -qF "$(field Version)" <<<"$version" || fail "--version says \"$version\", not $(field Version)"
+
+# A student in an empty folder of their own: the rules and the help come from the share directory.
+mkdir -p "$SCRATCH/student"
+$T new-session -d -s package -x 80 -y 25 "cd '$SCRATCH/student' && '$root/usr/bin/stroymeh'; exec sleep 600"
+expect "В Н И М А Н И Е" "the start-up notice"
+keys Enter
+expect "1 Сервис  2 Арка" "the menu bar"
+keys F7
+expect "ПРАВИЛА РАБОТЫ С КОМПЛЕКСОМ" "the rules from the share directory"
+screen | grep -qF "Prawila.doc" || fail "the rules' window is not titled Prawila.doc"
+keys F1
+expect " Help " "the help from the share directory"
+keys Escape
+expect_gone " Help "
+keys M-x
+wait_gone "1 Сервис  2 Арка" || fail "Alt-X did not end the program"
+[ -z "$(ls -A "$SCRATCH/student")" ] || fail "the program left files in the student's folder: $(ls -A "$SCRATCH/student")"
+
+# A copy of the rules in the current folder still comes first, as it always did.
+mkdir -p "$SCRATCH/teacher"
+printf 'СВОЯ КОПИЯ ПРАВИЛ\r\n' | iconv -f UTF-8 -t CP866 >"$SCRATCH/teacher/Prawila.doc" ||
+  fail "iconv cannot write CP866"
+$T kill-session -t package
+$T new-session -d -s package -x 80 -y 25 "cd '$SCRATCH/teacher' && '$root/usr/bin/stroymeh'; exec sleep 600"
+expect "В Н И М А Н И Е" "the start-up notice"
+keys Enter
+expect "1 Сервис  2 Арка" "the menu bar"
+keys F7
+expect "СВОЯ КОПИЯ ПРАВИЛ" "the rules of the current folder"
+keys M-x
+wait_gone "1 Сервис  2 Арка" || fail "Alt-X did not end the program"
+echo "package test passed"
