@@ -4,15 +4,6 @@
 #include <utility>
 
 #include "common/message_sink.h"
-#include "common/numtext.h"
-
-namespace {
-
-// clang-format off
-const std::string kTypeOrderText = "Для данного элементва задано недопустимое значение порядка матрицы жесткости, что делает НЕВОЗМОЖНЫМ автоматическое формирование этих матриц. rr=";
-// clang-format on
-
-}  // namespace
 
 std::string CentredLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -55,49 +46,22 @@ TEntryCheck PositiveCheck(std::vector<std::string> message, uint8_t exits) {
 }
 
 TEntryCheck TypeOrderCheck(const TArrayHandle& orders,
-                           std::function<bool(int type, int order)> allows) {
+                           std::function<bool(int type, int order)> allows,
+                           std::function<std::vector<std::string>(int type, int order)> message) {
   TEntryCheck check;
   check.Exits = kOnEveryExit;
   check.KeepsEarlier = true;
-  check.Refused = [&orders, allows](const std::vector<TEntryValue>& page) {
+  check.Refused = [&orders, allows = std::move(allows),
+                   message = std::move(message)](const std::vector<TEntryValue>& page) {
     for (size_t i = 0; i < page.size(); ++i) {
       const int type = static_cast<int>(page[i].Value);
       const int order = GetIntElem(1, page[i].Element, orders);
       if (!allows(type, order)) {
-        ShowMessage(
-            CentredLines({kTypeOrderText + FormatInt(order, 2) + "tip=" + FormatInt(type, 2)}),
-            mfError | mfOKButton);
+        ShowMessage(CentredLines(message(type, order)), mfError | mfOKButton);
         return static_cast<int>(i);
       }
     }
     return -1;
   };
   return check;
-}
-
-TEntryCheck RigidityCheck() {
-  TEntryCheck check;
-  check.Exits = kOnForward;
-  check.Refused = [](const std::vector<TEntryValue>& page) {
-    const std::string lastElement = page.empty() ? "" : std::to_string(page.back().Element);
-    for (size_t i = 0; i < page.size(); ++i) {
-      if (page[i].Value < 0.0) {
-        const uint16_t answer = ShowMessage(
-            CentredLines({"Введены неположительные жесткости " + lastElement + "элементов ",
-                          "Это действительно требуется по условиям Вашей задачи?"}),
-            mfError | mfYesButton | mfNoButton);
-        if (answer == cmNo) return static_cast<int>(i);
-      } else if (page[i].Value == 0.0) {
-        ShowMessage(CentredLines({"Введенa жесткость равная нулю. Решение будет невозможно!"}),
-                    mfError | mfOKButton);
-        return static_cast<int>(i);
-      }
-    }
-    return -1;
-  };
-  return check;
-}
-
-TEntryCheck ForceOrderCheck() {
-  return RangeCheck(1, 6, {"Задан недопустимый порядок матрицы"}, kOnNext | kOnSave);
 }

@@ -40,15 +40,10 @@ TEntryCheck RangeCheck(double low, double high, std::vector<std::string> message
 // A value of 0 or below is refused with the centred lines.
 TEntryCheck PositiveCheck(std::vector<std::string> message, uint8_t exits = kOnForward);
 
-// Element types of the displacement method: the order of element j (from the orders array, at
-// the element's position) must be one its type allows (the program's rule, `allows`). Runs on
-// every exit but cancel; the types before the refused one are taken over.
+// Element types: the order of element j (from the orders array, at the element's position) must
+// be one its type allows (the program's rule, `allows`); a refusal shows the centred lines the
+// program gives for that type and order. Runs on every exit but cancel; the types before the
+// refused one are taken over.
 TEntryCheck TypeOrderCheck(const TArrayHandle& orders,
-                           std::function<bool(int type, int order)> allows);
-
-// Relative rigidities of the stability program: a negative one is asked about (anything but
-// "Нет" accepts it), a zero one refused.
-TEntryCheck RigidityCheck();
-
-// The order check of the force method's vectors of orders: 1 to 6 on Continue and Save.
-TEntryCheck ForceOrderCheck();
+                           std::function<bool(int type, int order)> allows,
+                           std::function<std::vector<std::string>(int type, int order)> message);

@@ -43,15 +43,11 @@ struct TMatrixHelp {
   uint16_t Back = 0;
   uint16_t Restart = 0;  // "На начало ввода"
 };
-// The paged forms of the force method and of the stability program.
-inline TMatrixHelp PagedHelp(uint16_t entry) { return {entry, 1264, 1263, 1265, 1266}; }
-// The paged forms of the displacement method.
-inline TMatrixHelp DisplacementPagedHelp(uint16_t entry) { return {entry, 1302, 1303, 1305, 1304}; }
-// The flexibility blocks of the force method (entry 1256 for [B], 1255 for the temperature
-// blocks).
-inline TMatrixHelp FlexibilityBlockHelp(uint16_t entry) { return {entry, 0, 1267, 1269, 1268}; }
-// The element stiffness matrices of the displacement method.
-inline TMatrixHelp StiffnessBlockHelp() { return {1306, 0, 1308, 1309, 1310}; }
+// The buttons of the paged forms (column and vector) and of the square-block form as the shared
+// dialog has them. Each program gives the help context of its input lines, and its own buttons'
+// where they differ (the presets live with the programs).
+inline constexpr TMatrixHelp kPagedFormHelp{0, 1264, 1263, 1265, 1266};
+inline constexpr TMatrixHelp kBlockFormHelp{0, 0, 1267, 1269, 1268};
 
 // Column form: Rows entries of each of Cols columns, 48 to a page in up to four grid columns of
 // twelve filled downwards. Column c of the form is column c of the array; entry r goes to array
@@ -69,7 +65,7 @@ struct TColumnForm {
   bool ShowColumn = true;
   std::string PositiveWord;
   int Decimals = 3;
-  TMatrixHelp Help = PagedHelp(0);
+  TMatrixHelp Help = kPagedFormHelp;
 };
 
 // Vector form: the entries four to a line, 48 to a page. Entry k stands for element
@@ -87,7 +83,7 @@ struct TVectorForm {
   std::vector<int> Elements;  // the element of each entry
   int Decimals = 3;           // real entries
   std::vector<TEntryCheck> Checks;
-  TMatrixHelp Help = PagedHelp(0);
+  TMatrixHelp Help = kPagedFormHelp;
 };
 
 // Square-block form: one page of a square matrix of order Order, the columns FirstColumn ..
@@ -113,7 +109,7 @@ struct TBlockForm {
   bool CheckFlexibility = false;
   // A zero on the diagonal is refused.
   bool NonZeroDiagonal = false;
-  TMatrixHelp Help = FlexibilityBlockHelp(1256);
+  TMatrixHelp Help = kBlockFormHelp;
 };
 
 // The element stiffness matrices K(1) .. K(m) of the displacement method, stacked in the array:
@@ -124,7 +120,7 @@ struct TElementMatricesForm {
   std::string Title = kInputDataTitle;
   std::vector<int> Orders;
   std::function<std::string(int element, int order)> Prompt;
-  TMatrixHelp Help = StiffnessBlockHelp();
+  TMatrixHelp Help = kBlockFormHelp;
 };
 
 // The forms as one interface, a method per form; each returns how the form ended.

@@ -5,6 +5,8 @@
 #include "common/dialogs/matrix_forms.h"
 #include "common/numtext.h"
 #include "common/real.h"
+#include "displacements/displacements_forms.h"
+#include "forces/forces_forms.h"
 #include "framework/window.h"
 #include "matrix_test_support.h"
 
@@ -24,6 +26,7 @@ TBlockForm Flexibility(int n, int lastRow) {
   form.Order = n;
   form.FirstRow = lastRow - n + 1;
   form.CheckFlexibility = true;
+  form.Help = FlexibilityBlockHelp(1256);
   return form;
 }
 
@@ -204,6 +207,7 @@ TEST_F(MatrixBlockFormTest, StiffnessMatrixOfOrderEightOnTwoPages) {
   for (int j = 1; j <= 8; ++j) SetElem(j + 2, j, 5.0, k);
   TElementMatricesForm form;
   form.Orders = {2, 8};
+  form.Help = StiffnessBlockHelp();
   form.Prompt = [](int element, int order) {
     const std::string j = std::to_string(element);
     const std::string f = std::to_string(order);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/dialogs/matrix_forms.h"
+#include "forces/forces_forms.h"
 #include "matrix_test_support.h"
 
 namespace {
@@ -15,7 +16,7 @@ TColumnForm Form(int rows, int cols) {
       std::to_string(rows) + "x" + std::to_string(cols);
   form.Rows = rows;
   form.Cols = cols;
-  form.Help = PagedHelp(1244);
+  form.Help = ForcePagedHelp(1244);
   return form;
 }
 

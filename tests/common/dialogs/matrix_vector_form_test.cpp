@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/dialogs/matrix_forms.h"
+#include "displacements/displacements_forms.h"
+#include "forces/forces_forms.h"
 #include "framework/window.h"
 #include "matrix_test_support.h"
+#include "stability/stability_forms.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ TEST_F(MatrixVectorFormTest, OrdersRefusedForwardAndTakenOnBack) {
   form.Prompt = "ПОРЯДКИ МАТРИЦ УПРУГОЙ ПОДАТЛИВОСТИ УЧАСТКОВ:\r\x03П(1),П(2),...,П(50)";
   form.Count = 50;
   form.Checks = {ForceOrderCheck()};
-  form.Help = PagedHelp(1242);
+  form.Help = ForcePagedHelp(1242);
   Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(Bounds(), TRect(3, 1, 78, 22));
     const std::vector<TInputLine*> lines = Entries();
@@ -139,7 +142,7 @@ TEST_F(MatrixVectorFormTest, StabilityRigiditiesAskAboutNegativeAndRefuseZero) {
   form.Count = 5;
   form.Decimals = 2;
   form.Checks = {RigidityCheck()};
-  form.Help = PagedHelp(1278);
+  form.Help = StabilityPagedHelp(1278);
   const std::string question =
       "\r\x03Введены неположительные жесткости 5элементов \r\x03Это действительно требуется по "
       "условиям Вашей задачи?";
@@ -269,12 +272,8 @@ TEST_F(MatrixVectorFormTest, DisplacementTypesAgainstOrders) {
   form.Title = kInputDataTitle;
   form.Prompt = "НОМЕРА ТИПОВ ЭЛЕМЕНТОВ ОСМП (числа от 1 до 4):\r\x03Т(1),Т(2),...,T(3)";
   form.Count = 3;
-  form.Checks = {RangeCheck(1, 4, {"Задан недопустимый тип элемента"}), TypeOrderCheck(orders, [](int type, int order) {
-                   // the displacement method's typical elements
-                   return type == 1   ? order == 6 || order == 4 || order == 3
-                          : type == 2 ? order == 5 || order == 3 || order == 2
-                                      : order == 2 || order == 1;
-                 })};
+  form.Checks = {RangeCheck(1, 4, {"Задан недопустимый тип элемента"}),
+                 DisplacementTypeOrderCheck(orders)};
   form.Help = DisplacementPagedHelp(1286);
   Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(FindButton("~1~ Сохранить ")->HelpCtx, 1303);
