@@ -64,7 +64,7 @@ bool RunLoadTables(TArchInputViews& views, TArchTask& task) {
       const bool save = kind == task.Values.LastLoadKind && page == pages - 1;
       const uint16_t command = views.LoadTablePage(p, fields, focus, save, page > 0);
       if (command == cmCancel) return false;
-      if (command == cmArchTableBack) {
+      if (command == cmMatrixBack) {
         StoreLoadTablePage(task, p, LoadTablePageUnchecked(p, fields));
         --page;
         focus = 1;

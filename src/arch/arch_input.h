@@ -9,11 +9,7 @@
 
 #include "arch/arch_checks.h"
 #include "arch/arch_task.h"
-
-// The commands that end a load-table page.
-inline constexpr uint16_t cmArchTableSave = 1030;      // "~2~ Сохранить"
-inline constexpr uint16_t cmArchTableBack = 1031;      // "~1~ Вернуться"
-inline constexpr uint16_t cmArchTableContinue = 1032;  // "~2~ Продолжить"
+#include "common/page_commands.h"
 
 class TArchInputViews {
  public:
@@ -28,7 +24,7 @@ class TArchInputViews {
                                    int focus) = 0;
   // One page of a load table: the fields row by row (in and out), the focused field (from 1),
   // whether its default button is "~2~ Сохранить" (else "~2~ Продолжить") and whether it has
-  // "~1~ Вернуться". cmArchTableSave, cmArchTableContinue, cmArchTableBack or cmCancel.
+  // "~1~ Вернуться". cmMatrixSave, cmMatrixNext, cmMatrixBack or cmCancel.
   virtual uint16_t LoadTablePage(const TLoadTablePage& page, std::vector<std::string>& fields,
                                  int focus, bool saveButton, bool backButton) = 0;
 };

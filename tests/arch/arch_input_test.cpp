@@ -112,8 +112,8 @@ TEST_F(ArchInput, NewTaskTypedThroughAllDialogs) {
   task_.Geometry.SetSurname("прежний");  // new data starts from a cleared record
   views_.Geometry = {TypeGeometry("20")};
   views_.Counts = {TypeCounts({"2", "0", "0", "1"})};
-  views_.Tables = {TypeFields({"10", "5", "7", "12"}, cmArchTableContinue),
-                   TypeFields({"3", "2", "9"}, cmArchTableSave)};
+  views_.Tables = {TypeFields({"10", "5", "7", "12"}, cmMatrixNext),
+                   TypeFields({"3", "2", "9"}, cmMatrixSave)};
   ASSERT_TRUE(RunArchInput(views_, task_, false, exist_));
   EXPECT_TRUE(exist_);
   EXPECT_EQ(task_.Geometry.Surname(), "Иванов");
@@ -208,9 +208,9 @@ TEST_F(ArchInput, TablePagesGoForwardBackAndComeAgainAsTyped) {
   }
   std::vector<std::string> bad = page1;
   bad[5] = "0.5";  // the second load ends before it starts
-  views_.Tables = {TypeFields(bad, cmArchTableContinue), TypeFields(page1, cmArchTableContinue),
-                   TypeFields({"x", "", ""}, cmArchTableBack), TypeFields({}, cmArchTableContinue),
-                   TypeFields({"4", "12", "13"}, cmArchTableSave)};
+  views_.Tables = {TypeFields(bad, cmMatrixNext), TypeFields(page1, cmMatrixNext),
+                   TypeFields({"x", "", ""}, cmMatrixBack), TypeFields({}, cmMatrixNext),
+                   TypeFields({"4", "12", "13"}, cmMatrixSave)};
   ASSERT_TRUE(RunLoadTables(views_, task_));
   ASSERT_EQ(views_.Shown.size(), 5u);
   EXPECT_EQ(views_.Shown[1].Focus, 6);
@@ -250,7 +250,7 @@ TEST_F(ArchInput, EditModeShowsTheLoadedTask) {
     EXPECT_EQ(r.SlotText(2), "11.30");
     return cmOK;
   }};
-  views_.Tables = {TypeFields({}, cmArchTableContinue), TypeFields({}, cmArchTableSave)};
+  views_.Tables = {TypeFields({}, cmMatrixNext), TypeFields({}, cmMatrixSave)};
   ASSERT_TRUE(RunArchInput(views_, task_, true, exist_));
   EXPECT_THAT(views_.Shown[2].Fields, ElementsAre("  12.000", "   7.300", "   8.000", "  16.000"));
   EXPECT_EQ(task_.LoadItem(kUniformEnd, 1), 10);

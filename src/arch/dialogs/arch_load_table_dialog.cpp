@@ -96,13 +96,13 @@ TMatrixDialog* MakeArchLoadTablePage(const TLoadTablePage& page, bool saveButton
   }
 
   if (saveButton) {
-    AddButton(*d, 2, 18, p + 6, kTableSaveButton, cmArchTableSave, bfDefault, 1270);
+    AddButton(*d, 2, 18, p + 6, kTableSaveButton, cmMatrixSave, bfDefault, 1270);
   } else {
-    AddButton(*d, 2, 18, p + 6, kTableContinueButton, cmArchTableContinue, bfDefault, 1271);
+    AddButton(*d, 2, 18, p + 6, kTableContinueButton, cmMatrixNext, bfDefault, 1271);
   }
   AddButton(*d, 18 * c - 1, 18 * c + 10, p + 6, kCancelButton, cmCancel, bfNormal, 1273);
   if (backButton) {
-    AddButton(*d, 9 * c + 1, 9 * c + 16, p + 6, kTableBackButton, cmArchTableBack, bfNormal, 1272);
+    AddButton(*d, 9 * c + 1, 9 * c + 16, p + 6, kTableBackButton, cmMatrixBack, bfNormal, 1272);
   }
   return d;
 }

@@ -9,7 +9,7 @@ class TMatrixDialog;
 class TInputLine;
 
 // The page's dialog; `lines` receives its input lines row by row (they come first in tab
-// order). The default button is "~2~ Сохранить" (1030) when saveButton, else "~2~ Продолжить"
-// (1032); backButton adds "~1~ Вернуться" (1031).
+// order). The default button is "~2~ Сохранить" (cmMatrixSave) when saveButton, else
+// "~2~ Продолжить" (cmMatrixNext); backButton adds "~1~ Вернуться" (cmMatrixBack).
 TMatrixDialog* MakeArchLoadTablePage(const TLoadTablePage& page, bool saveButton, bool backButton,
                                      std::vector<TInputLine*>& lines);

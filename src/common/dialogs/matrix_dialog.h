@@ -4,11 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/page_commands.h"
 #include "framework/dialog.h"
-
-inline constexpr uint16_t cmMatrixSave = 1030;
-inline constexpr uint16_t cmMatrixBack = 1031;
-inline constexpr uint16_t cmMatrixNext = 1032;
 
 class TMatrixDialog : public TDialog {
  public:
