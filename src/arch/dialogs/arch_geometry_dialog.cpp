@@ -5,6 +5,7 @@
 
 #include "arch/dialogs/arch_dialog_texts.h"
 #include "common/commands.h"
+#include "common/dialogs/dialog_buttons.h"
 #include "framework/button.h"
 #include "framework/dialog.h"
 #include "framework/input_line.h"
@@ -58,11 +59,7 @@ TDialog* MakeArchGeometryDialog() {
   AddInput(*d, TRect(47, 16, 55, 17), 8, 1140, TRect(4, 16, 46, 17), kRiseLabel);
   AddInput(*d, TRect(30, 17, 38, 18), 8, 1141, TRect(4, 17, 29, 18), kStepLabel);
 
-  auto* next = new TButton(TRect(12, 19, 29, 21), kContinueButton, cmOK, bfDefault);
-  next->HelpCtx = 1271;
-  d->Insert(next);
-  auto* cancel = new TButton(TRect(34, 19, 45, 21), kCancelButton, cmCancel, bfNormal);
-  cancel->HelpCtx = 1273;
-  d->Insert(cancel);
+  AddButton(*d, 12, 29, 19, kContinueButton, cmOK, bfDefault, 1271);
+  AddButton(*d, 34, 45, 19, kCancelButton, cmCancel, bfNormal, 1273);
   return d;
 }

@@ -4,6 +4,7 @@
 
 #include "arch/dialogs/arch_dialog_texts.h"
 #include "common/commands.h"
+#include "common/dialogs/dialog_buttons.h"
 #include "framework/button.h"
 #include "framework/dialog.h"
 #include "framework/input_line.h"
@@ -22,13 +23,6 @@ TInputLine* AddValue(TDialog& d, int row, uint16_t help, const char* label) {
   d.Insert(line);
   d.Insert(new TLabel(TRect(2, row, 45, row + 1), label, line));
   return line;
-}
-
-void AddButton(TDialog& d, int left, int right, int row, const char* title, uint16_t command,
-               uint16_t flags, uint16_t help) {
-  auto* button = new TButton(TRect(left, row, right, row + 2), title, command, flags);
-  button->HelpCtx = help;
-  d.Insert(button);
 }
 
 }  // namespace

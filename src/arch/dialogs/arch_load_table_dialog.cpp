@@ -5,6 +5,7 @@
 #include "arch/arch_input.h"
 #include "arch/dialogs/arch_dialog_texts.h"
 #include "common/commands.h"
+#include "common/dialogs/dialog_buttons.h"
 #include "common/dialogs/matrix_dialog.h"
 #include "common/numtext.h"
 #include "framework/button.h"
@@ -57,13 +58,6 @@ TInputLine* AddField(TMatrixDialog& d, int left, int row, uint16_t help) {
   line->HelpCtx = help;
   d.Insert(line);
   return line;
-}
-
-void AddButton(TMatrixDialog& d, int left, int right, int row, const char* title, uint16_t command,
-               uint16_t flags, uint16_t help) {
-  auto* button = new TButton(TRect(left, row, right, row + 2), title, command, flags);
-  button->HelpCtx = help;
-  d.Insert(button);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <cassert>
 
-#include "arch/dialogs/arch_dialog_focus.h"
 #include "arch/dialogs/arch_geometry_dialog.h"
 #include "arch/dialogs/arch_load_count_dialog.h"
 #include "arch/dialogs/arch_load_table_dialog.h"
 #include "common/commands.h"
+#include "common/dialogs/dialog_focus.h"
 #include "common/dialogs/matrix_dialog.h"
 #include "framework/desktop.h"
 #include "framework/dialog.h"

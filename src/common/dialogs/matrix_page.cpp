@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/cp866.h"
+#include "common/dialogs/dialog_buttons.h"
 #include "common/dialogs/matrix_dialog.h"
 #include "common/dialogs/matrix_entry_text.h"
 #include "framework/button.h"
@@ -35,11 +36,9 @@ uint16_t RunMatrixPage(const TMatrixPage& page, std::vector<std::string>& texts,
     lines.push_back(line);
     if (!entry.Number.empty()) dialog->Insert(new TLabel(entry.NumberBounds, entry.Number, line));
   }
-  for (const TMatrixPageButton& wanted : page.Buttons) {
-    auto* button = new TButton(wanted.Bounds, wanted.Title, wanted.Command,
-                               wanted.IsDefault ? bfDefault : bfNormal);
-    button->HelpCtx = wanted.HelpCtx;
-    dialog->Insert(button);
+  for (const TMatrixPageButton& button : page.Buttons) {
+    AddButton(*dialog, button.Bounds, button.Title, button.Command,
+              button.IsDefault ? bfDefault : bfNormal, button.HelpCtx);
   }
 
   texts.resize(lines.size());

@@ -1,4 +1,5 @@
-// Where the input dialogs of the arch program put the focus when they are shown again.
+// Where an input dialog puts the focus when it is shown again: a check names the control at
+// fault by its place in tab order.
 #pragma once
 class TGroup;
 class TView;

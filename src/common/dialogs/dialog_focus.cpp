@@ -1,4 +1,4 @@
-#include "arch/dialogs/arch_dialog_focus.h"
+#include "common/dialogs/dialog_focus.h"
 
 #include "framework/group.h"
 
