@@ -45,7 +45,7 @@ struct TMatrixHelp {
 };
 // The buttons of the paged forms (column and vector) and of the square-block form as the shared
 // dialog has them. Each program gives the help context of its input lines, and its own buttons'
-// where they differ (the presets live with the programs).
+// where they differ, in its <program>_forms.h.
 inline constexpr TMatrixHelp kPagedFormHelp{0, 1264, 1263, 1265, 1266};
 inline constexpr TMatrixHelp kBlockFormHelp{0, 0, 1267, 1269, 1268};
 
