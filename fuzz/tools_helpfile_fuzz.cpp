@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/cp866.h"
-#include "common/stream.h"
-#include "framework/help_file.h"
+#include "base/cp866.h"
+#include "base/help_file.h"
 
 namespace {
 
@@ -20,8 +19,7 @@ uint32_t Crc(const std::vector<uint8_t>& bytes, size_t size) {
 }
 
 void Check(const std::vector<uint8_t>& bytes) {
-  TMemoryStream stream(bytes);
-  const THelpFile file(stream);
+  const THelpFile file(bytes);
   if (!file.Ok()) {
     if (!file.Topics().empty() || file.GetTopic(0) != nullptr) __builtin_trap();
     return;

@@ -11,7 +11,7 @@
 
 #include "arch/arch_program.h"
 #include "arch/dialogs/arch_entries.h"
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/registry.h"

@@ -1,6 +1,6 @@
 #include "doc_text.h"
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 
 namespace {
 

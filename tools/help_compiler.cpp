@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The reader must accept what the writer made.
-  TMemoryStream check(image);
-  const THelpFile reread(check);
+  const THelpFile reread(image);
   if (!reread.Ok()) {
     std::cerr << "help_compiler: the image does not read back: " << reread.ErrorText() << "\n";
     return 1;

@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 
 namespace {
 

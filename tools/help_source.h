@@ -1,5 +1,5 @@
 // The readable source of the context help (data/zebrhl.txt) and its compilation into the help
-// file (framework/help_file.h gives the file's format).
+// file (base/help_file.h gives the file's format).
 //
 // Source syntax, UTF-8, line by line:
 //   # ...                  a comment line (only at the start of a line)
@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/help_file.h"
+#include "base/help_file.h"
 
 struct THelpSourceText {
   std::string Name;  // shown in the messages, e.g. "data/zebrhl.txt"

@@ -1,6 +1,6 @@
 #include "arch/arch_input.h"
 
-#include "common/commands.h"
+#include "base/message_options.h"
 
 bool RunGeometryDialog(TArchInputViews& views, TArchTask& task, bool editMode) {
   if (!editMode) task.Geometry.Clear();

@@ -4,7 +4,7 @@
 #include "arch/arch_refusal.h"
 #include "arch/arch_report.h"
 #include "arch/arch_solution.h"
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/registry.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <new>
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 

@@ -1,6 +1,6 @@
 #include "common/data_file.h"
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/message_sink.h"
 
 namespace {

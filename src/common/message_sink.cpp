@@ -24,28 +24,6 @@ uint16_t ShowMessage(const std::string& templ, uint16_t options,
   return CurrentSink().Message(templ, args, options);
 }
 
-std::string FormatStr(const std::string& templ, const std::vector<std::string>& args) {
-  std::string out;
-  size_t next = 0;
-  for (size_t i = 0; i < templ.size(); ++i) {
-    if (templ[i] == '%' && i + 1 < templ.size()) {
-      if (templ[i + 1] == 's') {
-        if (next < args.size()) out += args[next];
-        ++next;
-        ++i;
-        continue;
-      }
-      if (templ[i + 1] == '%') {
-        out += '%';
-        ++i;
-        continue;
-      }
-    }
-    out += templ[i];
-  }
-  return out;
-}
-
 std::string FlattenMessage(const std::string& formatted) {
   std::vector<std::string> lines;
   std::string line;

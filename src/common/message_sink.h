@@ -1,14 +1,15 @@
 // The one way headless code speaks to the student.
 //
 // A message is a template with "%s" placeholders, its arguments and the options word of the
-// message box (commands.h). The interactive program answers through WideMessageBox, `compute`
-// prints to standard error and answers every question with cmCancel.
+// message box (base/message_options.h). The interactive program answers through WideMessageBox,
+// `compute` prints to standard error and answers every question with cmCancel.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "common/commands.h"
+#include "base/format_str.h"
+#include "base/message_options.h"
 
 class TMessageSink {
  public:
@@ -26,9 +27,6 @@ void SetMessageSink(TMessageSink* sink);
 // Shorthand for CurrentSink().Message(templ, args, options).
 uint16_t ShowMessage(const std::string& templ, uint16_t options,
                      const std::vector<std::string>& args = {});
-
-// Substitutes the "%s" placeholders in order ("%%" gives "%"); missing arguments give "".
-std::string FormatStr(const std::string& templ, const std::vector<std::string>& args);
 
 // Formats the message as `compute` prints it: centring marks dropped, the lines (split at
 // character 13) joined by one blank, leading and trailing empty lines left out.

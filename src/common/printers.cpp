@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/cp866.h"
 #include "common/combinations.h"
-#include "common/cp866.h"
 #include "common/numtext.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 
 namespace {
 

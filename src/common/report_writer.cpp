@@ -1,6 +1,6 @@
 #include "common/report_writer.h"
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 
 // The department of structural mechanics of a (northern state civil-engineering) university.
 // It fills the 42-character frame of the arch and force-method reports exactly (40 characters

@@ -1,6 +1,6 @@
 #include "displacements/displacements_program.h"
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/registry.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/message_sink.h"
 #include "common/numtext.h"
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/button.h"
 #include "framework/views_commands.h"
 

@@ -1,6 +1,6 @@
 #include "framework/draw_buffer.h"
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 
 void TDrawBuffer::MoveChar(int indent, char32_t ch, uint8_t attr, int count) {
   for (int i = indent; i < indent + count && i < Width(); ++i) {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/button.h"
 #include "framework/history.h"
 #include "framework/input_line.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "common/commands.h"
-#include "common/cp866.h"
+#include "base/cp866.h"
+#include "framework/framework_commands.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
 #include "framework/views_scrolling.h"

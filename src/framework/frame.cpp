@@ -1,6 +1,6 @@
 #include "framework/frame.h"
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/text.h"
 #include "framework/window.h"
 

@@ -28,5 +28,4 @@
 #include "framework/status_line.h"
 #include "framework/text.h"
 #include "framework/view.h"
-#include "framework/wide_message_sink.h"
 #include "framework/window.h"

@@ -1,10 +1,23 @@
-// Commands of the framework beyond the shared ones in common/commands.h (cmQuit, cmMenu,
-// cmClose, cmHelp, cmOK, cmCancel, cmYes, cmNo, cmDefault, ...). The complex's own commands are
-// 1001-1033; the framework keeps below 100 and in 800-899 for the ready-made views.
+// Commands of the framework. The answers of a message box (cmOK, cmCancel, cmYes, cmNo) come
+// from base/message_options.h, as the headless code uses them too. The complex's own commands
+// are 1001-1033; the framework keeps below 100 and in 800-899 for the ready-made views.
 #pragma once
 #include <cstdint>
 
-#include "common/commands.h"
+#include "base/message_options.h"
+
+inline constexpr uint16_t cmValid = 0;
+inline constexpr uint16_t cmQuit = 1;
+inline constexpr uint16_t cmError = 2;
+inline constexpr uint16_t cmMenu = 3;
+inline constexpr uint16_t cmClose = 4;
+inline constexpr uint16_t cmZoom = 5;
+inline constexpr uint16_t cmResize = 6;
+inline constexpr uint16_t cmNext = 7;
+inline constexpr uint16_t cmPrev = 8;
+inline constexpr uint16_t cmHelp = 9;
+// cmOK = 10 .. cmNo = 13 are the message box's answers.
+inline constexpr uint16_t cmDefault = 14;
 
 inline constexpr uint16_t cmTile = 25;
 inline constexpr uint16_t cmCascade = 26;

@@ -1,8 +1,9 @@
 #include "framework/help_window.h"
 
 #include <algorithm>
+#include <cstdio>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/desktop.h"
 #include "framework/program.h"
 #include "framework/scroll_bar.h"
@@ -161,6 +162,21 @@ void THelpViewer::HandleEvent(TEvent& event) {
   }
 }
 
+// --- the file ---
+
+THelpFile ReadHelpFile(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return THelpFile();
+  // One byte more than the format allows, so that a longer file is seen to be longer.
+  std::vector<uint8_t> bytes(THelpFile::kMaxFileSize + 1);
+  const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return THelpFile();
+  bytes.resize(got);
+  return THelpFile(bytes);
+}
+
 // --- the window ---
 
 THelpWindow::THelpWindow(THelpFile* helpFile, uint16_t context)
@@ -168,7 +184,7 @@ THelpWindow::THelpWindow(THelpFile* helpFile, uint16_t context)
   Options |= ofCentered;
   Flags = wfMove | wfClose;
   GrowMode = 0;
-  if (!file_) file_ = std::make_unique<THelpFile>(std::string());
+  if (!file_) file_ = std::make_unique<THelpFile>();
   TRect r = GetExtent();
   r.Grow(-1, -1);
   Viewer = new THelpViewer(r, StandardScrollBar(sbHorizontal | sbHandleKeyboard),

@@ -5,7 +5,7 @@
 // selects one; the arrows, PgUp/PgDn, Home/End, Ctrl+PgUp/PgDn and the wheel scroll; Esc or the
 // close icon close the window.
 //
-//   THelpFile* file = new THelpFile("zebrhl.hlp");
+//   THelpFile* file = new THelpFile(ReadHelpFile("zebrhl.hlp"));
 //   auto* window = new THelpWindow(file, app->GetHelpCtx());   // the window owns the file
 //   if (app->ValidView(window)) { desktop->ExecView(window); delete window; }
 #pragma once
@@ -14,9 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/help_file.h"
+#include "base/help_file.h"
 #include "framework/scroller.h"
 #include "framework/window.h"
+
+// Reads the help file at path whole and parses it (base/help_file.h). A file that cannot be
+// opened or read gives the CannotOpen status; of a file larger than the format allows no more is
+// read than it takes to refuse it.
+THelpFile ReadHelpFile(const std::string& path);
 
 class THelpViewer : public TScroller {
  public:

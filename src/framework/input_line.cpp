@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/group.h"
 
 TInputLine::TInputLine(const TRect& bounds, int maxLen) : TView(bounds), MaxLen(std::clamp(maxLen, 0, 255)) {

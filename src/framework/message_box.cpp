@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/message_sink.h"
+#include "base/format_str.h"
 #include "framework/button.h"
 #include "framework/desktop.h"
 #include "framework/dialog.h"

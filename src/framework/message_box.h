@@ -1,14 +1,15 @@
-// Message boxes. The message is a template for FormatStr (common/message_sink.h: "%s" takes the
+// Message boxes. The message is a template for FormatStr (base/format_str.h: "%s" takes the
 // next string of params; params may be null when there are none); in the text character 13 starts
-// a new line and character 3 at a line's start centres it. The options word (common/commands.h)
-// chooses the title with its two low bits and the buttons with mfYesButton, mfNoButton,
-// mfOKButton, mfCancelButton. The box runs modally on the desktop and returns the command of the
-// button pressed; Esc and the close icon give cmCancel.
+// a new line and character 3 at a line's start centres it. The options word
+// (base/message_options.h) chooses the title with its two low bits and the buttons with
+// mfYesButton, mfNoButton, mfOKButton, mfCancelButton. The box runs modally on the desktop and
+// returns the command of the button pressed; Esc and the close icon give cmCancel.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/message_options.h"
 #include "framework/geometry.h"
 
 // The framework's box: 40x9 in the middle of the desktop, the text from row 2, buttons

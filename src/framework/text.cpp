@@ -1,6 +1,6 @@
 #include "framework/text.h"
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/keys.h"
 
 int TextWidth(std::string_view utf8) { return int(Utf8Length(utf8)); }

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/group.h"
 #include "framework/program.h"
 

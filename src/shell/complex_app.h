@@ -4,11 +4,11 @@
 #pragma once
 #include <memory>
 
+#include "common/dialogs/wide_message_sink.h"
 #include "common/message_sink.h"
 #include "framework/menu_bar.h"
 #include "framework/program.h"
 #include "framework/status_line.h"
-#include "framework/wide_message_sink.h"
 
 class TClockView;
 class THeapView;

@@ -1,6 +1,6 @@
 #include "shell/complex_menu.h"
 
-#include "common/commands.h"
+#include "framework/framework_commands.h"
 #include "framework/keys.h"
 #include "shell/shell_commands.h"
 

@@ -1,6 +1,6 @@
 #include "shell/hint_status_line.h"
 
-#include "common/commands.h"
+#include "framework/framework_commands.h"
 #include "framework/keys.h"
 #include "shell/shell_commands.h"
 

@@ -28,7 +28,7 @@ void ShowInstruction(int number) {
 }
 
 bool ShowContextHelp(uint16_t helpCtx) {
-  auto* file = new THelpFile(ResourcePath(kHelpFileName));
+  auto* file = new THelpFile(ReadHelpFile(ResourcePath(kHelpFileName)));
   // A damaged file is refused as a whole by the reader: as useless as a missing one.
   if (!file->Ok()) {
     WideMessageBox(OnSecondLine("Нельзя открыть файл контекстной помощи%s"), {kHelpFileName},

@@ -1,6 +1,6 @@
 #include "shell/message_text.h"
 
-#include "common/commands.h"
+#include "base/message_options.h"
 
 std::string CentredLines(std::initializer_list<std::string> lines) {
   std::string text;

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
 #include "shell/file_choice.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/button.h"
 #include "framework/calculator.h"
 #include "framework/chdir_dialog.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/data_file.h"
 #include "common/message_sink.h"
 #include "stability/stability_texts.h"

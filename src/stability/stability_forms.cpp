@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/message_sink.h"
 
 TEntryCheck RigidityCheck() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/numtext.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/message_sink.h"
 #include "stability/stability_functions.h"
 #include "stability/stability_texts.h"

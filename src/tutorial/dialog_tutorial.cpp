@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "framework/desktop.h"
 #include "framework/dialog.h"
 #include "framework/message_box.h"

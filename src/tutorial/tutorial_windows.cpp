@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/commands.h"
-#include "common/cp866.h"
+#include "base/cp866.h"
+#include "base/message_options.h"
 #include "framework/button.h"
 #include "framework/check_boxes.h"
 #include "framework/dialog.h"

@@ -10,7 +10,7 @@
 
 #include "arch/arch_data_file.h"
 #include "arch_test_tasks.h"
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/message_sink.h"
 
 namespace arch_test {

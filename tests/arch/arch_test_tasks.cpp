@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "arch/arch_checks.h"
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "common/numtext.h"
 
 namespace arch_test {

@@ -7,7 +7,7 @@
 
 #include "arch/dialogs/arch_entries.h"
 #include "arch_screen_fixture.h"
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "common/dialogs/program_entries.h"
 #include "framework/file_dialog.h"
 #include "shell/complex_app.h"

@@ -5,7 +5,7 @@
 
 #include "arch/dialogs/arch_entries.h"
 #include "arch_screen_fixture.h"
-#include "common/cp866.h"
+#include "base/cp866.h"
 
 namespace arch_dialogs_test {
 namespace {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "arch/arch_task.h"
+#include "common/dialogs/wide_message_sink.h"
 #include "framework/framework.h"
 #include "framework/terminal/virtual_terminal.h"
-#include "framework/wide_message_sink.h"
 #include "test_files.h"
 
 namespace arch_dialogs_test {

@@ -4,11 +4,6 @@
 
 namespace {
 
-TEST(MessageSinkTest, FormatStrSubstitutesInOrder) {
-  EXPECT_EQ(FormatStr("Файл %s не найден: %s", {"a.dat", "нет"}), "Файл a.dat не найден: нет");
-  EXPECT_EQ(FormatStr("100%% и %s", {}), "100% и ");
-}
-
 TEST(MessageSinkTest, FlattenDropsCentringMarksAndJoinsLines) {
   EXPECT_EQ(FlattenMessage("\r\x03Первая строка\r\x03Вторая"), "Первая строка Вторая");
   EXPECT_EQ(FlattenMessage("\r\r\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?"), "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?");

@@ -8,8 +8,8 @@
 #include <functional>
 #include <iterator>
 
+#include "base/cp866.h"
 #include "common/combinations.h"
-#include "common/cp866.h"
 #include "test_files.h"
 
 namespace {

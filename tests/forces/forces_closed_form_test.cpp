@@ -12,7 +12,7 @@
 
 #include <sstream>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "common/message_sink.h"
 #include "common/numtext.h"
 #include "forces/forces_report.h"

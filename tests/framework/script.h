@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/framework.h"
 #include "framework/terminal/virtual_terminal.h"
 #include "view_lookup.h"

@@ -1,10 +1,11 @@
 // Geometry, hot letters of both layouts and the line breaking of static texts.
+#include "framework/text.h"
+
 #include <gtest/gtest.h>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/geometry.h"
 #include "framework/keys.h"
-#include "framework/text.h"
 
 namespace {
 

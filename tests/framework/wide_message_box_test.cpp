@@ -203,17 +203,6 @@ TEST(WideMessageBox, RectVariantUsesTheGivenRectangle) {
   EXPECT_EQ(shown.buttonOrigins[1], TPoint(31, 11));
 }
 
-TEST(WideMessageSink, HeadlessMessagesGoThroughTheWideBox) {
-  TAppFixture f;
-  TWideMessageSink sink;
-  TScopedSink scoped(&sink);
-  f.term.PushKey(kbTab);
-  f.term.PushKey(kbEnter);
-  EXPECT_EQ(ShowMessage("\x03Файл %s уже существует!", 0x0300, {"a.dat"}), cmNo);
-  f.term.PushKey(kbEnter);
-  EXPECT_EQ(ShowMessage("\x03Готово", 0x0400), cmOK);
-}
-
 TEST(MessageBox, FrameworkBoxIsFortyByNineWithHotLetters) {
   TAppFixture f;
   TShown shown;

@@ -1,6 +1,6 @@
 // What the complex puts on the screen before any program runs: the start-up notice, the clock
 // and free-memory gadgets in the corners, and the colours of its dialogs.
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/gadgets.h"
 #include "shell_fixture.h"
 

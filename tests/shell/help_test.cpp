@@ -1,6 +1,6 @@
 // The instruction texts and the context help: read from the current directory each time, with
 // the messages for missing files and the guard against a second help window.
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/chdir_dialog.h"
 #include "framework/help_window.h"
 #include "shell/shell_commands.h"

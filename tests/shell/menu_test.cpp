@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/menu_box.h"
 #include "shell/hint_status_line.h"
 #include "shell/shell_commands.h"

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/file_dialog.h"
 #include "framework/file_viewer.h"
 #include "shell/shell_commands.h"

@@ -1,6 +1,6 @@
 // The windows of the service menu: the information window, the catalogue, the change of
 // directory, the calculator and the tutorial.
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/calculator.h"
 #include "framework/chdir_dialog.h"
 #include "shell/shell_commands.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/message_sink.h"
 #include "golden.h"
 #include "stability/stability_texts.h"

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "common/commands.h"
-#include "common/cp866.h"
+#include "base/cp866.h"
+#include "base/message_options.h"
 #include "common/message_sink.h"
 #include "common/report_writer.h"
 #include "golden.h"

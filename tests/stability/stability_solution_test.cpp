@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/message_sink.h"
 #include "stability/stability_texts.h"
 #include "task_builder.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "test_files.h"
 
 namespace {}  // namespace

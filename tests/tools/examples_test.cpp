@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "doc_text.h"
 #include "test_files.h"
 

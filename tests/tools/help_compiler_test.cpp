@@ -4,8 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/cp866.h"
-#include "common/stream.h"
+#include "base/cp866.h"
 #include "help_source.h"
 #include "test_files.h"
 
@@ -34,8 +33,7 @@ TEST(HelpCompiler, TurnsMarkupIntoTopics) {
                                         "Ордината {вершины:1140} и {пролет:1139}.\r\n"),
                                  Required("1139 # span\n\n1140\n"), &errors);
   ASSERT_THAT(errors, testing::IsEmpty());
-  TMemoryStream stream(image);
-  const THelpFile file(stream);
+  const THelpFile file(image);
   ASSERT_TRUE(file.Ok()) << file.ErrorText();
 
   const THelpTopic* span = file.GetTopic(1139);
@@ -97,10 +95,11 @@ TEST(HelpCompiler, ReportsAllFaultsAtOnce) {
   EXPECT_EQ(errors.size(), 3u) << testing::PrintToString(errors);
 }
 
-// The help file the build wrote is the one the program opens: readable by path, with a topic of
-// text for every context the program's views carry.
+// The help file the build wrote is the one the program opens: it parses, with a topic of text for
+// every context the program's views carry.
 TEST(HelpCompiler, BuiltHelpFileCoversEveryRequiredContext) {
-  const THelpFile file(std::string(STROYMEH_DATA_DIR) + "/zebrhl.hlp");
+  const std::string bytes = test_support::ReadBytes(std::string(STROYMEH_DATA_DIR) + "/zebrhl.hlp");
+  const THelpFile file(std::vector<uint8_t>(bytes.begin(), bytes.end()));
   ASSERT_TRUE(file.Ok()) << file.ErrorText();
   std::vector<std::string> errors;
   const auto required =

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/text.h"
 #include "tutorial_script.h"
 

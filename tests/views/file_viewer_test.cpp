@@ -1,6 +1,6 @@
 #include "framework/file_viewer.h"
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "views_fixture.h"
 
 namespace {

@@ -23,11 +23,29 @@ THelpFile* MakeHelp() {
   for (int i = 0; i < 40; ++i) longTopic.Lines.push_back("строка " + std::to_string(i));
   topics.push_back(longTopic);
   std::string error;
-  TMemoryStream stream(THelpFile::Encode(topics, &error));
+  auto* file = new THelpFile(THelpFile::Encode(topics, &error));
   EXPECT_EQ(error, "");
-  auto* file = new THelpFile(stream);
   EXPECT_TRUE(file->Ok()) << file->ErrorText();
   return file;
+}
+
+// The file is read whole from its path; what cannot be read is CannotOpen, and a file longer
+// than the format allows is refused however its first megabyte looks.
+TEST(ReadHelpFile, ReadsTheFileAtItsPath) {
+  TTempTree tree;
+  std::string error;
+  const std::vector<uint8_t> image = THelpFile::Encode(
+      {{1139, "Пролет арки", {"Пролет - расстояние между опорами."}, {}}}, &error);
+  ASSERT_FALSE(image.empty()) << error;
+  const std::string bytes(image.begin(), image.end());
+  const THelpFile file = ReadHelpFile(tree.File("zebrhl.hlp", bytes));
+  ASSERT_TRUE(file.Ok()) << file.ErrorText();
+  EXPECT_EQ(file.GetTopic(1139)->Title, "Пролет арки");
+
+  EXPECT_EQ(ReadHelpFile(tree.Root + "/none.hlp").Status(), THelpFile::TStatus::CannotOpen);
+  EXPECT_EQ(ReadHelpFile(tree.Dir("folder.hlp")).Status(), THelpFile::TStatus::CannotOpen);
+  const std::string huge = bytes + std::string(THelpFile::kMaxFileSize, '\0');
+  EXPECT_EQ(ReadHelpFile(tree.File("huge.hlp", huge)).Status(), THelpFile::TStatus::Damaged);
 }
 
 class HelpWindowTest : public TViewsTest {
@@ -135,7 +153,8 @@ TEST_F(HelpWindowTest, AFileWithoutTopicsGivesThePageWithoutALink) {
   TTempTree tree;
   std::string damaged = tree.File("zebrhl.hlp", "ZEBRHLP\x1A garbage");
   for (THelpFile* file :
-       {new THelpFile(damaged), new THelpFile(tree.Root + "/none.hlp"), (THelpFile*)nullptr}) {
+       {new THelpFile(ReadHelpFile(damaged)), new THelpFile(ReadHelpFile(tree.Root + "/none.hlp")),
+        (THelpFile*)nullptr}) {
     THelpWindow w(file, 0);
     EXPECT_FALSE(w.Viewer->HasTopic());
     EXPECT_EQ(w.Viewer->CrossRefCount(), 0);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "arch/dialogs/arch_dialog_texts.h"
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/dialogs/dialog_buttons.h"
 #include "framework/button.h"
 #include "framework/dialog.h"

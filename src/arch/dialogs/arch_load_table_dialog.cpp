@@ -4,7 +4,7 @@
 
 #include "arch/arch_input.h"
 #include "arch/dialogs/arch_dialog_texts.h"
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/dialogs/dialog_buttons.h"
 #include "common/dialogs/matrix_dialog.h"
 #include "common/numtext.h"

@@ -5,7 +5,7 @@
 #include "arch/dialogs/arch_geometry_dialog.h"
 #include "arch/dialogs/arch_load_count_dialog.h"
 #include "arch/dialogs/arch_load_table_dialog.h"
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/dialogs/dialog_focus.h"
 #include "common/dialogs/matrix_dialog.h"
 #include "framework/desktop.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/commands.h"
+#include "base/message_options.h"
 #include "common/dialogs/matrix_forms.h"
 #include "common/dialogs/matrix_paged_form.h"
 #include "common/message_sink.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "common/dialogs/dialog_buttons.h"
 #include "common/dialogs/matrix_dialog.h"
 #include "common/dialogs/matrix_entry_text.h"

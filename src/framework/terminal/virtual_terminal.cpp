@@ -1,6 +1,6 @@
 #include "framework/terminal/virtual_terminal.h"
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/keys.h"
 
 TVirtualTerminal::TVirtualTerminal(int width, int height, int colorMode)

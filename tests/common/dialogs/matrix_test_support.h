@@ -10,6 +10,7 @@
 
 #include "common/arrays.h"
 #include "common/dialogs/matrix_dialog.h"
+#include "common/dialogs/wide_message_sink.h"
 #include "common/message_sink.h"
 #include "framework/button.h"
 #include "framework/group.h"
@@ -19,7 +20,6 @@
 #include "framework/program.h"
 #include "framework/static_text.h"
 #include "framework/terminal/virtual_terminal.h"
-#include "framework/wide_message_sink.h"
 
 class MatrixScreenTest : public ::testing::Test {
  protected:

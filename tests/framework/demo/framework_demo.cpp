@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 #include "framework/framework.h"
 
 namespace {

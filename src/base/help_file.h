@@ -1,4 +1,4 @@
-// The context-help file (zebrhl.hlp) and its reader.
+// The context-help file (zebrhl.hlp): its format, its parser and its writer.
 //
 // Format of the file (every number little-endian, all text CP866, one byte a character):
 //
@@ -26,20 +26,20 @@
 // text line: the span's characters are shown like any other text (a help window highlights them)
 // and lead to the target topic.
 //
-// The reader takes nothing on trust: a file that breaks any rule above (wrong magic or version,
-// sizes that disagree, a truncated or over-long file, a checksum mismatch, a span outside its
-// line, a target without a topic, contexts out of order) is refused as a whole with the Damaged
-// status; a missing or unreadable file gives CannotOpen. A refused file has no topics, so
-// GetTopic simply answers nullptr; nothing is ever read outside the bytes of the file.
+// The parser works on the bytes of the whole file and takes nothing on trust: bytes that break any
+// rule above (wrong magic or version, sizes that disagree, a truncated or over-long file, a
+// checksum mismatch, a span outside its line, a target without a topic, contexts out of order)
+// are refused as a whole with the Damaged status. A file that could not be read at all (the
+// framework's help window reads it, ReadHelpFile) gives CannotOpen. A refused file has no topics,
+// so GetTopic simply answers nullptr; nothing is ever read outside the given bytes.
 //
 // The file is written by tools/help_compiler from the readable source data/zebrhl.txt.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
-
-#include "common/stream.h"
 
 // A marked span of a topic line that leads to another topic. Positions count characters of
 // the decoded line (which is also its byte position in the file).
@@ -64,14 +64,14 @@ class THelpFile {
   // The widest text line the help compiler lets through: a help window whose interior is this
   // wide shows every line whole.
   static constexpr int kTextWidth = 66;
-  // Larger files are refused unread (the real one is a few tens of kilobytes).
+  // Larger files are refused (the real one is a few tens of kilobytes); a reader need not read
+  // more than one byte past this size to have them refused.
   static constexpr size_t kMaxFileSize = size_t{1} << 20;
 
-  // Reads the whole help file from the stream's current position; the stream must end with it.
-  // A stream already in error gives CannotOpen.
-  explicit THelpFile(TStream& stream);
-  // Opens the file for reading, reads it whole and closes it.
-  explicit THelpFile(const std::string& path);
+  // A help file that could not be read: no topics, the CannotOpen status.
+  THelpFile();
+  // Parses the bytes of a whole help file, from its magic to its checksum.
+  explicit THelpFile(std::span<const uint8_t> bytes);
 
   TStatus Status() const { return status_; }
   bool Ok() const { return status_ == TStatus::Ok; }
@@ -90,10 +90,10 @@ class THelpFile {
   static std::vector<uint8_t> Encode(const std::vector<THelpTopic>& topics, std::string* error);
 
  private:
-  void Read(TStream& stream);
+  void Parse(std::span<const uint8_t> bytes);
   void Refuse(const std::string& why);
 
-  TStatus status_ = TStatus::Damaged;
+  TStatus status_ = TStatus::CannotOpen;
   std::string error_;
   std::vector<THelpTopic> topics_;  // ascending by context
 };

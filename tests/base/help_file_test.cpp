@@ -1,11 +1,6 @@
-#include "framework/help_file.h"
+#include "base/help_file.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <fstream>
-
-#include "common/stream.h"
 
 namespace {
 
@@ -22,11 +17,6 @@ uint32_t Crc(const std::vector<uint8_t>& bytes, size_t size) {
 void Reseal(std::vector<uint8_t>& image) {
   const uint32_t crc = Crc(image, image.size() - 4);
   for (int i = 0; i < 4; ++i) image[image.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
-}
-
-THelpFile ReadImage(const std::vector<uint8_t>& image) {
-  TMemoryStream stream(image);
-  return THelpFile(stream);
 }
 
 THelpTopic Topic(uint16_t context, std::string title, std::vector<std::string> lines,
@@ -52,16 +42,15 @@ TEST(HelpFile, ReadsBackWhatWasWritten) {
   std::string error;
   const std::vector<uint8_t> image = THelpFile::Encode(RussianTopics(), &error);
   ASSERT_FALSE(image.empty()) << error;
-  const THelpFile file = ReadImage(image);
+  const THelpFile file(image);
   ASSERT_TRUE(file.Ok()) << file.ErrorText();
   ASSERT_EQ(file.Topics().size(), 2u);
 
   const THelpTopic* span = file.GetTopic(1139);
   ASSERT_NE(span, nullptr);
   EXPECT_EQ(span->Title, "Длина пролета");
-  EXPECT_EQ(span->Lines, (std::vector<std::string>{
-                             "Пролет L арки в метрах: от 0.2 до 1000.", "",
-                             "См. также стрелу подъема."}));
+  EXPECT_EQ(span->Lines, (std::vector<std::string>{"Пролет L арки в метрах: от 0.2 до 1000.", "",
+                                                   "См. также стрелу подъема."}));
   ASSERT_EQ(span->CrossRefs.size(), 1u);
   EXPECT_EQ(span->CrossRefs[0].Line, 2);
   EXPECT_EQ(span->CrossRefs[0].Column, 10);  // characters, not UTF-8 bytes
@@ -99,7 +88,7 @@ TEST(HelpFile, EncodeSortsTopicsAndSpans) {
   std::string error;
   const auto image = THelpFile::Encode(
       {Topic(9, "b", {"ab cd"}, {{0, 3, 2, 2}, {0, 0, 2, 9}}), Topic(2, "a", {"x"})}, &error);
-  const THelpFile file = ReadImage(image);
+  const THelpFile file(image);
   ASSERT_TRUE(file.Ok()) << file.ErrorText() << error;
   EXPECT_EQ(file.Topics()[0].Context, 2);
   EXPECT_EQ(file.GetTopic(9)->CrossRefs[0].Column, 0);
@@ -110,14 +99,14 @@ TEST(HelpFile, RefusesEveryTruncation) {
   std::string error;
   const std::vector<uint8_t> image = THelpFile::Encode(RussianTopics(), &error);
   for (size_t size = 0; size < image.size(); ++size) {
-    const THelpFile file = ReadImage({image.begin(), image.begin() + static_cast<long>(size)});
+    const THelpFile file(std::span<const uint8_t>(image).first(size));
     EXPECT_EQ(file.Status(), THelpFile::TStatus::Damaged) << size;
     EXPECT_TRUE(file.Topics().empty());
     EXPECT_EQ(file.GetTopic(1139), nullptr);
   }
   std::vector<uint8_t> longer = image;
   longer.push_back(0);
-  EXPECT_EQ(ReadImage(longer).Status(), THelpFile::TStatus::Damaged);
+  EXPECT_EQ(THelpFile(longer).Status(), THelpFile::TStatus::Damaged);
 }
 
 // A two-topic image whose bytes the cases below change, then reseal with a valid checksum so
@@ -127,10 +116,10 @@ TEST(HelpFile, RefusesEveryTruncation) {
 // line count 38-39, line 40-41, ref count 42-43; checksum 44-47.
 TEST(HelpFile, RefusesDamagedStructure) {
   std::string error;
-  const std::vector<uint8_t> good = THelpFile::Encode(
-      {Topic(1, "A", {"abc"}, {{0, 0, 1, 2}}), Topic(2, "B", {"d"})}, &error);
+  const std::vector<uint8_t> good =
+      THelpFile::Encode({Topic(1, "A", {"abc"}, {{0, 0, 1, 2}}), Topic(2, "B", {"d"})}, &error);
   ASSERT_EQ(good.size(), 48u) << error;
-  ASSERT_TRUE(ReadImage(good).Ok());
+  ASSERT_TRUE(THelpFile(good).Ok());
 
   struct TCase {
     const char* what;
@@ -158,29 +147,9 @@ TEST(HelpFile, RefusesDamagedStructure) {
     std::vector<uint8_t> image = good;
     image[c.at] = c.value;
     if (c.reseal) Reseal(image);
-    const THelpFile file = ReadImage(image);
+    const THelpFile file(image);
     EXPECT_EQ(file.Status(), THelpFile::TStatus::Damaged) << c.what;
     EXPECT_FALSE(file.ErrorText().empty()) << c.what;
     EXPECT_EQ(file.GetTopic(1), nullptr) << c.what;
   }
-}
-
-TEST(HelpFile, OpensFilesByPath) {
-  const std::string path = testing::TempDir() + "help_file_test.hlp";
-  std::remove(path.c_str());
-  const THelpFile missing(path);
-  EXPECT_EQ(missing.Status(), THelpFile::TStatus::CannotOpen);
-  EXPECT_EQ(missing.GetTopic(1139), nullptr);
-
-  std::string error;
-  const std::vector<uint8_t> image = THelpFile::Encode(RussianTopics(), &error);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(image.data()), static_cast<long>(image.size()));
-  const THelpFile file(path);
-  ASSERT_TRUE(file.Ok()) << file.ErrorText();
-  EXPECT_EQ(file.GetTopic(1140)->Title, "Стрела подъема");
-  std::remove(path.c_str());
-
-  const THelpFile directory(testing::TempDir());
-  EXPECT_EQ(directory.Status(), THelpFile::TStatus::CannotOpen);
 }

@@ -1,25 +1,15 @@
-// Command numbers and message-box options shared by the headless programs and the framework.
+// The message box as every layer sees it: the options word that chooses its title and buttons,
+// the commands that answer it, and the two marks of its text.
 #pragma once
 #include <cstdint>
 
-// Framework commands.
-inline constexpr uint16_t cmValid = 0;
-inline constexpr uint16_t cmQuit = 1;
-inline constexpr uint16_t cmError = 2;
-inline constexpr uint16_t cmMenu = 3;
-inline constexpr uint16_t cmClose = 4;
-inline constexpr uint16_t cmZoom = 5;
-inline constexpr uint16_t cmResize = 6;
-inline constexpr uint16_t cmNext = 7;
-inline constexpr uint16_t cmPrev = 8;
-inline constexpr uint16_t cmHelp = 9;
+// Answers: the command of the button pressed (Esc and the close icon give cmCancel).
 inline constexpr uint16_t cmOK = 10;
 inline constexpr uint16_t cmCancel = 11;
 inline constexpr uint16_t cmYes = 12;
 inline constexpr uint16_t cmNo = 13;
-inline constexpr uint16_t cmDefault = 14;
 
-// Message-box options: the two low bits choose the title, the high bits the buttons.
+// Options: the two low bits choose the title, the high bits the buttons.
 inline constexpr uint16_t mfWarning = 0x0000;
 inline constexpr uint16_t mfError = 0x0001;
 inline constexpr uint16_t mfInformation = 0x0002;

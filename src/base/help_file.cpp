@@ -1,11 +1,11 @@
-#include "framework/help_file.h"
+#include "base/help_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
 
-#include "common/cp866.h"
+#include "base/cp866.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool IsPrintable(std::string_view cp866) {
 // leaves the cursor failed for good.
 class TCursor {
  public:
-  TCursor(const std::vector<uint8_t>& bytes, size_t pos, size_t end)
+  TCursor(std::span<const uint8_t> bytes, size_t pos, size_t end)
       : bytes_(bytes), pos_(pos), end_(end) {}
   bool Ok() const { return ok_; }
   size_t Pos() const { return pos_; }
@@ -72,7 +72,7 @@ class TCursor {
   }
 
  private:
-  const std::vector<uint8_t>& bytes_;
+  std::span<const uint8_t> bytes_;
   size_t pos_;
   size_t end_;
   bool ok_ = true;
@@ -94,9 +94,8 @@ uint32_t GetLong(const uint8_t* p) {
 
 // The topic of a context in a list sorted by context, or nullptr.
 const THelpTopic* FindTopic(const std::vector<THelpTopic>& topics, uint16_t context) {
-  const auto it = std::lower_bound(
-      topics.begin(), topics.end(), context,
-      [](const THelpTopic& a, uint16_t c) { return a.Context < c; });
+  const auto it = std::lower_bound(topics.begin(), topics.end(), context,
+                                   [](const THelpTopic& a, uint16_t c) { return a.Context < c; });
   return it != topics.end() && it->Context == context ? &*it : nullptr;
 }
 
@@ -106,12 +105,9 @@ bool RefBefore(const THelpCrossRef& a, const THelpCrossRef& b) {
 
 }  // namespace
 
-THelpFile::THelpFile(TStream& stream) { Read(stream); }
+THelpFile::THelpFile() : error_("the help file cannot be opened") {}
 
-THelpFile::THelpFile(const std::string& path) {
-  TFileStream stream(path, TFileStream::stOpenRead);
-  Read(stream);
-}
+THelpFile::THelpFile(std::span<const uint8_t> bytes) { Parse(bytes); }
 
 void THelpFile::Refuse(const std::string& why) {
   status_ = TStatus::Damaged;
@@ -119,16 +115,9 @@ void THelpFile::Refuse(const std::string& why) {
   topics_.clear();
 }
 
-void THelpFile::Read(TStream& stream) {
+void THelpFile::Parse(std::span<const uint8_t> bytes) {
   topics_.clear();
-  if (!stream.Ok()) {
-    status_ = TStatus::CannotOpen;
-    error_ = "the help file cannot be opened";
-    return;
-  }
-  std::vector<uint8_t> bytes(kHeaderSize);
-  stream.Read(bytes.data(), kHeaderSize);
-  if (!stream.Ok()) return Refuse("the file is shorter than its header");
+  if (bytes.size() < kHeaderSize) return Refuse("the file is shorter than its header");
   if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
     return Refuse("not a help file (wrong magic)");
   }
@@ -139,10 +128,8 @@ void THelpFile::Read(TStream& stream) {
   if (bodySize < 4 || bodySize > kMaxFileSize - kHeaderSize) {
     return Refuse("impossible body size " + std::to_string(bodySize));
   }
-  bytes.resize(kHeaderSize + bodySize);
-  stream.Read(bytes.data() + kHeaderSize, bodySize);
-  if (!stream.Ok()) return Refuse("the file is truncated");
-  if (!stream.AtEnd()) return Refuse("bytes follow the end of the help file");
+  if (bytes.size() - kHeaderSize < bodySize) return Refuse("the file is truncated");
+  if (bytes.size() - kHeaderSize > bodySize) return Refuse("bytes follow the end of the help file");
   const size_t crcAt = bytes.size() - 4;
   if (Crc32(bytes.data(), crcAt) != GetLong(&bytes[crcAt])) return Refuse("checksum mismatch");
 
@@ -177,15 +164,13 @@ void THelpFile::Read(TStream& stream) {
       if (!in.Ok()) break;
       if (ref.Line >= lineCount || ref.Length == 0 ||
           static_cast<size_t>(ref.Column) + ref.Length > lengths[ref.Line]) {
-        return Refuse("cross-reference outside its line in topic " +
-                      std::to_string(topic.Context));
+        return Refuse("cross-reference outside its line in topic " + std::to_string(topic.Context));
       }
       if (!topic.CrossRefs.empty()) {
         const THelpCrossRef& prev = topic.CrossRefs.back();
         if (!RefBefore(prev, ref) ||
             (prev.Line == ref.Line && prev.Column + prev.Length > ref.Column)) {
-          return Refuse("cross-references out of order in topic " +
-                        std::to_string(topic.Context));
+          return Refuse("cross-references out of order in topic " + std::to_string(topic.Context));
         }
       }
       topic.CrossRefs.push_back(ref);
@@ -272,8 +257,7 @@ std::vector<uint8_t> THelpFile::Encode(const std::vector<THelpTopic>& topicsIn,
       }
       const bool known = FindTopic(topics, ref.Target) != nullptr;
       if (!known) {
-        return fail("a cross-reference to the missing topic " + std::to_string(ref.Target) +
-                    where);
+        return fail("a cross-reference to the missing topic " + std::to_string(ref.Target) + where);
       }
       PutWord(out, static_cast<uint16_t>(ref.Line));
       out.push_back(static_cast<uint8_t>(ref.Column));

@@ -1,4 +1,4 @@
-#include "framework/wide_message_sink.h"
+#include "common/dialogs/wide_message_sink.h"
 
 #include "framework/message_box.h"
 
