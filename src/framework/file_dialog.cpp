@@ -15,6 +15,7 @@
 #include "framework/history.h"
 #include "framework/input_line.h"
 #include "framework/label.h"
+#include "framework/letters.h"
 #include "framework/message_box.h"
 #include "framework/scroll_bar.h"
 #include "framework/text.h"

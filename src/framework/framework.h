@@ -14,6 +14,7 @@
 #include "framework/input_line.h"
 #include "framework/keys.h"
 #include "framework/label.h"
+#include "framework/letters.h"
 #include "framework/list_viewer.h"
 #include "framework/menu.h"
 #include "framework/menu_bar.h"

@@ -1,6 +1,6 @@
 #include "framework/keys.h"
 
-#include "framework/text.h"
+#include "framework/letters.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "base/cp866.h"
 #include "framework/keys.h"
+#include "framework/letters.h"
 
 int TextWidth(std::string_view utf8) { return int(Utf8Length(utf8)); }
 
@@ -27,30 +28,6 @@ char32_t HotKeyOf(std::string_view utf8) {
   if (p == std::string_view::npos || p + 1 >= utf8.size() || utf8[p + 1] == '~') return 0;
   std::u32string rest = Utf8ToU32(utf8.substr(p + 1, 4));
   return rest.empty() ? 0 : rest[0];
-}
-
-char32_t FoldCase(char32_t ch) {
-  if (ch >= U'A' && ch <= U'Z') return ch + 32;
-  if (ch >= 0x0410 && ch <= 0x042F) return ch + 0x20;
-  if (ch >= 0x0400 && ch <= 0x040F) return ch + 0x50;
-  return ch;
-}
-
-namespace {
-
-// The two layouts key by key: QWERTY on the left, ЙЦУКЕН on the right.
-constexpr char32_t kLatinKeys[] = U"qwertyuiop[]asdfghjkl;'zxcvbnm,.`";
-constexpr char32_t kCyrillicKeys[] = U"йцукенгшщзхъфывапролджэячсмитьбюё";
-
-}  // namespace
-
-char32_t SameKeyLetter(char32_t ch) {
-  ch = FoldCase(ch);
-  for (size_t i = 0; kLatinKeys[i] != 0; ++i) {
-    if (kLatinKeys[i] == ch) return kCyrillicKeys[i];
-    if (kCyrillicKeys[i] == ch) return kLatinKeys[i];
-  }
-  return 0;
 }
 
 char32_t EventHotChar(const TKeyDownEvent& key) {

@@ -20,11 +20,6 @@ std::string TextLeft(std::string_view utf8, int max);
 // The hot letter of a ~hot~-marked text: the character after the first tilde; 0 when there is
 // none or the mark is empty ("~~").
 char32_t HotKeyOf(std::string_view utf8);
-// Lower case for Latin and Cyrillic (Ё included); other characters unchanged.
-char32_t FoldCase(char32_t ch);
-// The letter on the same key in the other layout (Latin QWERTY / Russian ЙЦУКЕН), lower case;
-// 0 when the key has none.
-char32_t SameKeyLetter(char32_t ch);
 // The character a key event offers for hot-letter matching: CharCode, or for an Alt code
 // without one the Latin letter or digit of its key. 0 for none.
 char32_t EventHotChar(const TKeyDownEvent& key);

@@ -6,6 +6,7 @@
 #include "base/cp866.h"
 #include "framework/geometry.h"
 #include "framework/keys.h"
+#include "framework/letters.h"
 
 namespace {
 
