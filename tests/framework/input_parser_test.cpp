@@ -61,9 +61,22 @@ TEST(InputParser, KeysOfTheTerminalsWeMeet) {
       {"alt x", "\x1bx", kbAltX, U'x', kbAltShift},
       {"alt X", "\x1bX", kbAltX, U'X', kbAltShift},
       {"alt cyrillic", "\x1bч", kbAltX, U'ч', kbAltShift},
-      {"alt 4", "\x1b" "4", kbAlt4, U'4', kbAltShift},
+      {"alt 4",
+       "\x1b"
+       "4",
+       kbAlt4, U'4', kbAltShift},
       {"esc alone", "\x1b", kbEsc, 0, 0},
       {"alt up rxvt", "\x1b\x1b[A", kbUp, 0, kbAltShift},
+      // CSI and SS3 share their cursor and F1-F4 finals, modifiers included.
+      {"ctrl home", "\x1b[1;5H", kbCtrlHome, 0, kbCtrlShift},
+      {"end", "\x1b[F", kbEnd, 0, 0},
+      {"end app mode", "\x1bOF", kbEnd, 0, 0},
+      {"ctrl left app mode", "\x1bO5D", kbCtrlLeft, 0, kbCtrlShift},
+      {"ctrl F1 app mode", "\x1bO5P", kbCtrlF1, 0, kbCtrlShift},
+      {"alt down app mode rxvt", "\x1b\x1bOB", kbDown, 0, kbAltShift},
+      {"keypad enter", "\x1bOM", kbEnter, 0, 0},
+      {"ctrl pgdn", "\x1b[6;5~", kbCtrlPgDn, 0, kbCtrlShift},
+      {"shift del", "\x1b[3;2~", kbShiftDel, 0, kbLeftShift},
   };
   for (const TKeyCase& c : cases) {
     std::vector<TEvent> events = Parse(c.bytes);

@@ -53,6 +53,32 @@ uint16_t EditKey(uint16_t key, uint16_t state) {
   }
 }
 
+// The final bytes that CSI and SS3 sequences share: the cursor keys, Home, End and F1-F4, in the
+// forms of the modifiers held. kbNoKey for any other final byte.
+uint16_t CursorOrFunctionKey(char final, uint16_t state) {
+  switch (final) {
+    case 'A':
+      return EditKey(kbUp, state);
+    case 'B':
+      return EditKey(kbDown, state);
+    case 'C':
+      return EditKey(kbRight, state);
+    case 'D':
+      return EditKey(kbLeft, state);
+    case 'H':
+      return EditKey(kbHome, state);
+    case 'F':
+      return EditKey(kbEnd, state);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return FunctionKey(final - 'P' + 1, state);
+    default:
+      return kbNoKey;
+  }
+}
+
 // The key of a "CSI n ~" sequence (VT, xterm, rxvt, Linux console).
 bool TildeKey(int n, uint16_t& key, int& fkey) {
   key = kbNoKey;
@@ -321,57 +347,57 @@ TInputParser::TStep TInputParser::ParseCsi(size_t start, bool alt) {
     return TStep::Done;
   }
   uint16_t state = ModifierState(param(1, 1)) | altState;
-  uint16_t key = kbNoKey;
-  switch (final) {
-    case 'A': key = kbUp; break;
-    case 'B': key = kbDown; break;
-    case 'C': key = kbRight; break;
-    case 'D': key = kbLeft; break;
-    case 'H': key = kbHome; break;
-    case 'F': key = kbEnd; break;
-    case 'Z': EmitKey(kbShiftTab, 0, kbLeftShift | state, consumed); return TStep::Done;
-    case 'P': case 'Q': case 'R': case 'S':
-      EmitKey(FunctionKey(final - 'P' + 1, state), 0, state, consumed);
-      return TStep::Done;
-    case '~': case '$': case '^': case '@': {
-      int code = param(0, 0);
-      if (code == 200) {
-        buffer_.erase(0, consumed);
-        inPaste_ = true;
-        paste_.clear();
-        return TStep::Done;
-      }
-      if (code == 27) {
-        // xterm's modifyOtherKeys form: CSI 27 ; mod ; char ~
-        char32_t ch = char32_t(param(2, 0));
-        if (ch == 9) EmitKey((state & kbShift) ? kbShiftTab : kbTab, 0, state, consumed);
-        else if (ch == 13) EmitKey(kbEnter, 0, state, consumed);
-        else if (ch == 27) EmitKey(kbEsc, 0, state, consumed);
-        else if (ch == 127 || ch == 8) EmitKey(kbBack, 0, state, consumed);
-        else if (ch >= 0x20) EmitChar(ch, state, consumed);
-        else buffer_.erase(0, consumed);
-        return TStep::Done;
-      }
-      if (final == '$') state |= kbLeftShift;
-      if (final == '^') state |= kbCtrlShift;
-      if (final == '@') state |= kbCtrlShift | kbLeftShift;
-      int fkey = 0;
-      if (!TildeKey(code, key, fkey)) {
-        buffer_.erase(0, consumed);
-        return TStep::Done;
-      }
-      if (fkey != 0) {
-        // rxvt reports Shift+F3..F10 as 25..34.
-        if (code >= 25) state |= kbLeftShift;
-        EmitKey(FunctionKey(fkey, state), 0, state, consumed);
-        return TStep::Done;
-      }
-      break;
-    }
-    default:
-      // Focus reports, keypad 5 and the rest: nothing for the program.
+  if (const uint16_t key = CursorOrFunctionKey(final, state); key != kbNoKey) {
+    EmitKey(key, 0, state, consumed);
+    return TStep::Done;
+  }
+  if (final == 'Z') {
+    EmitKey(kbShiftTab, 0, kbLeftShift | state, consumed);
+    return TStep::Done;
+  }
+  if (final != '~' && final != '$' && final != '^' && final != '@') {
+    // Focus reports, keypad 5 and the rest: nothing for the program.
+    buffer_.erase(0, consumed);
+    return TStep::Done;
+  }
+  const int code = param(0, 0);
+  if (code == 200) {
+    buffer_.erase(0, consumed);
+    inPaste_ = true;
+    paste_.clear();
+    return TStep::Done;
+  }
+  if (code == 27) {
+    // xterm's modifyOtherKeys form: CSI 27 ; mod ; char ~
+    char32_t ch = char32_t(param(2, 0));
+    if (ch == 9)
+      EmitKey((state & kbShift) ? kbShiftTab : kbTab, 0, state, consumed);
+    else if (ch == 13)
+      EmitKey(kbEnter, 0, state, consumed);
+    else if (ch == 27)
+      EmitKey(kbEsc, 0, state, consumed);
+    else if (ch == 127 || ch == 8)
+      EmitKey(kbBack, 0, state, consumed);
+    else if (ch >= 0x20)
+      EmitChar(ch, state, consumed);
+    else
       buffer_.erase(0, consumed);
-      return TStep::Done;
+    return TStep::Done;
+  }
+  if (final == '$') state |= kbLeftShift;
+  if (final == '^') state |= kbCtrlShift;
+  if (final == '@') state |= kbCtrlShift | kbLeftShift;
+  uint16_t key = kbNoKey;
+  int fkey = 0;
+  if (!TildeKey(code, key, fkey)) {
+    buffer_.erase(0, consumed);
+    return TStep::Done;
+  }
+  if (fkey != 0) {
+    // rxvt reports Shift+F3..F10 as 25..34.
+    if (code >= 25) state |= kbLeftShift;
+    EmitKey(FunctionKey(fkey, state), 0, state, consumed);
+    return TStep::Done;
   }
   EmitKey(EditKey(key, state), 0, state, consumed);
   return TStep::Done;
@@ -389,25 +415,18 @@ TInputParser::TStep TInputParser::ParseSs3(size_t start, bool alt) {
   }
   char final = buffer_[p];
   size_t consumed = p + 1;
-  uint16_t key = kbNoKey;
-  switch (final) {
-    case 'A': key = kbUp; break;
-    case 'B': key = kbDown; break;
-    case 'C': key = kbRight; break;
-    case 'D': key = kbLeft; break;
-    case 'H': key = kbHome; break;
-    case 'F': key = kbEnd; break;
-    case 'M': EmitKey(kbEnter, 0, state, consumed); return TStep::Done;
-    case 'P': case 'Q': case 'R': case 'S':
-      EmitKey(FunctionKey(final - 'P' + 1, state), 0, state, consumed);
-      return TStep::Done;
-    default:
-      if (final >= 0x40 && final <= 0x7E) {
-        buffer_.erase(0, consumed);
-        return TStep::Done;
-      }
-      return TStep::Invalid;
+  if (const uint16_t key = CursorOrFunctionKey(final, state); key != kbNoKey) {
+    EmitKey(key, 0, state, consumed);
+    return TStep::Done;
   }
-  EmitKey(EditKey(key, state), 0, state, consumed);
-  return TStep::Done;
+  if (final == 'M') {
+    // The keypad's Enter in application mode.
+    EmitKey(kbEnter, 0, state, consumed);
+    return TStep::Done;
+  }
+  if (final >= 0x40 && final <= 0x7E) {
+    buffer_.erase(0, consumed);
+    return TStep::Done;
+  }
+  return TStep::Invalid;
 }
