@@ -1,0 +1,451 @@
+#include "forces/forces_input.h"
+
+#include <algorithm>
+
+#include "base/message_options.h"
+#include "common/errors.h"
+#include "common/matrix_checks.h"
+#include "common/message_sink.h"
+#include "common/numtext.h"
+#include "forces/forces_forms.h"
+#include "forces/forces_solution.h"
+
+const char* const kForcesCorrectionQuestion = "\r\r\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?";
+
+namespace {
+
+// clang-format off
+inline constexpr const char* kNMessage = "Число основных неизвестных должно быть больше 0.";
+inline constexpr const char* kMMessage = "Число строк не должно быть меньше 1";
+inline constexpr const char* kNDefMessage = "Число перемещений  должно быть от 0 до 20";
+inline constexpr const char* kVMessage = "Количество вариантов заданных воздействий не должен быть меньше 1 ";
+inline constexpr const char* kVSMessage = "ОШИБКА: ДОЛЖНО БЫТЬ 1< V+NDEF< 30";
+inline constexpr const char* kKindsMessage = "В системе должно быть хотя бы одно из указанных воздействий!";
+inline constexpr const char* kNBMessage = "Количество матриц упругой податливости расчетных участков основной системы должно быть больше 0 и меньше 100";
+inline constexpr const char* kAutoLimitHead = "Количество вариантов заданных воздействий в Вашей задаче превышает предельно возможное (";
+inline constexpr const char* kAutoLimitNumber = " 5";
+inline constexpr const char* kAutoLimitTail = ") для автоматического формирования сочетаний!";
+inline constexpr const char* kManualHead = "Составите ";
+inline constexpr const char* kQuotedManually = "\"вручную\"";
+inline constexpr const char* kManualTail = " матрицу сочетаний?";
+inline constexpr const char* kNBTMessage = "Число матриц температурной податливости участков должно быть больше 0 ";
+inline constexpr const char* kMCMessage = "Число строк матрицы смещений связи должно быть больше 0";
+inline constexpr const char* kMSMessage = "Количество усилий, которые требуется определить, не должен быть меньше 0 и больше 200";
+inline constexpr const char* kNCMessage = "Число сочетаний заданных воздействий должно быть больше 0 и меньше 20";
+inline constexpr const char* kOrdersPrompt = "ПОРЯДКИ МАТРИЦ УПРУГОЙ ПОДАТЛИВОСТИ УЧАСТКОВ:";
+inline constexpr const char* kOrdersList = "П(1),П(2),...,П(";
+inline constexpr const char* kOrdersSumError = "ОШИБКА: порядок матрицы податливости [B] не равен числу  строк матрицы [L]. ";
+inline constexpr const char* kOrdersQuestion = "БУДЕТЕ ВНОСИТЬ ИСПРАВЛЕНИЯ В ПОРЯДКИ МАТРИЦ?";
+inline constexpr const char* kTempOrdersPrompt = "ПОРЯДКИ МАТРИЦ ТЕМПЕРАТУРНОЙ ПОДАТЛИВОСТИ УЧАСТКОВ:";
+inline constexpr const char* kTempOrdersList = "ПТ(1),ПТ(2),...,ПТ(";
+inline constexpr const char* kLPrompt = "ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ В ЕДИНИЧНЫХ СОСТОЯНИЯХ [L] ";
+inline constexpr const char* kDimension = "РАЗМЕРНОСТЬЮ ";
+inline constexpr const char* kLSPrompt = "ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ ОТ ЗАДАННЫХ ВОЗДЕЙСТВИЙ ";
+inline constexpr const char* kLSUnitActions = " И ЕДИНИЧНЫХ ВОЗДЕЙСТВИЙ ПО НАПРАВЛЕНИЮ ИСКОМЫХ ПЕРЕМЕЩЕНИЙ [LS]";
+inline constexpr const char* kLSNoDisplacements = " [LF] ";
+inline constexpr const char* kLengthWord = "длины ";
+inline constexpr const char* kLengthsPrompt = "ДЛИНЫ УЧАСТКОВ:";
+inline constexpr const char* kRigidityWord = "жесткости";
+inline constexpr const char* kRigiditiesPrompt = "КОЭФФИЦИЕНТЫ G(J)=C(J)/CO, ВЫРАЖАЮЩИЕ ЖЕСТКОСТИ СЕЧЕНИЙ УЧАСТКОВ C(J) ЧЕРЕЗ  ПАРАМЕТР СО, ПРИНЯТЫЙ В КАЧЕСТВЕ ВЕДУЩЕГО:";
+inline constexpr const char* kRigiditiesList = "G(1),G(2),...,G(";
+inline constexpr const char* kBlockPrompt = "ПО СТОЛБЦАМ МАТРИЦУ ПОДАТЛИВОСТИ УЧАСТКА";
+inline constexpr const char* kBlockName = "В(";
+inline constexpr const char* kBlockSizes = ")  РАЗМЕРЫ  ";
+inline constexpr const char* kTempBlockPrompt = "ПО СТОЛБЦАМ МАТРИЦУ ТЕМПЕРАТУРНОЙ ПОДАТЛИВОСТИ УЧАСТКА ВТ(";
+inline constexpr const char* kLTPrompt = "ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ В ЕДИНИЧНЫХ СОСТОЯНИЯХ,НЕОБХОДИМУЮ ДЛЯ ОПРЕДЕЛЕНИЯ ТЕМПЕРАТУРНЫХ ПЕРЕМЕЩЕНИЙ В ОСНОВНОЙ СИСТЕМЕ, РАЗМЕРНОСТЬЮ ";
+inline constexpr const char* kTPrompt = "ПО СТОЛБЦАМ МАТРИЦУ ПРИРАЩЕНИЙ ТЕМПЕРАТУР ВО ВСЕХ ВАРИАНТАХ ВОЗДЕЙСТВИЙ";
+inline constexpr const char* kUnitActionsJoined = ", ОБЪЕДИНЕННУЮ С МАТРИЦЕЙ УСИЛИЙ ОТ ЕДИНИЧНЫХ ВОЗДЕЙСТВИЙ ПО НАПРАВЛЕНИЮ ИСКОМЫХ ПЕРЕМЕЩЕНИЙ ";
+inline constexpr const char* kSizesOpen = "(РАЗМЕРЫ ";
+inline constexpr const char* kRCPrompt = "ПО СТОЛБЦАМ МАТРИЦУ ЕДИНИЧНЫХ РЕАКЦИЙ ВСЕХ СВЯЗЕЙ, ПО НАПРАВЛЕНИЯМ КОТОРЫХ ЗАДАНЫ СМЕЩЕНИЯ.";
+inline constexpr const char* kMatrixSizes = "РАЗМЕРЫ МАТРИЦЫ ";
+inline constexpr const char* kDCPrompt = "ПО СТОЛБЦАМ МАТРИЦУ КОМПОНЕНТОВ ЗАДАННЫХ СМЕЩЕНИЙ СВЯЗЕЙ ВО ВСЕХ ВАРИАНТАХ ВОЗДЕЙСТВИЙ";
+inline constexpr const char* kSizeOpen = "(РАЗМЕР ";
+inline constexpr const char* kLOPrompt = "ПО СТОЛБЦАМ МАТРИЦУ ЕДИНИЧНЫХ УСИЛИЙ В ЗАДАННЫХ СЕЧЕНИЯХ [LO] ";
+inline constexpr const char* kLFOPrompt = "ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ В УКАЗАННЫХ СЕЧЕНИЯХ ОТ ЗАДАННЫХ ВОЗДЕЙСТВИЙ [LFO] ";
+inline constexpr const char* kCSPrompt = "ПО СТОЛБЦАМ МАТРИЦУ СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ, У КОТОРОЙ ЧИСЛО СТРОК РАВНО ЧИСЛУ СОЧЕТАНИЙ, ЧИСЛО СТОЛБЦОВ РАВНО ЧИСЛУ ВАРИАНТОВ ВОЗДЕЙСТВИЙ(элементы матрицы - коэффициенты сочетаний).РАЗМЕРЫ";
+// clang-format on
+
+constexpr uint16_t kErrorOptions = mfError | mfOKButton;
+constexpr uint16_t kQuestionOptions = mfError | mfYesButton | mfNoButton;
+const std::string kBreak{kNewLine, kCentre};
+
+constexpr int kMaxDisplacements = 20;
+constexpr int kMaxColumnsLS = 30;
+constexpr int kMaxAutoVariants = 6;
+constexpr int kMaxSegments = 100;
+constexpr int kMaxSectionForces = 200;
+constexpr int kMaxCombinations = 20;
+
+// Above this many variants the second header dialog is shown even without a field of its own.
+constexpr int kSecondDialogVariants = 5;
+
+// Help contexts of the entry forms: 1241 + the form's mode.
+constexpr uint16_t kFormHelpBase = 1241;
+constexpr uint16_t kFlexibilityBlockHelp = 1256;
+constexpr uint16_t kTemperatureBlockHelp = 1255;
+
+std::string Num(int value) { return std::to_string(value); }
+std::string Sizes(int rows, int cols) { return Num(rows) + "x" + Num(cols); }
+
+int Refuse(const char* message, int focus) {
+  ShowMessage(CentredLines({message}), kErrorOptions);
+  return focus;
+}
+
+bool CountIn(const std::string& text, int low, int high, int& value) {
+  return ReadCount(text, value) && value >= low && value <= high;
+}
+
+int& CountOf(TForcesCounts& c, TSecondField field) {
+  switch (field) {
+    case TSecondField::NBT:
+      return c.NBT;
+    case TSecondField::MC:
+      return c.MC;
+    case TSecondField::MS:
+      return c.MS;
+    case TSecondField::NC:
+      break;
+  }
+  return c.NC;
+}
+
+struct TSecondCheck {
+  int High;
+  const char* Message;
+};
+
+TSecondCheck SecondCheckOf(TSecondField field) {
+  switch (field) {
+    case TSecondField::NBT:
+      return {INT16_MAX, kNBTMessage};
+    case TSecondField::MC:
+      return {INT16_MAX, kMCMessage};
+    case TSecondField::MS:
+      return {kMaxSectionForces, kMSMessage};
+    case TSecondField::NC:
+      break;
+  }
+  return {kMaxCombinations, kNCMessage};
+}
+
+// The checks of the second header dialog in field order: 0, or the field to focus.
+int CheckSecond(TForcesTask& task, const std::vector<TSecondField>& fields,
+                const TSecondRecord& typed) {
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const TSecondCheck check = SecondCheckOf(fields[k]);
+    int value = 0;
+    if (!CountIn(typed.Slot(static_cast<int>(k)), 1, check.High, value))
+      return Refuse(check.Message, static_cast<int>(k) + 1);
+    CountOf(task.Counts, fields[k]) = value;
+  }
+  return 0;
+}
+
+// How an entry form's end moves the input on.
+enum class TStep { Next, Restart, Abandon };
+
+TStep StepOf(TMatrixExit exit) {
+  switch (exit) {
+    case TMatrixExit::Restart:
+      return TStep::Restart;
+    case TMatrixExit::Cancelled:
+      return TStep::Abandon;
+    default:
+      return TStep::Next;
+  }
+}
+
+bool Ensure(TForcesTask& task, TInputArray which) {
+  const TInputArraySpec spec = InputArraySpec(which, task.Counts);
+  return EnsureArray(task.Array(which), spec.Rows, spec.Cols, spec.IsInteger, spec.Delta);
+}
+
+// A matrix of the task column by column: `rows` entries of each of `cols` columns from array
+// row `firstRow` on, the column caption shown and the help of the form's mode.
+TStep Columns(TMatrixForms& forms, TArrayHandle& arr, std::string prompt, int mode, int rows,
+              int cols, int firstRow) {
+  TColumnForm form;
+  form.Prompt = std::move(prompt);
+  form.Rows = rows;
+  form.Cols = cols;
+  form.FirstRow = firstRow;
+  form.PositiveWord = " ";
+  form.Help = ForcePagedHelp(static_cast<uint16_t>(kFormHelpBase + mode));
+  return StepOf(forms.EnterColumns(form, arr));
+}
+
+// A vector of positive values of the segments (lengths, rigidities).
+TStep SegmentValues(TMatrixForms& forms, TArrayHandle& arr, std::string prompt, int mode, int count,
+                    const char* word) {
+  TColumnForm form;
+  form.Prompt = std::move(prompt);
+  form.Rows = count;
+  form.Cols = 1;
+  form.ShowColumn = false;
+  form.PositiveWord = word;
+  form.Help = ForcePagedHelp(static_cast<uint16_t>(kFormHelpBase + mode));
+  return StepOf(forms.EnterColumns(form, arr));
+}
+
+TStep Orders(TMatrixForms& forms, TArrayHandle& arr, std::string prompt, int mode, int count) {
+  TVectorForm form;
+  form.Prompt = std::move(prompt);
+  form.Count = count;
+  form.Checks = {ForceOrderCheck()};
+  form.Help = ForcePagedHelp(static_cast<uint16_t>(kFormHelpBase + mode));
+  return StepOf(forms.EnterVector(form, arr));
+}
+
+// Blocks 1..count of [B], of the orders in `orders`, one after another from array row
+// `firstRow` on; "Вернуться" goes to the block before.
+TStep Blocks(TMatrixForms& forms, TForcesTask& task, const TArrayHandle& orders, int count,
+             int firstRow, bool temperature) {
+  std::vector<int> first{firstRow};
+  for (int i = 1; i <= count; ++i) first.push_back(first.back() + GetIntElem(i, 1, orders));
+  int i = 1;
+  while (i <= count) {
+    const int n = GetIntElem(i, 1, orders);
+    TBlockForm form;
+    form.Order = n;
+    form.FirstRow = first[size_t(i) - 1];
+    form.HasBack = i > 1;
+    if (temperature) {
+      form.Prompt = kTempBlockPrompt + Num(i) + kBlockSizes + Sizes(n, n);
+      form.Help = FlexibilityBlockHelp(kTemperatureBlockHelp);
+    } else {
+      form.Prompt = kBlockPrompt + kBreak + kBlockName + Num(i) + kBlockSizes + Sizes(n, n);
+      form.CheckFlexibility = true;
+      form.Help = FlexibilityBlockHelp(kFlexibilityBlockHelp);
+    }
+    switch (forms.EnterBlock(form, task.B)) {
+      case TMatrixExit::Cancelled:
+        return TStep::Abandon;
+      case TMatrixExit::Restart:
+        return TStep::Restart;
+      case TMatrixExit::Back:
+        i = std::max(1, i - 1);
+        break;
+      case TMatrixExit::Saved:
+        ++i;
+        break;
+    }
+  }
+  return TStep::Next;
+}
+
+// The flexibility blocks formed from the lengths and rigidities. An overflow ends the input
+// with its message: the task cannot be computed as typed.
+bool FormBlocks(TForcesTask& task) {
+  try {
+    FormFlexibilityBlocks(task);
+  } catch (const TComputationError& error) {
+    ShowMessage(kBreak + "%s", kErrorOptions, {error.what()});
+    return false;
+  }
+  return true;
+}
+
+// One pass of the input from the header on.
+TStep EnterFromHeader(TForcesInputViews& views, TMatrixForms& forms, TForcesTask& task,
+                      bool isNew) {
+  TForcesCounts& c = task.Counts;
+  if (!RunHeaderDialog(views, task, isNew)) return TStep::Abandon;
+  if (!RunSecondDialog(views, task)) return TStep::Abandon;
+
+  // П: the orders must add up to M, or the blocks of [B] would not match the rows of [L].
+  for (;;) {
+    if (!Ensure(task, TInputArray::Orders)) return TStep::Abandon;
+    const TStep step =
+        Orders(forms, task.Orders, kOrdersPrompt + kBreak + kOrdersList + Num(c.NB) + ")", 1, c.NB);
+    if (step != TStep::Next) return step;
+    bool ok = false;
+    int sum = 0;
+    c.MaxOrder = 0;
+    SumOrders(task.Orders, c.M, c.NB, true, ok, sum, c.MaxOrder);
+    if (ok) break;
+    if (ShowMessage(CentredLines({kOrdersSumError, kOrdersQuestion}), kQuestionOptions) != cmYes)
+      return TStep::Abandon;
+  }
+  c.SumT = 0;
+  if (c.NBT > 0) {
+    if (!Ensure(task, TInputArray::TempOrders)) return TStep::Abandon;
+    const TStep step =
+        Orders(forms, task.TempOrders,
+               kTempOrdersPrompt + kBreak + kTempOrdersList + Num(c.NBT) + ")", 2, c.NBT);
+    if (step != TStep::Next) return step;
+    bool ok = false;
+    SumOrders(task.TempOrders, c.M, c.NBT, false, ok, c.SumT, c.MaxOrder);
+  }
+  if (!CreateInputArrays(task)) return TStep::Abandon;
+
+  const std::string sizesAddition = c.NDef > 0 ? kUnitActionsJoined : " ";
+  TStep step = TStep::Next;
+  if (!Ensure(task, TInputArray::L)) return TStep::Abandon;
+  step = Columns(forms, task.L, kLPrompt + kBreak + kDimension + Sizes(c.M, c.N), 3, c.M, c.N, 1);
+  if (step != TStep::Next) return step;
+  if (!Ensure(task, TInputArray::LS)) return TStep::Abandon;
+  step = Columns(forms, task.LS,
+                 kLSPrompt + std::string(c.NDef > 0 ? kLSUnitActions : kLSNoDisplacements) +
+                     kBreak + kDimension + Sizes(c.M, c.VS),
+                 4, c.M, c.VS, 1);
+  if (step != TStep::Next) return step;
+  if (!Ensure(task, TInputArray::B)) return TStep::Abandon;
+
+  if (c.FlexMode == 1) {
+    if (!Ensure(task, TInputArray::Lengths)) return TStep::Abandon;
+    step = SegmentValues(forms, task.Lengths, kLengthsPrompt, 5, c.NB, kLengthWord);
+    if (step != TStep::Next) return step;
+    if (!Ensure(task, TInputArray::Rigidities)) return TStep::Abandon;
+    step = SegmentValues(forms, task.Rigidities,
+                         kRigiditiesPrompt + kBreak + kRigiditiesList + Num(c.NB) + ")", 6, c.NB,
+                         kRigidityWord);
+    if (step != TStep::Next) return step;
+    if (!FormBlocks(task)) return TStep::Abandon;
+  } else {
+    step = Blocks(forms, task, task.Orders, c.NB, 1, false);
+    if (step != TStep::Next) return step;
+  }
+
+  if (c.NBT > 0) {
+    step = Blocks(forms, task, task.TempOrders, c.NBT, c.M + 1, true);
+    if (step != TStep::Next) return step;
+    step = Columns(forms, task.L, kLTPrompt + Sizes(c.SumT, c.N), 7, c.SumT, c.N, c.M + 1);
+    if (step != TStep::Next) return step;
+    step =
+        Columns(forms, task.LS, kTPrompt + sizesAddition + kSizesOpen + Sizes(c.SumT, c.VS) + ")",
+                8, c.SumT, c.VS, c.M + 1);
+    if (step != TStep::Next) return step;
+  }
+  if (c.MC > 0) {
+    const int firstRow = c.M + c.SumT + 1;
+    step = Columns(forms, task.L, kRCPrompt + kBreak + kMatrixSizes + Sizes(c.MC, c.N), 9, c.MC,
+                   c.N, firstRow);
+    if (step != TStep::Next) return step;
+    step = Columns(forms, task.LS, kDCPrompt + sizesAddition + kSizeOpen + Sizes(c.MC, c.VS) + ")",
+                   10, c.MC, c.VS, firstRow);
+    if (step != TStep::Next) return step;
+  }
+  if (c.Sections == 1) {
+    if (!Ensure(task, TInputArray::LO)) return TStep::Abandon;
+    step = Columns(forms, task.LO, kLOPrompt + kBreak + kMatrixSizes + Sizes(c.MS, c.N), 11, c.MS,
+                   c.N, 1);
+    if (step != TStep::Next) return step;
+    if (!Ensure(task, TInputArray::LFO)) return TStep::Abandon;
+    step = Columns(forms, task.LFO, kLFOPrompt + kBreak + kMatrixSizes + Sizes(c.MS, c.V), 12, c.MS,
+                   c.V, 1);
+    if (step != TStep::Next) return step;
+  }
+  if (c.ManualCombinations()) {
+    if (!Ensure(task, TInputArray::CS)) return TStep::Abandon;
+    step = Columns(forms, task.CS, kCSPrompt + Sizes(c.NC, c.V), 13, c.NC, c.V, 1);
+    if (step != TStep::Next) return step;
+  }
+  return TStep::Next;
+}
+
+}  // namespace
+
+std::vector<TSecondField> SecondDialogFields(const TForcesCounts& c) {
+  std::vector<TSecondField> fields;
+  if (c.Kinds & kKindTemperature) fields.push_back(TSecondField::NBT);
+  if (c.Kinds & kKindSettlements) fields.push_back(TSecondField::MC);
+  if (c.Sections == 1) fields.push_back(TSecondField::MS);
+  if (c.Combinations == 2) fields.push_back(TSecondField::NC);
+  return fields;
+}
+
+bool SecondDialogShown(const TForcesCounts& c) {
+  return c.V > kSecondDialogVariants || !SecondDialogFields(c).empty();
+}
+
+int CheckHeader(TForcesTask& task) {
+  TForcesCounts& c = task.Counts;
+  THeaderRecord& h = task.Header;
+  if (!ReadCount(h.NText(), c.N) || c.N < 1) return Refuse(kNMessage, kFocusN);
+  if (!ReadCount(h.MText(), c.M) || c.M < 1) return Refuse(kMMessage, kFocusM);
+  if (!CountIn(h.NDefText(), 0, kMaxDisplacements, c.NDef)) return Refuse(kNDefMessage, kFocusNDef);
+  if (!ReadCount(h.VText(), c.V) || c.V < 1) return Refuse(kVMessage, kFocusV);
+  c.VS = c.V + c.NDef;
+  if (c.VS > kMaxColumnsLS) return Refuse(kVSMessage, kFocusV);
+  c.Kinds = h.Kinds();
+  c.Sections = h.Sections();
+  c.Combinations = h.Combinations();
+  c.FlexMode = h.FlexMode();
+  c.AutoCombinations = c.Combinations == 1 && c.V <= kMaxAutoVariants;
+  if (c.Kinds == 0) return Refuse(kKindsMessage, kFocusKinds);
+  if (c.Combinations == 1 && c.V > kMaxAutoVariants) {
+    const std::string question =
+        CentredLines({std::string(kAutoLimitHead) + kAutoLimitNumber + kAutoLimitTail,
+                      std::string(kManualHead) + kQuotedManually + kManualTail});
+    if (ShowMessage(question, kQuestionOptions) != cmYes) return kFocusCombinations;
+    h.SetCombinations(2);
+    c.Combinations = 2;
+  }
+  if (!CountIn(h.NBText(), 1, kMaxSegments, c.NB)) return Refuse(kNBMessage, kFocusNB);
+  // The counts of the second dialog: none without their option, at least one with it.
+  const auto atLeastOne = [](int& count, bool needed) { count = needed ? std::max(count, 1) : 0; };
+  atLeastOne(c.NBT, (c.Kinds & kKindTemperature) != 0);
+  atLeastOne(c.MC, (c.Kinds & kKindSettlements) != 0);
+  atLeastOne(c.NC, c.Combinations == 2);
+  atLeastOne(c.MS, c.Sections == 1);
+  return 0;
+}
+
+bool RunHeaderDialog(TForcesInputViews& views, TForcesTask& task, bool isNew) {
+  if (isNew) task.Header.SetNewTaskDefaults();
+  int focus = kFocusGroup;
+  for (;;) {
+    THeaderRecord typed = task.Header;
+    if (views.HeaderDialog(typed, focus) == cmCancel) return false;
+    task.Header = typed;
+    focus = CheckHeader(task);
+    if (focus == 0) return true;
+  }
+}
+
+bool RunSecondDialog(TForcesInputViews& views, TForcesTask& task) {
+  TForcesCounts& c = task.Counts;
+  while (SecondDialogShown(c)) {
+    const std::vector<TSecondField> fields = SecondDialogFields(c);
+    TSecondRecord typed = task.Second;
+    for (size_t k = 0; k < fields.size(); ++k)
+      typed.SetSlot(static_cast<int>(k), FormatInt(CountOf(c, fields[k]), 2));
+    int focus = 1;
+    bool back = false;
+    while (!back) {
+      const uint16_t command = views.SecondDialog(fields, typed, focus);
+      if (command == cmCancel) return false;
+      task.Second = typed;
+      if (command == cmYes) {
+        // Back to the header: the counts are taken as typed, an unreadable one as 1.
+        for (size_t k = 0; k < fields.size(); ++k) {
+          int value = 1;
+          if (!ReadCount(typed.Slot(static_cast<int>(k)), value)) value = 1;
+          CountOf(c, fields[k]) = value;
+        }
+        if (!RunHeaderDialog(views, task, false)) return false;
+        back = true;
+        continue;
+      }
+      focus = CheckSecond(task, fields, typed);
+      if (focus == 0) return true;
+    }
+  }
+  return true;
+}
+
+bool EnterTask(TForcesInputViews& views, TMatrixForms& forms, TForcesTask& task, bool isNew) {
+  // A restart keeps the header as typed: only the first pass of a new task starts from the
+  // defaults.
+  for (bool fromDefaults = isNew;; fromDefaults = false) {
+    switch (EnterFromHeader(views, forms, task, fromDefaults)) {
+      case TStep::Next:
+        return true;
+      case TStep::Abandon:
+        return false;
+      case TStep::Restart:
+        break;
+    }
+  }
+}
