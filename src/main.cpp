@@ -17,6 +17,7 @@
 #include "common/registry.h"
 #include "common/stream.h"
 #include "displacements/displacements_program.h"
+#include "forces/dialogs/forces_entries.h"
 #include "forces/forces_program.h"
 #include "shell/complex_app.h"
 #include "shell/terminal_start.h"
@@ -42,7 +43,7 @@ struct TProgramRegistration {
 };
 constexpr TProgramRegistration kPrograms[] = {
     {RegisterArchProgram, RegisterArchEntries},
-    {RegisterForcesProgram, nullptr},
+    {RegisterForcesProgram, RegisterForcesEntries},
     {RegisterDisplacementProgram, nullptr},
     {RegisterStabilityProgram, nullptr},
 };
