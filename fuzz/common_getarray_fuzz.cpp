@@ -53,7 +53,7 @@ void Exercise(const std::vector<uint8_t>& in, TArrayKind kind) {
     return;
   }
   Require(h->Count() >= 2 && h->Count() <= kMaxArrayItems && h->Limit() >= h->Count());
-  Require(kind == TArrayKind::Any || h->IsInteger() == (kind == TArrayKind::Integer));
+  Require(kind == TArrayKind::Any || h->IsInteger() == (kind == TArrayKind::Integers));
   CheckWrittenBack(in, h);
 
   const int64_t rows = h->Rows();
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetMessageSink(&sink);
   const std::vector<uint8_t> in(data, data + size);
   Exercise(in, TArrayKind::Any);
-  Exercise(in, TArrayKind::Real);
-  Exercise(in, TArrayKind::Integer);
+  Exercise(in, TArrayKind::Reals);
+  Exercise(in, TArrayKind::Integers);
   return 0;
 }

@@ -246,7 +246,7 @@ void GetArray(TStream& stream, TArrayHandle& handle, TArrayKind kind) {
     stream.SetError(kLimitBelowCount);
     return;
   }
-  bool isInteger = kind == TArrayKind::Integer;
+  bool isInteger = kind == TArrayKind::Integers;
   auto arr = std::make_unique<TArray>(isInteger, limit, delta);
   arr->Reserve(count);
   for (int i = 0; i < count; ++i) {

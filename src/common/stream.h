@@ -89,7 +89,7 @@ class TMemoryStream : public TStream {
 // number and payload); an absent handle is written as the type number 0 alone.
 void PutArray(TStream& stream, const TArrayHandle& handle);
 
-enum class TArrayKind { Real, Integer, Any };
+enum class TArrayKind { Reals, Integers, Any };
 // Get: reads one array into an absent handle. Refuses malformed data by setting the stream's
 // error and leaving the handle absent: an unknown type number, Limit below Count, Count above
 // 16380 or below 2, an item of another kind than the array's (the expected kind, or that of

@@ -132,40 +132,40 @@ bool ReadDisplacementBody(TStream& stream, TDisplacementTask& task, std::string&
 
   const int m = loaded.M, ma = loaded.Ma, nk = loaded.Nk, v = loaded.V, mu = loaded.Mu;
   TPartReader part(stream, reason);
-  if (!part.Read(a.Orders, TArrayKind::Integer, m, 1, "П")) return false;
+  if (!part.Read(a.Orders, TArrayKind::Integers, m, 1, "П")) return false;
   if (!OrdersAccepted(loaded)) {
     reason = kBadOrders;
     return false;
   }
   if (loaded.HasTypes()) {
-    if (!part.Read(a.Types, TArrayKind::Integer, m, 1, "Т")) return false;
+    if (!part.Read(a.Types, TArrayKind::Integers, m, 1, "Т")) return false;
     if (!TypesAccepted(loaded)) {
       reason = kBadTypes;
       return false;
     }
-    if (!part.Read(a.TensionFlags, TArrayKind::Integer, m, 1, "признаков BN")) return false;
+    if (!part.Read(a.TensionFlags, TArrayKind::Integers, m, 1, "признаков BN")) return false;
     if (!FlagsAccepted(loaded)) {
       reason = kBadFlags;
       return false;
     }
     CountTensionFlags(loaded);
-    if (!part.Read(a.Bn, TArrayKind::Real, m, 1, "BN")) return false;
+    if (!part.Read(a.Bn, TArrayKind::Reals, m, 1, "BN")) return false;
   }
-  if (loaded.TypedStiffness() && !part.Read(a.K, TArrayKind::Real, ma, loaded.MaxOrder, "[K]")) {
+  if (loaded.TypedStiffness() && !part.Read(a.K, TArrayKind::Reals, ma, loaded.MaxOrder, "[K]")) {
     return false;
   }
   if (loaded.AutoStiffness()) {
-    if (!part.Read(a.Lengths, TArrayKind::Real, m, 1, "L")) return false;
-    if (!part.Read(a.Rigidities, TArrayKind::Real, m, 1, "C")) return false;
+    if (!part.Read(a.Lengths, TArrayKind::Reals, m, 1, "L")) return false;
+    if (!part.Read(a.Rigidities, TArrayKind::Reals, m, 1, "C")) return false;
   }
-  if (!part.Read(a.A, TArrayKind::Real, ma, nk, "[a]")) return false;
-  if (loaded.ThroughSo() && !part.Read(a.So, TArrayKind::Real, ma, nk, "[So]")) return false;
-  if (!part.Read(a.Sf, TArrayKind::Real, ma, v, "[SF]")) return false;
+  if (!part.Read(a.A, TArrayKind::Reals, ma, nk, "[a]")) return false;
+  if (loaded.ThroughSo() && !part.Read(a.So, TArrayKind::Reals, ma, nk, "[So]")) return false;
+  if (!part.Read(a.Sf, TArrayKind::Reals, ma, v, "[SF]")) return false;
   if (mu > 0) {
-    if (!part.Read(a.NodeDisplacements, TArrayKind::Real, mu, nk, "[C]")) return false;
-    if (!part.Read(a.Fu, TArrayKind::Real, mu, v, "[Fu]")) return false;
+    if (!part.Read(a.NodeDisplacements, TArrayKind::Reals, mu, nk, "[C]")) return false;
+    if (!part.Read(a.Fu, TArrayKind::Reals, mu, v, "[Fu]")) return false;
   }
-  if (loaded.TypedCombinations() && !part.Read(a.Cs, TArrayKind::Real, loaded.Nc, v, "[CS]")) {
+  if (loaded.TypedCombinations() && !part.Read(a.Cs, TArrayKind::Reals, loaded.Nc, v, "[CS]")) {
     return false;
   }
   task.Arrays.DisposeAll();

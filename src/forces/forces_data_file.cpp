@@ -30,7 +30,7 @@ bool ReadInputArray(TStream& stream, TForcesTask& task, TInputArray which, std::
   const TInputArraySpec layout = InputArraySpec(which, task.Counts);
   if (!layout.Needed) return true;
   TArrayHandle& handle = task.Array(which);
-  GetArray(stream, handle, layout.IsInteger ? TArrayKind::Integer : TArrayKind::Real);
+  GetArray(stream, handle, layout.IsInteger ? TArrayKind::Integers : TArrayKind::Reals);
   if (!stream.Ok())
     return Refuse(reason, std::string("массив ") + layout.Name + ": " + stream.ErrorReason());
   if (handle.Absent()) return Refuse(reason, std::string("нет массива ") + layout.Name);

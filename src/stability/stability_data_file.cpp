@@ -52,11 +52,11 @@ bool ReadStabilityTask(TStream& stream, TStabilityTask& task, std::string& reaso
     const char* Name;
   };
   const TPart parts[] = {
-      {&loaded.ElementTypes, TArrayKind::Integer, "типы элементов"},
-      {&loaded.ForceCoefficients, TArrayKind::Real, "коэффициенты продольных сил"},
-      {&loaded.RelativeRigidities, TArrayKind::Real, "относительные жесткости"},
-      {&loaded.ElementLengths, TArrayKind::Real, "длины элементов"},
-      {&loaded.EndDisplacementMatrix, TArrayKind::Real, "матрица [A]"},
+      {&loaded.ElementTypes, TArrayKind::Integers, "типы элементов"},
+      {&loaded.ForceCoefficients, TArrayKind::Reals, "коэффициенты продольных сил"},
+      {&loaded.RelativeRigidities, TArrayKind::Reals, "относительные жесткости"},
+      {&loaded.ElementLengths, TArrayKind::Reals, "длины элементов"},
+      {&loaded.EndDisplacementMatrix, TArrayKind::Reals, "матрица [A]"},
   };
   for (const TPart& part : parts) {
     if (LowMemory()) {

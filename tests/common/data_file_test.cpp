@@ -39,7 +39,7 @@ class DataFileTest : public ::testing::Test {
   // Reads one integer array, as a program's loader would.
   bool Load(TArrayHandle& out) {
     return LoadDataFile(file_, "KVIN", "KVINT", [&](TStream& s, std::string&) {
-      GetArray(s, out, TArrayKind::Integer);
+      GetArray(s, out, TArrayKind::Integers);
       return !out.Absent();
     });
   }

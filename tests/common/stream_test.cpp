@@ -89,7 +89,7 @@ TEST(StreamTest, GetKeepsLimitAndDeltaSoTheFormRoundTrips) {
       .RealItem({0x84, 0, 0, 0, 0, 0x20});
   TMemoryStream in(form.b);
   TArrayHandle h;
-  GetArray(in, h, TArrayKind::Real);
+  GetArray(in, h, TArrayKind::Reals);
   ASSERT_TRUE(in.Ok());
   ASSERT_FALSE(h.Absent());
   EXPECT_TRUE(in.AtEnd());
@@ -114,24 +114,24 @@ TEST(StreamTest, GetRefusesMalformedArrays) {
       {"count negative", TBytes().Header(0xFFFF, 2, 1).b, TArrayKind::Any},
       {"count above 16380", TBytes().Header(16381, 16381, 1).b, TArrayKind::Any},
       {"limit below count", TBytes().Header(3, 2, 1).IntItem(1).IntItem(1).IntItem(5).b,
-       TArrayKind::Integer},
+       TArrayKind::Integers},
       {"limit negative", TBytes().Header(3, 0x8000, 1).IntItem(1).IntItem(1).IntItem(5).b,
-       TArrayKind::Integer},
-      {"nil item", TBytes().Header(3, 3, 1).IntItem(1).W(0).IntItem(5).b, TArrayKind::Integer},
+       TArrayKind::Integers},
+      {"nil item", TBytes().Header(3, 3, 1).IntItem(1).W(0).IntItem(5).b, TArrayKind::Integers},
       {"unknown item type", TBytes().Header(3, 3, 1).IntItem(1).IntItem(1).W(154).W(0).W(0).b,
        TArrayKind::Any},
       {"integer item in a real array",
-       TBytes().Header(3, 3, 1).RealItem(kOne).RealItem(kOne).IntItem(5).b, TArrayKind::Real},
+       TBytes().Header(3, 3, 1).RealItem(kOne).RealItem(kOne).IntItem(5).b, TArrayKind::Reals},
       {"real array where integers belong",
        TBytes().Header(3, 3, 1).RealItem(kOne).RealItem(kOne).RealItem(kOne).b,
-       TArrayKind::Integer},
+       TArrayKind::Integers},
       {"kinds mixed after item 0", TBytes().Header(3, 3, 1).IntItem(1).IntItem(1).RealItem(kOne).b,
        TArrayKind::Any},
       {"item payload cut",
        TBytes().Header(3, 3, 1).RealItem(kOne).RealItem(kOne).W(152).Raw({0x81}).b,
-       TArrayKind::Real},
+       TArrayKind::Reals},
       {"fewer items than counted", TBytes().Header(4, 4, 1).IntItem(1).IntItem(2).IntItem(7).b,
-       TArrayKind::Integer},
+       TArrayKind::Integers},
   };
   for (const Case& c : cases) {
     TMemoryStream in(c.bytes);
@@ -153,7 +153,7 @@ TEST(StreamTest, GetTakesTheKindOfItemZeroAndANilCollection) {
 
   // A nil collection is not malformed: whether it may stand there is the loader's decision.
   TMemoryStream nil(Bytes{0, 0});
-  GetArray(nil, h, TArrayKind::Real);
+  GetArray(nil, h, TArrayKind::Reals);
   EXPECT_TRUE(nil.Ok());
   EXPECT_TRUE(h.Absent());
 }

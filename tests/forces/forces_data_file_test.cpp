@@ -76,7 +76,7 @@ TEST(ForcesDataFile, ArraysPresentByTheirConditions) {
   const std::string file = GoldenData("one_variant");
   TMemoryStream stream(std::vector<uint8_t>(file.begin() + 71, file.end()));
   for (TArrayKind kind :
-       {TArrayKind::Integer, TArrayKind::Real, TArrayKind::Real, TArrayKind::Real}) {
+       {TArrayKind::Integers, TArrayKind::Reals, TArrayKind::Reals, TArrayKind::Reals}) {
     TArrayHandle arr;
     GetArray(stream, arr, kind);
     ASSERT_TRUE(stream.Ok());
