@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Tasks, ArchComputeGolden,
                          ::testing::Values("example", "circle_levels", "ellipse_tie",
                                            "sinusoid_raised_tie", "catenary_all_loads",
                                            "wide_values"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& paramInfo) { return paramInfo.param; });
 
 void PutString(std::string& bytes, size_t offset, const std::string& text) {
   bytes[offset] = static_cast<char>(text.size());

@@ -223,7 +223,7 @@ TEST_P(ArchFreeBody, TableAgreesWithTheStaticsOfTheLeftPart) {
 INSTANTIATE_TEST_SUITE_P(Tasks, ArchFreeBody,
                          ::testing::Values("example", "circle_levels", "ellipse_tie",
                                            "sinusoid_raised_tie", "catenary_all_loads"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& paramInfo) { return paramInfo.param; });
 
 }  // namespace
 }  // namespace arch_test

@@ -59,7 +59,7 @@ std::vector<std::string> Names() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, ArchGolden, ::testing::ValuesIn(Names()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& paramInfo) { return paramInfo.param; });
 
 }  // namespace
 }  // namespace arch_test

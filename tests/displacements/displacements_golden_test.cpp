@@ -56,7 +56,7 @@ TEST_P(GoldenTaskTest, GoldenDataFileComputesToTheGoldenReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Goldens, GoldenTaskTest, ::testing::ValuesIn(GoldenTasks()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 }  // namespace
 }  // namespace displacement_test

@@ -44,7 +44,7 @@ TEST_P(TComputeGoldenTest, WritesTheGoldenReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stability, TComputeGoldenTest, ::testing::ValuesIn(GoldenNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& paramInfo) { return paramInfo.param; });
 
 TEST(StabilityCompute, ProgressAndEndingsGoToStandardError) {
   TTempDir temp;

@@ -37,7 +37,7 @@ TEST_P(TGoldenTest, DataFileAndReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stability, TGoldenTest, ::testing::ValuesIn(GoldenNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& paramInfo) { return paramInfo.param; });
 
 }  // namespace
 }  // namespace stability_test

@@ -113,8 +113,8 @@ TEST_P(WorkedExample, QuotesTheReportOfCompute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Instructions, WorkedExample, testing::ValuesIn(kExamples),
-                         [](const testing::TestParamInfo<TExample>& info) {
-                           return std::string(info.param.Signature);
+                         [](const testing::TestParamInfo<TExample>& paramInfo) {
+                           return std::string(paramInfo.param.Signature);
                          });
 
 }  // namespace
