@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds stroymeh and runs every test: the normal build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks the formatting of the sources, builds stroymeh and runs every test: the normal build,
+# then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer. Under CI (the
+# variable CI set) every compiler warning is an error.
 set -u
 cd "$(dirname "$0")"
 . tools/deps.sh
@@ -8,14 +9,46 @@ stroymeh_ensure_packages || exit 1
 jobs=$(stroymeh_jobs)
 export LC_ALL=C.UTF-8
 
+# Said on every configure, so that a build folder configured once under CI does not keep it.
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+
 run_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" "$@" >/dev/null || return 1
+  cmake -S . -B "$dir" -DSTROYMEH_WERROR=$werror "$@" >/dev/null || return 1
   cmake --build "$dir" -j "$jobs" || return 1
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
 
+# Every tracked C++ source must be as clang-format (with the repository's .clang-format) leaves it.
+check_format() {
+  if ! command -v clang-format >/dev/null; then
+    echo "clang-format not found: format check skipped"
+    return 0
+  fi
+  if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "not a git work tree: format check skipped"
+    return 0
+  fi
+  local out bad
+  if out=$(git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror 2>&1) &&
+    [ -z "$out" ]; then
+    echo "all sources formatted"
+    return 0
+  fi
+  bad=$(printf '%s\n' "$out" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/\1/p' | sort -u)
+  if [ -z "$bad" ]; then
+    printf '%s\n' "$out"
+  else
+    echo "not formatted (clang-format -i FILE formats one):"
+    printf '%s\n' "$bad" | sed 's/^/  /'
+  fi
+  return 1
+}
+
 status=0
+echo "== format check =="
+check_format || status=1
 echo "== normal build =="
 run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
 echo "== sanitizer build (ASan + UBSan) =="

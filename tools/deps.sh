@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: makes sure the Debian packages the build needs are installed.
 # As root it installs what is missing; otherwise it prints the exact command and fails.
-stroymeh_packages="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang libclang-rt-14-dev locales dpkg-dev man-db file"
+stroymeh_packages="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang clang-format libclang-rt-14-dev locales dpkg-dev man-db file"
 
 stroymeh_missing_packages() {
   local p missing=""
