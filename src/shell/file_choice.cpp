@@ -6,6 +6,7 @@
 
 #include "framework/desktop.h"
 #include "framework/file_dialog.h"
+#include "framework/message_box.h"
 #include "framework/program.h"
 #include "shell/shell_commands.h"
 
@@ -18,6 +19,25 @@ uint16_t RunFileDialog(const std::string& wildCard, const std::string& title,
   if (command != cmCancel) fileName = dialog->GetFileName();
   delete dialog;
   return command;
+}
+
+bool ChooseFileToWrite(const std::string& wildCard, const std::string& title,
+                       const std::string& label, std::string& fileName,
+                       const std::string& replaceQuestion,
+                       const std::function<bool(const std::string&)>& refuse) {
+  for (;;) {
+    if (RunFileDialog(wildCard, title, label, fileName) == cmCancel) return false;
+    if (refuse && refuse(fileName)) continue;
+    if (!FileExists(fileName)) return true;
+    switch (WideMessageBox(replaceQuestion, {fileName}, mfWarning | mfYesButton | mfNoButton)) {
+      case cmYes:
+        return true;
+      case cmNo:
+        continue;
+      default:
+        return false;
+    }
+  }
 }
 
 bool FileExists(const std::string& fileName) {

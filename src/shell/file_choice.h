@@ -2,6 +2,7 @@
 // tests the flows make on the names chosen.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Runs the file dialog (open button only, history list 100, help context 1164) and returns the
@@ -10,6 +11,16 @@
 // counts as cancelled.
 uint16_t RunFileDialog(const std::string& wildCard, const std::string& title,
                        const std::string& label, std::string& fileName);
+
+// The file dialog again and again until the student names a file that may be written: one that
+// does not exist, or one whose replacement they confirm. The question is asked with the file's
+// name for its %s; No to it brings the dialog back. refuse, when given, turns a name down before
+// that (it says why, and the dialog comes back). False when the student cancelled the dialog or
+// the question; fileName then holds the last name chosen.
+bool ChooseFileToWrite(const std::string& wildCard, const std::string& title,
+                       const std::string& label, std::string& fileName,
+                       const std::string& replaceQuestion,
+                       const std::function<bool(const std::string&)>& refuse = {});
 
 // A file is taken to exist when there is something of that name that is not a directory.
 bool FileExists(const std::string& fileName);

@@ -22,21 +22,9 @@ void ReportResultIsData() {
 
 // Step 1 of the new-data flow: false when the student cancelled.
 bool ChooseNewDataFile() {
-  for (;;) {
-    if (RunFileDialog("*.dat", "Имеющиеся файлы", "Имя Нового файла", DataFileName) == cmCancel)
-      return false;
-    if (!FileExists(DataFileName)) return true;
-    switch (WideMessageBox(CentredLines({"Файл данных с таким именем %s уже существует!",
-                                         "Сохранить под старым именем?"}),
-                           {DataFileName}, kQuestion)) {
-      case cmYes:
-        return true;
-      case cmNo:
-        continue;
-      default:
-        return false;
-    }
-  }
+  return ChooseFileToWrite("*.dat", "Имеющиеся файлы", "Имя Нового файла", DataFileName,
+                           CentredLines({"Файл данных с таким именем %s уже существует!",
+                                         "Сохранить под старым именем?"}));
 }
 
 // Step 1 of the old-data flow: false when the student cancelled.
@@ -77,27 +65,16 @@ bool NameResultFile() {
     if (answer == cmYes) return true;
     if (answer != cmNo) return false;
   }
-  for (;;) {
-    if (RunFileDialog("*.txt", "Имеющиеся файлы", "Имя файла результатов счета", ResultFileName) ==
-        cmCancel)
-      return false;
-    if (SameFile(ResultFileName, DataFileName)) {
-      ReportResultIsData();
-      continue;
-    }
-    if (!FileExists(ResultFileName)) return true;
-    switch (WideMessageBox(
-        std::string{kNewLine} + CentredLines({"Файл с таким именем %s уже существует!",
-                                              "Сохранить под таким же именем?"}),
-        {ResultFileName}, kQuestion)) {
-      case cmYes:
+  // The data file itself is never offered to be replaced by its report.
+  return ChooseFileToWrite(
+      "*.txt", "Имеющиеся файлы", "Имя файла результатов счета", ResultFileName,
+      std::string{kNewLine} + CentredLines({"Файл с таким именем %s уже существует!",
+                                            "Сохранить под таким же именем?"}),
+      [](const std::string& name) {
+        if (!SameFile(name, DataFileName)) return false;
+        ReportResultIsData();
         return true;
-      case cmNo:
-        continue;
-      default:
-        return false;
-    }
-  }
+      });
 }
 
 bool HasNewDataEntry(const std::string& programKey) {
