@@ -1,6 +1,5 @@
 #include "shell/complex_app.h"
 
-#include "common/dialogs/program_entries.h"
 #include "framework/gadgets.h"
 #include "shell/complex_menu.h"
 #include "shell/hint_status_line.h"
@@ -8,34 +7,18 @@
 #include "shell/results.h"
 #include "shell/service_windows.h"
 #include "shell/shell_commands.h"
+#include "shell/shell_programs.h"
 #include "shell/shell_state.h"
 #include "shell/startup_notice.h"
 #include "shell/task_flows.h"
 #include "tutorial/dialog_tutorial.h"
 
-namespace {
-
-struct TProgramCommands {
-  const char* Key;
-  uint16_t New;
-  uint16_t Old;
-};
-
-constexpr TProgramCommands kPrograms[] = {
-    {kArchKey, cmArchNew, cmArchOld},
-    {kForceKey, cmForceNew, cmForceOld},
-    {kDisplacementKey, cmDisplNew, cmDisplOld},
-    {kStabilityKey, cmStabilityNew, cmStabilityOld},
-};
-
-}  // namespace
-
 TComplexApp::TComplexApp(TTerminal* terminal, bool showStartupNotice)
     : TApplication(terminal, {&TComplexApp::InitStatusLine, &TComplexApp::InitMenuBar, nullptr}) {
   // A program whose entries are not there yet keeps its task-run commands (and their keys) off.
-  for (const TProgramCommands& p : kPrograms) {
-    if (!HasNewDataEntry(p.Key)) DisableCommand(p.New);
-    if (!HasOldDataEntry(p.Key)) DisableCommand(p.Old);
+  for (const TShellProgram& p : ShellPrograms()) {
+    if (!HasNewDataEntry(p.Key)) DisableCommand(p.NewCommand);
+    if (!HasOldDataEntry(p.Key)) DisableCommand(p.OldCommand);
   }
   TRect r = GetExtent();
   r.A.X = r.B.X - 9;
@@ -90,6 +73,18 @@ const TPalette* TComplexApp::GetPalette() const {
 void TComplexApp::HandleEvent(TEvent& event) {
   TApplication::HandleEvent(event);
   if (event.What != evCommand) return;
+  if (const TShellProgram* p = FindShellProgram(event.Message.Command)) {
+    const uint16_t command = event.Message.Command;
+    if (command == p->NewCommand) {
+      RunNewDataFlow(p->Key);
+    } else if (command == p->OldCommand) {
+      RunOldDataFlow(p->Key);
+    } else {
+      ShowInstruction(p->Instruction);
+    }
+    ClearEvent(event);
+    return;
+  }
   switch (event.Message.Command) {
     case cmChangeDir:
       ChangeDirectory();
@@ -100,29 +95,8 @@ void TComplexApp::HandleEvent(TEvent& event) {
     case cmRules:
       ShowInstruction(2);
       break;
-    case cmForceNew:
-      RunNewDataFlow(kForceKey);
-      break;
-    case cmForceOld:
-      RunOldDataFlow(kForceKey);
-      break;
     case cmCalculator:
       OpenCalculator();
-      break;
-    case cmStabilityNew:
-      RunNewDataFlow(kStabilityKey);
-      break;
-    case cmStabilityOld:
-      RunOldDataFlow(kStabilityKey);
-      break;
-    case cmDisplNew:
-      RunNewDataFlow(kDisplacementKey);
-      break;
-    case cmDisplOld:
-      RunOldDataFlow(kDisplacementKey);
-      break;
-    case cmArchNew:
-      RunNewDataFlow(kArchKey);
       break;
     case cmCatalogue:
       ShowCatalogue();
@@ -130,23 +104,8 @@ void TComplexApp::HandleEvent(TEvent& event) {
     case cmTutorial:
       RunDialogTutorial();
       break;
-    case cmArchOld:
-      RunOldDataFlow(kArchKey);
-      break;
     case cmPrintResults:
       PrintResults();
-      break;
-    case cmArchInstr:
-      ShowInstruction(1);
-      break;
-    case cmForceInstr:
-      ShowInstruction(3);
-      break;
-    case cmStabilityInstr:
-      ShowInstruction(4);
-      break;
-    case cmDisplInstr:
-      ShowInstruction(5);
       break;
     case cmViewResults:
       ViewResults();

@@ -251,6 +251,40 @@ TEST_F(TaskFlowTest, EveryPathOfBothFlows) {
   EXPECT_TRUE(ArchCollectionsExist);
 }
 
+TEST_F(TaskFlowTest, EachTaskRunCommandReachesItsOwnProgram) {
+  TFakeProgram displacement;
+  TFakeProgram stability;
+  RegisterProgramEntries(kDisplacementKey, displacement.Entries());
+  RegisterProgramEntries(kStabilityKey, stability.Entries());
+  MakeApp();
+  const struct {
+    uint16_t Command;
+    TFakeProgram* Program;
+    bool NewData;
+  } cases[] = {
+      {cmArchNew, &Arch, true},           {cmArchOld, &Arch, false},
+      {cmForceNew, &Force, true},         {cmForceOld, &Force, false},
+      {cmDisplNew, &displacement, true},  {cmDisplOld, &displacement, false},
+      {cmStabilityNew, &stability, true}, {cmStabilityOld, &stability, false},
+  };
+  for (const auto& c : cases) {
+    const std::string name = "command " + std::to_string(c.Command);
+    SCOPED_TRACE(name);
+    for (TFakeProgram* program : {&Arch, &Force, &displacement, &stability}) program->Calls.clear();
+    // A new task in a file not there yet, an old one in the file that is.
+    const std::string file = c.NewData ? "task" : "old";
+    Command(c.Command, Steps({FileStep(c.NewData ? kNewDataLabel : kOldDataLabel, file),
+                              Question(ResultQuestion(file + ".txt"), kYes)},
+                             name));
+    for (TFakeProgram* program : {&Arch, &Force, &displacement, &stability})
+      EXPECT_EQ(program->Calls.size(), program == c.Program ? 1u : 0u);
+    ASSERT_EQ(c.Program->Calls.size(), 1u);
+    EXPECT_EQ(c.Program->Calls[0].NewData, c.NewData);
+    EXPECT_EQ(c.Program->Calls[0].DataPath, Path(file + ".dat"));
+    for (TTextFileWindow* window : Windows<TTextFileWindow>()) TProgram::Desktop->Delete(window);
+  }
+}
+
 TEST_F(TaskFlowTest, TheNamesChosenSoFarStayAfterACancel) {
   Command(cmForceNew, Steps({FileStep(kNewDataLabel, "task"),
                              Question(ResultQuestion("task.txt"), kNo), FileCancel(kResultLabel)},
