@@ -10,8 +10,8 @@
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/stream.h"
-#include "displacements/displacements_program.h"
 #include "displacements/displacements_data_file.h"
+#include "displacements/displacements_program.h"
 #include "fuzz_support.h"
 
 namespace {

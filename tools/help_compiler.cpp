@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
   const std::vector<uint8_t> image = CompileHelp(source, required, &errors);
   if (!errors.empty()) {
     for (const std::string& e : errors) std::cerr << e << "\n";
-    std::cerr << "help_compiler: " << errors.size() << " error(s); " << argv[3]
-              << " not written\n";
+    std::cerr << "help_compiler: " << errors.size() << " error(s); " << argv[3] << " not written\n";
     return 1;
   }
   // The reader must accept what the writer made.

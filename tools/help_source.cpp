@@ -54,8 +54,8 @@ std::string CheckShownText(std::string_view text) {
   if (text.find('\t') != std::string_view::npos) return "a tab (write blanks)";
   for (const char32_t c : Utf8ToU32(text)) {
     if (c < 0x20 || c == 0x7F) return "a control character";
-    if (!HasCp866(c)) return "the character \"" + U32ToUtf8(std::u32string(1, c)) +
-                             "\", which CP866 cannot hold";
+    if (!HasCp866(c))
+      return "the character \"" + U32ToUtf8(std::u32string(1, c)) + "\", which CP866 cannot hold";
   }
   if (Utf8Length(text) > static_cast<size_t>(THelpFile::kTextWidth)) {
     return "a line wider than " + std::to_string(THelpFile::kTextWidth) + " characters";
@@ -126,8 +126,8 @@ TParsedHelp ParseHelpSource(const THelpSourceText& source, std::vector<std::stri
       for (THelpCrossRef& ref : topic.CrossRefs) ref.Line -= static_cast<int>(lead);
     }
     if (topic.Lines.empty()) {
-      errors->push_back(Where(source, lines.back()) + "the topic " +
-                        std::to_string(topic.Context) + " has no text");
+      errors->push_back(Where(source, lines.back()) + "the topic " + std::to_string(topic.Context) +
+                        " has no text");
     }
   };
   for (size_t n = 0; n < text.size(); ++n) {
@@ -237,9 +237,8 @@ std::vector<uint8_t> CompileHelp(const THelpSourceText& source, const THelpSourc
   }
   for (const TRequiredContext& r : list) {
     if (!lineOf.count(r.Context)) {
-      errors->push_back(Where(required, r.Line) + "the help context " +
-                        std::to_string(r.Context) + " is used by the program but has no topic in " +
-                        source.Name);
+      errors->push_back(Where(required, r.Line) + "the help context " + std::to_string(r.Context) +
+                        " is used by the program but has no topic in " + source.Name);
     }
   }
   if (errors->size() != errorsBefore) return {};

@@ -4,7 +4,11 @@
 #include "framework/text.h"
 
 TButton::TButton(const TRect& bounds, const std::string& title, uint16_t command, uint16_t flags)
-    : TView(bounds), Title(title), Command(command), Flags(flags), AmDefault((flags & bfDefault) != 0) {
+    : TView(bounds),
+      Title(title),
+      Command(command),
+      Flags(flags),
+      AmDefault((flags & bfDefault) != 0) {
   Options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
   EventMask |= evBroadcast;
   if (!CommandEnabled(command)) State |= sfDisabled;
@@ -22,10 +26,14 @@ void TButton::Draw() { DrawState(pressed_); }
 
 void TButton::DrawState(bool down) {
   uint16_t color;
-  if (State & sfDisabled) color = GetColor(0x0404);
-  else if ((State & sfSelected) && (State & sfActive)) color = GetColor(0x0703);
-  else if (AmDefault) color = GetColor(0x0602);
-  else color = GetColor(0x0501);
+  if (State & sfDisabled)
+    color = GetColor(0x0404);
+  else if ((State & sfSelected) && (State & sfActive))
+    color = GetColor(0x0703);
+  else if (AmDefault)
+    color = GetColor(0x0602);
+  else
+    color = GetColor(0x0501);
   uint8_t body = uint8_t(color & 0xFF);
   uint8_t shadow = MapColor(8);
   int s = Size.X - 1;  // the body; the last column and the last row are the shadow
@@ -105,7 +113,8 @@ void TButton::HandleEvent(TEvent& event) {
           }
           break;
         case cmCommandSetChanged:
-          if (bool(State & sfDisabled) == CommandEnabled(Command)) SetState(sfDisabled, !CommandEnabled(Command));
+          if (bool(State & sfDisabled) == CommandEnabled(Command))
+            SetState(sfDisabled, !CommandEnabled(Command));
           break;
       }
       break;
@@ -127,6 +136,8 @@ void TButton::MakeDefault(bool enable) {
 
 void TButton::Press() {
   Message(Owner, evBroadcast, cmRecordHistory, nullptr);
-  if (Flags & bfBroadcast) Message(Owner, evBroadcast, Command, this);
-  else PutEvent(TEvent::Command(Command, this));
+  if (Flags & bfBroadcast)
+    Message(Owner, evBroadcast, Command, this);
+  else
+    PutEvent(TEvent::Command(Command, this));
 }

@@ -131,12 +131,16 @@ void TCluster::HandleEvent(TEvent& event) {
         s = s + 1 < n ? s + 1 : 0;
         break;
       case kbRight:
-        if (s + Size.Y < n) s += Size.Y;
-        else s = s + 1 < n ? s + 1 : 0;
+        if (s + Size.Y < n)
+          s += Size.Y;
+        else
+          s = s + 1 < n ? s + 1 : 0;
         break;
       case kbLeft:
-        if (s - Size.Y >= 0) s -= Size.Y;
-        else s = s > 0 ? s - 1 : n - 1;
+        if (s - Size.Y >= 0)
+          s -= Size.Y;
+        else
+          s = s > 0 ? s - 1 : n - 1;
         break;
       case kbChar:
         if (key.CharCode == U' ') {

@@ -15,7 +15,7 @@ class TDesktop : public TGroup {
  public:
   explicit TDesktop(const TRect& bounds);
   TBackground* Background = nullptr;
-  static char32_t DefaultPattern;  // '░'
+  static char32_t DefaultPattern;            // '░'
   void HandleEvent(TEvent& event) override;  // cmNext, cmPrev, cmTile, cmCascade
   void Cascade(const TRect& area);
   void Tile(const TRect& area);

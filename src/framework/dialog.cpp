@@ -1,6 +1,7 @@
 #include "framework/dialog.h"
 
-TDialog::TDialog(const TRect& bounds, const std::string& title) : TWindow(bounds, title, wnNoNumber) {
+TDialog::TDialog(const TRect& bounds, const std::string& title)
+    : TWindow(bounds, title, wnNoNumber) {
   GrowMode = 0;
   Flags = wfMove | wfClose;
 }

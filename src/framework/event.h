@@ -17,7 +17,8 @@ inline constexpr uint16_t evMouseWheel = 0x0020;
 inline constexpr uint16_t evCommand = 0x0100;
 inline constexpr uint16_t evBroadcast = 0x0200;
 
-inline constexpr uint16_t evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseAuto | evMouseWheel;
+inline constexpr uint16_t evMouse =
+    evMouseDown | evMouseUp | evMouseMove | evMouseAuto | evMouseWheel;
 inline constexpr uint16_t evKeyboard = evKeyDown;
 inline constexpr uint16_t evMessage = 0xFF00;
 
@@ -33,7 +34,7 @@ inline constexpr uint8_t mwUp = 0x01;
 inline constexpr uint8_t mwDown = 0x02;
 
 struct TMouseEvent {
-  TPoint Where;  // global (screen) coordinates
+  TPoint Where;         // global (screen) coordinates
   uint8_t Buttons = 0;  // buttons held (for evMouseUp: the one released)
   uint8_t EventFlags = 0;
   uint8_t Wheel = 0;

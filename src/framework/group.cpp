@@ -158,8 +158,10 @@ uint16_t TGroup::ExecView(TView* view) {
     ~TRestore() {
       // The view that was current before comes back first (it kept its selection), so that
       // taking the modal view out does not pick another one.
-      if (!current || group->IndexOf(current) >= 0) group->SetCurrent(current, TSelectMode::Leave);
-      else if (group->Current == view) group->SetCurrent(nullptr, TSelectMode::Normal);
+      if (!current || group->IndexOf(current) >= 0)
+        group->SetCurrent(current, TSelectMode::Leave);
+      else if (group->Current == view)
+        group->SetCurrent(nullptr, TSelectMode::Normal);
       if (!owner) group->Remove(view);
       view->SetState(sfModal, false);
       view->Options = options;
@@ -196,8 +198,10 @@ uint16_t TGroup::Execute() {
 }
 
 void TGroup::EndModal(uint16_t command) {
-  if (State & sfModal) EndState = command;
-  else TView::EndModal(command);
+  if (State & sfModal)
+    EndState = command;
+  else
+    TView::EndModal(command);
 }
 
 void TGroup::EventError(TEvent& event) {
@@ -248,7 +252,8 @@ void TGroup::DrawFrameAround(TView* view) {
   TPoint a = view->drawOrigin_ - TPoint(1, 1);
   TPoint b = view->drawOrigin_ + view->Size;
   auto put = [&](int x, int y, char32_t ch) {
-    if (drawClip_.Contains({x, y}) && screen->Contains(x, y)) screen->At(x, y) = TScreenCell{ch, attr};
+    if (drawClip_.Contains({x, y}) && screen->Contains(x, y))
+      screen->At(x, y) = TScreenCell{ch, attr};
   };
   for (int x = a.X + 1; x < b.X; ++x) {
     put(x, a.Y, U'─');
@@ -328,7 +333,8 @@ void TGroup::SetState(uint16_t state, bool enable) {
 }
 
 bool TGroup::Valid(uint16_t command) {
-  if (command == cmReleasedFocus) return !Current || !(Current->Options & ofValidate) || Current->Valid(command);
+  if (command == cmReleasedFocus)
+    return !Current || !(Current->Options & ofValidate) || Current->Valid(command);
   std::vector<TView*> views = subviews_;
   for (TView* v : views)
     if (!v->Valid(command)) return false;

@@ -58,8 +58,9 @@ void THistory::RecordHistory(const std::string& text) { HistoryAdd(HistoryId, te
 
 void THistory::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  bool open = event.What == evMouseDown ||
-              (event.What == evKeyDown && event.KeyDown.KeyCode == kbDown && Link && (Link->State & sfFocused));
+  bool open =
+      event.What == evMouseDown || (event.What == evKeyDown && event.KeyDown.KeyCode == kbDown &&
+                                    Link && (Link->State & sfFocused));
   if (open && Link && Owner) {
     ClearEvent(event);
     if (!Link->Focus()) return;

@@ -5,7 +5,8 @@
 #include "base/cp866.h"
 #include "framework/group.h"
 
-TInputLine::TInputLine(const TRect& bounds, int maxLen) : TView(bounds), MaxLen(std::clamp(maxLen, 0, 255)) {
+TInputLine::TInputLine(const TRect& bounds, int maxLen)
+    : TView(bounds), MaxLen(std::clamp(maxLen, 0, 255)) {
   State |= sfCursorVis;
   Options |= ofSelectable | ofFirstClick;
 }
@@ -156,8 +157,10 @@ void TInputLine::HandleEvent(TEvent& event) {
   int anchor = CurPos == SelStart ? SelEnd : SelStart;
   if (SelStart == SelEnd) anchor = CurPos;
   auto moved = [&] {
-    if (extend) AdjustSelectBlock(anchor);
-    else SelStart = SelEnd = 0;
+    if (extend)
+      AdjustSelectBlock(anchor);
+    else
+      SelStart = SelEnd = 0;
   };
   switch (key.KeyCode) {
     case kbLeft:
@@ -195,8 +198,10 @@ void TInputLine::HandleEvent(TEvent& event) {
       }
       break;
     case kbDel:
-      if (SelStart < SelEnd) DeleteSelect();
-      else if (CurPos < int(Data.size())) Data.erase(size_t(CurPos), 1);
+      if (SelStart < SelEnd)
+        DeleteSelect();
+      else if (CurPos < int(Data.size()))
+        Data.erase(size_t(CurPos), 1);
       break;
     case kbIns:
       SetState(sfCursorIns, !(State & sfCursorIns));
@@ -222,8 +227,10 @@ void TInputLine::HandleEvent(TEvent& event) {
 
 void TInputLine::SetState(uint16_t state, bool enable) {
   TView::SetState(state, enable);
-  if (state == sfSelected || (state == sfActive && (State & sfSelected))) SelectAll(enable);
-  else if (state & sfFocused) DrawView();
+  if (state == sfSelected || (state == sfActive && (State & sfSelected)))
+    SelectAll(enable);
+  else if (state & sfFocused)
+    DrawView();
 }
 
 size_t TInputLine::DataSize() const { return size_t(MaxLen) + 1; }

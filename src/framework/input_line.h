@@ -21,7 +21,7 @@ class TInputLine : public TView {
   int SelStart = 0;
   int SelEnd = 0;
 
-  std::string GetText() const;  // UTF-8
+  std::string GetText() const;            // UTF-8
   void SetText(const std::string& utf8);  // cut to MaxLen; refused characters become '?'
   void SelectAll(bool enable);
 

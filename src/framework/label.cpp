@@ -44,7 +44,8 @@ void TLabel::HandleEvent(TEvent& event) {
     bool plain = key.KeyCode == kbChar && Owner && Owner->Phase == TPhase::PostProcess;
     if (hot != 0 && (key.IsAlt() || plain) && HotKeyMatches(hot, key)) FocusLink(event);
   } else if (event.What == evBroadcast && Link && event.Message.InfoPtr == Link &&
-             (event.Message.Command == cmReceivedFocus || event.Message.Command == cmReleasedFocus)) {
+             (event.Message.Command == cmReceivedFocus ||
+              event.Message.Command == cmReleasedFocus)) {
     Light = (Link->State & sfFocused) != 0;
     DrawView();
   }

@@ -6,7 +6,8 @@
 #include "framework/scroll_bar.h"
 #include "framework/text.h"
 
-TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* hScrollBar, TScrollBar* vScrollBar)
+TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* hScrollBar,
+                         TScrollBar* vScrollBar)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), NumCols(std::max(1, numCols)) {
   Options |= ofFirstClick | ofSelectable;
   EventMask |= evBroadcast | evMouseWheel;
@@ -38,8 +39,10 @@ void TListViewer::Draw() {
       int width = std::min(colWidth, Size.X - x);
       uint8_t color = normal;
       if (item < Range) {
-        if (active && item == Focused && (State & sfFocused)) color = focused;
-        else if (IsSelected(item)) color = selected;
+        if (active && item == Focused && (State & sfFocused))
+          color = focused;
+        else if (IsSelected(item))
+          color = selected;
         b.MoveChar(x, U' ', color, width);
         b.MoveStr(x + 1, GetText(item, colWidth), color, std::max(0, width - 2));
       }
@@ -53,9 +56,11 @@ void TListViewer::FocusItem(int item) {
   Focused = item;
   if (VScrollBar) VScrollBar->SetValue(item);
   int page = Size.Y * NumCols;
-  if (item < TopItem) TopItem = NumCols == 1 ? item : item - item % std::max(1, Size.Y);
+  if (item < TopItem)
+    TopItem = NumCols == 1 ? item : item - item % std::max(1, Size.Y);
   else if (page > 0 && item >= TopItem + page)
-    TopItem = NumCols == 1 ? item - Size.Y + 1 : item - item % std::max(1, Size.Y) - Size.Y * (NumCols - 1);
+    TopItem = NumCols == 1 ? item - Size.Y + 1
+                           : item - item % std::max(1, Size.Y) - Size.Y * (NumCols - 1);
   if (TopItem < 0) TopItem = 0;
   DrawView();
 }
@@ -71,7 +76,8 @@ void TListViewer::SetRange(int range) {
   Range = std::max(0, range);
   if (Focused >= Range) Focused = std::max(0, Range - 1);
   if (VScrollBar)
-    VScrollBar->SetParams(Focused, 0, std::max(0, Range - 1), VScrollBar->PgStep, VScrollBar->ArStep);
+    VScrollBar->SetParams(Focused, 0, std::max(0, Range - 1), VScrollBar->PgStep,
+                          VScrollBar->ArStep);
   DrawView();
 }
 
@@ -98,8 +104,10 @@ void TListViewer::HandleEvent(TEvent& event) {
           int item = p.X / colWidth * Size.Y + p.Y + TopItem;
           if (item < Range) FocusItemNum(item);
         } else if (event.What == evMouseAuto || event.What == evMouseMove) {
-          if (p.Y < 0) FocusItemNum(Focused - 1);
-          else if (p.Y >= Size.Y) FocusItemNum(Focused + 1);
+          if (p.Y < 0)
+            FocusItemNum(Focused - 1);
+          else if (p.Y >= Size.Y)
+            FocusItemNum(Focused + 1);
         }
       } while (MouseEvent(event, evMouseMove | evMouseAuto));
       if (dbl && Range > 0) SelectItem(Focused);
@@ -113,23 +121,46 @@ void TListViewer::HandleEvent(TEvent& event) {
     case evKeyDown: {
       int f = Focused;
       switch (event.KeyDown.KeyCode) {
-        case kbUp: f -= 1; break;
-        case kbDown: f += 1; break;
-        case kbLeft: if (NumCols == 1) return; f -= Size.Y; break;
-        case kbRight: if (NumCols == 1) return; f += Size.Y; break;
-        case kbPgUp: f -= page; break;
-        case kbPgDn: f += page; break;
-        case kbHome: f = TopItem; break;
-        case kbEnd: f = TopItem + page - 1; break;
-        case kbCtrlPgUp: f = 0; break;
-        case kbCtrlPgDn: f = Range - 1; break;
+        case kbUp:
+          f -= 1;
+          break;
+        case kbDown:
+          f += 1;
+          break;
+        case kbLeft:
+          if (NumCols == 1) return;
+          f -= Size.Y;
+          break;
+        case kbRight:
+          if (NumCols == 1) return;
+          f += Size.Y;
+          break;
+        case kbPgUp:
+          f -= page;
+          break;
+        case kbPgDn:
+          f += page;
+          break;
+        case kbHome:
+          f = TopItem;
+          break;
+        case kbEnd:
+          f = TopItem + page - 1;
+          break;
+        case kbCtrlPgUp:
+          f = 0;
+          break;
+        case kbCtrlPgDn:
+          f = Range - 1;
+          break;
         case kbChar:
           if (event.KeyDown.CharCode == U' ' && Range > 0) {
             SelectItem(Focused);
             ClearEvent(event);
           }
           return;
-        default: return;
+        default:
+          return;
       }
       FocusItemNum(f);
       ClearEvent(event);

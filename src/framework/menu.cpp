@@ -11,8 +11,8 @@ TMenu::~TMenu() {
   }
 }
 
-TMenuItem* NewItem(const std::string& name, const std::string& param, uint16_t keyCode, uint16_t command,
-                   uint16_t helpCtx, TMenuItem* next) {
+TMenuItem* NewItem(const std::string& name, const std::string& param, uint16_t keyCode,
+                   uint16_t command, uint16_t helpCtx, TMenuItem* next) {
   auto* item = new TMenuItem;
   item->Name = name;
   item->Param = param;

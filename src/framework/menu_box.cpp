@@ -65,7 +65,8 @@ void TMenuBox::Draw() {
       continue;
     }
     bool enabled = ItemEnabled(p);
-    uint16_t color = p == Current ? (enabled ? cSelect : cSelDisabled) : (enabled ? cNormal : cNormDisabled);
+    uint16_t color =
+        p == Current ? (enabled ? cSelect : cSelDisabled) : (enabled ? cNormal : cNormDisabled);
     TDrawBuffer b = line(U'│', U' ', U'│');
     b.MoveChar(2, U' ', uint8_t(color & 0xFF), w - 4);
     b.MoveCStr(3, p->Name, color, w - 6);

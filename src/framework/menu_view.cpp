@@ -99,8 +99,10 @@ TRect TMenuView::SubMenuBounds(TMenuItem* item) const {
   TMenuView* self = const_cast<TMenuView*>(this);
   TRect r = self->GetItemRect(item);
   TPoint at;
-  if (IsBar()) at = {Origin.X + r.A.X, Origin.Y + 1};
-  else at = {Origin.X + Size.X - 2, Origin.Y + r.A.Y};
+  if (IsBar())
+    at = {Origin.X + r.A.X, Origin.Y + 1};
+  else
+    at = {Origin.X + Size.X - 2, Origin.Y + r.A.Y};
   return TMenuBox::FitBounds(TRect(at, at), item->SubMenu);
 }
 
@@ -128,11 +130,21 @@ uint16_t TMenuView::Execute() {
       DrawView();
       if (command != 0) return command;
       switch (exit) {
-        case exLeft: Step(-1); continue;
-        case exRight: Step(1); continue;
-        case exEscape: open = false; break;
-        case exForward: forwarded = true; open = false; break;
-        default: return 0;
+        case exLeft:
+          Step(-1);
+          continue;
+        case exRight:
+          Step(1);
+          continue;
+        case exEscape:
+          open = false;
+          break;
+        case exForward:
+          forwarded = true;
+          open = false;
+          break;
+        default:
+          return 0;
       }
     }
     TEvent event;
@@ -146,7 +158,8 @@ uint16_t TMenuView::Execute() {
       case evMouseDown:
       case evMouseMove:
       case evMouseUp: {
-        bool held = event.What != evMouseUp && (event.What == evMouseDown || event.Mouse.Buttons != 0);
+        bool held =
+            event.What != evMouseUp && (event.What == evMouseDown || event.Mouse.Buttons != 0);
         TMenuItem* item = MouseInView(event.Mouse.Where) ? ItemAt(event.Mouse.Where) : nullptr;
         if (!bar) {
           // A box: the parent bar takes clicks and drags over it.
@@ -212,8 +225,10 @@ uint16_t TMenuView::Execute() {
             if (!bar) Step(-1);
             break;
           case kbDown:
-            if (bar) open = true;
-            else Step(1);
+            if (bar)
+              open = true;
+            else
+              Step(1);
             break;
           case kbLeft:
             if (bar) {
@@ -246,7 +261,8 @@ uint16_t TMenuView::Execute() {
           case kbEnter:
             if (Current) {
               if (Current->SubMenu) {
-                if (bar) open = true;
+                if (bar)
+                  open = true;
                 else if (ItemEnabled(Current)) {
                   // A submenu inside a box.
                   TMenuView* box = NewSubView(SubMenuBounds(Current), Current->SubMenu, this);
@@ -275,7 +291,8 @@ uint16_t TMenuView::Execute() {
             }
             // Alt+letter in a box belongs to the bar first: Alt+2 over an open first menu opens
             // the second one, even when the box has an item with that digit.
-            if (!bar && key.IsAlt() && ParentMenu && ParentMenu->IsBar() && ParentMenu->FindItem(key)) {
+            if (!bar && key.IsAlt() && ParentMenu && ParentMenu->IsBar() &&
+                ParentMenu->FindItem(key)) {
               PutEvent(event);
               moveRequest_ = exForward;
               return 0;
@@ -289,8 +306,10 @@ uint16_t TMenuView::Execute() {
               Current = item;
               DrawView();
               if (bar) {
-                if (item->SubMenu) open = true;
-                else if (ItemEnabled(item)) return item->Command;
+                if (item->SubMenu)
+                  open = true;
+                else if (ItemEnabled(item))
+                  return item->Command;
               } else if (ItemEnabled(item)) {
                 if (!item->SubMenu) return item->Command;
               }
@@ -331,7 +350,8 @@ void TMenuView::HandleEvent(TEvent& event) {
             TEvent e = event;
             while (MouseEvent(e, evMouseMove)) {
             }
-            if (ItemAt(e.Mouse.Where) == item && ItemEnabled(item)) PutEvent(TEvent::Command(item->Command));
+            if (ItemAt(e.Mouse.Where) == item && ItemEnabled(item))
+              PutEvent(TEvent::Command(item->Command));
           }
         }
       }

@@ -16,8 +16,9 @@ const char* const kWideCaptions[4] = {"Да", "Нет", "Далее", "Отме�
 const char* const kCaptions[4] = {"~Д~а", "~Н~ет", "Далее", "Отмена"};
 const uint16_t kCommands[4] = {cmYes, cmNo, cmOK, cmCancel};
 
-uint16_t RunBox(const TRect& bounds, const std::string& message, const std::vector<std::string>* params,
-                uint16_t options, int textTop, const char* const captions[4]) {
+uint16_t RunBox(const TRect& bounds, const std::string& message,
+                const std::vector<std::string>* params, uint16_t options, int textTop,
+                const char* const captions[4]) {
   auto dialog = std::make_unique<TDialog>(bounds, MessageBoxTitle(options));
   const int width = dialog->Size.X;
   const int height = dialog->Size.Y;
@@ -58,24 +59,28 @@ TRect Centred(int width, int height) {
 
 const std::string& MessageBoxTitle(uint16_t options) { return kTitles[options & 3]; }
 
-uint16_t MessageBox(const std::string& message, const std::vector<std::string>* params, uint16_t options) {
+uint16_t MessageBox(const std::string& message, const std::vector<std::string>* params,
+                    uint16_t options) {
   return MessageBoxRect(Centred(40, 9), message, params, options);
 }
 
-uint16_t MessageBox(const std::string& message, const std::vector<std::string>& params, uint16_t options) {
+uint16_t MessageBox(const std::string& message, const std::vector<std::string>& params,
+                    uint16_t options) {
   return MessageBox(message, &params, options);
 }
 
-uint16_t MessageBoxRect(const TRect& bounds, const std::string& message, const std::vector<std::string>* params,
-                        uint16_t options) {
+uint16_t MessageBoxRect(const TRect& bounds, const std::string& message,
+                        const std::vector<std::string>* params, uint16_t options) {
   return RunBox(bounds, message, params, options, 2, kCaptions);
 }
 
-uint16_t WideMessageBox(const std::string& message, const std::vector<std::string>* params, uint16_t options) {
+uint16_t WideMessageBox(const std::string& message, const std::vector<std::string>* params,
+                        uint16_t options) {
   return WideMessageBoxRect(Centred(50, 11), message, params, options);
 }
 
-uint16_t WideMessageBox(const std::string& message, const std::vector<std::string>& params, uint16_t options) {
+uint16_t WideMessageBox(const std::string& message, const std::vector<std::string>& params,
+                        uint16_t options) {
   return WideMessageBox(message, &params, options);
 }
 

@@ -14,16 +14,20 @@
 
 // The framework's box: 40x9 in the middle of the desktop, the text from row 2, buttons
 // "~Д~а", "~Н~ет", "Далее", "Отмена".
-uint16_t MessageBox(const std::string& message, const std::vector<std::string>* params, uint16_t options);
-uint16_t MessageBox(const std::string& message, const std::vector<std::string>& params, uint16_t options);
+uint16_t MessageBox(const std::string& message, const std::vector<std::string>* params,
+                    uint16_t options);
+uint16_t MessageBox(const std::string& message, const std::vector<std::string>& params,
+                    uint16_t options);
 uint16_t MessageBoxRect(const TRect& bounds, const std::string& message,
                         const std::vector<std::string>* params, uint16_t options);
 
 // The complex's own box for all its messages and questions: 50x11 in the middle of the desktop,
 // the text area columns 3 to width-2, rows 1 to height-3, buttons "Да", "Нет", "Далее",
 // "Отмена" (10x2, no hot letters) centred on row height-3.
-uint16_t WideMessageBox(const std::string& message, const std::vector<std::string>* params, uint16_t options);
-uint16_t WideMessageBox(const std::string& message, const std::vector<std::string>& params, uint16_t options);
+uint16_t WideMessageBox(const std::string& message, const std::vector<std::string>* params,
+                        uint16_t options);
+uint16_t WideMessageBox(const std::string& message, const std::vector<std::string>& params,
+                        uint16_t options);
 uint16_t WideMessageBoxRect(const TRect& bounds, const std::string& message,
                             const std::vector<std::string>* params, uint16_t options);
 

@@ -76,8 +76,8 @@ TMenuBar* TProgram::InitMenuBar(TRect extent) {
 TStatusLine* TProgram::InitStatusLine(TRect extent) {
   extent.A.Y = extent.B.Y - 1;
   return new TStatusLine(extent, NewStatusDef(0, 0xFFFF,
-      NewStatusKey("~Alt-X~ Выход", kbAltX, cmQuit,
-      NewStatusKey("", kbF10, cmMenu))));
+                                              NewStatusKey("~Alt-X~ Выход", kbAltX, cmQuit,
+                                                           NewStatusKey("", kbF10, cmMenu))));
 }
 
 // --- events ---
@@ -113,7 +113,8 @@ int TProgram::WaitTimeout() {
   uint64_t now = terminal_->NowMs();
   // Wake at the next full second so that clocks tick, or earlier for a timer or auto-repeat.
   uint64_t timeout = 1000 - now % 1000;
-  for (const TTimer& t : timers_) timeout = std::min<uint64_t>(timeout, t.Due > now ? t.Due - now : 0);
+  for (const TTimer& t : timers_)
+    timeout = std::min<uint64_t>(timeout, t.Due > now ? t.Due - now : 0);
   if (buttons_) {
     uint64_t next = lastAuto_ + uint64_t(lastAuto_ == downTime_ ? RepeatDelayMs : AutoRepeatMs);
     timeout = std::min<uint64_t>(timeout, next > now ? next - now : 0);
@@ -200,8 +201,9 @@ long TProgram::SetTimer(int timeoutMs, int periodMs) {
 }
 
 void TProgram::KillTimer(long id) {
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](const TTimer& t) { return t.Id == id; }),
-                timers_.end());
+  timers_.erase(
+      std::remove_if(timers_.begin(), timers_.end(), [&](const TTimer& t) { return t.Id == id; }),
+      timers_.end());
 }
 
 void TProgram::HandleEvent(TEvent& event) {
@@ -322,7 +324,8 @@ void TProgram::Redraw() {
   TPoint where;
   if (v != this && (v->State & sfFocused) && (v->State & sfCursorVis)) {
     where = v->MakeGlobal(v->Cursor);
-    if (v->GetClipRect().Contains(v->Cursor) && screen_.Contains(where.X, where.Y) && !Covered(v, where))
+    if (v->GetClipRect().Contains(v->Cursor) && screen_.Contains(where.X, where.Y) &&
+        !Covered(v, where))
       shape = (v->State & sfCursorIns) ? TCursorShape::Block : TCursorShape::Normal;
   }
   terminal_->Write(screen_);
@@ -342,6 +345,7 @@ void TProgram::Resume() {
   SetScreenSize(terminal_->Size());
 }
 
-TApplication::TApplication(TTerminal* terminal, const TProgramInit& init) : TProgram(terminal, init) {}
+TApplication::TApplication(TTerminal* terminal, const TProgramInit& init)
+    : TProgram(terminal, init) {}
 
 TApplication::~TApplication() = default;

@@ -24,8 +24,8 @@ class TDialog;
 
 struct TProgramInit {
   std::function<TStatusLine*(TRect)> StatusLine;  // empty: TProgram::InitStatusLine
-  std::function<TMenuBar*(TRect)> MenuBar;  // empty: TProgram::InitMenuBar
-  std::function<TDesktop*(TRect)> Desktop;  // empty: TProgram::InitDesktop
+  std::function<TMenuBar*(TRect)> MenuBar;        // empty: TProgram::InitMenuBar
+  std::function<TDesktop*(TRect)> Desktop;        // empty: TProgram::InitDesktop
 };
 
 class TProgram : public TGroup {

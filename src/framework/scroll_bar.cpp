@@ -5,8 +5,10 @@
 #include "framework/group.h"
 
 TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
-  if (Vertical()) GrowMode = gfGrowLoX | gfGrowHiX | gfGrowHiY;
-  else GrowMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
+  if (Vertical())
+    GrowMode = gfGrowLoX | gfGrowHiX | gfGrowHiY;
+  else
+    GrowMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
   EventMask |= evMouseWheel | evMouseAuto;
 }
 
@@ -97,23 +99,49 @@ void TScrollBar::HandleEvent(TEvent& event) {
         int v = Value;
         if (Vertical()) {
           switch (event.KeyDown.KeyCode) {
-            case kbUp: part = sbUpArrow; break;
-            case kbDown: part = sbDownArrow; break;
-            case kbPgUp: part = sbPageUp; break;
-            case kbPgDn: part = sbPageDown; break;
-            case kbCtrlPgUp: v = MinVal; break;
-            case kbCtrlPgDn: v = MaxVal; break;
-            default: return;
+            case kbUp:
+              part = sbUpArrow;
+              break;
+            case kbDown:
+              part = sbDownArrow;
+              break;
+            case kbPgUp:
+              part = sbPageUp;
+              break;
+            case kbPgDn:
+              part = sbPageDown;
+              break;
+            case kbCtrlPgUp:
+              v = MinVal;
+              break;
+            case kbCtrlPgDn:
+              v = MaxVal;
+              break;
+            default:
+              return;
           }
         } else {
           switch (event.KeyDown.KeyCode) {
-            case kbLeft: part = sbLeftArrow; break;
-            case kbRight: part = sbRightArrow; break;
-            case kbCtrlLeft: part = sbPageLeft; break;
-            case kbCtrlRight: part = sbPageRight; break;
-            case kbHome: v = MinVal; break;
-            case kbEnd: v = MaxVal; break;
-            default: return;
+            case kbLeft:
+              part = sbLeftArrow;
+              break;
+            case kbRight:
+              part = sbRightArrow;
+              break;
+            case kbCtrlLeft:
+              part = sbPageLeft;
+              break;
+            case kbCtrlRight:
+              part = sbPageRight;
+              break;
+            case kbHome:
+              v = MinVal;
+              break;
+            case kbEnd:
+              v = MaxVal;
+              break;
+            default:
+              return;
           }
         }
         if (part >= 0) v = Value + ScrollStep(part);
@@ -140,6 +168,10 @@ void TScrollBar::SetParams(int value, int minVal, int maxVal, int pgStep, int ar
   if (old != Value) ScrollDraw();
 }
 
-void TScrollBar::SetRange(int minVal, int maxVal) { SetParams(Value, minVal, maxVal, PgStep, ArStep); }
-void TScrollBar::SetStep(int pgStep, int arStep) { SetParams(Value, MinVal, MaxVal, pgStep, arStep); }
+void TScrollBar::SetRange(int minVal, int maxVal) {
+  SetParams(Value, minVal, maxVal, PgStep, ArStep);
+}
+void TScrollBar::SetStep(int pgStep, int arStep) {
+  SetParams(Value, MinVal, MaxVal, pgStep, arStep);
+}
 void TScrollBar::SetValue(int value) { SetParams(value, MinVal, MaxVal, PgStep, ArStep); }

@@ -36,7 +36,7 @@ class TScrollBar : public TView {
   bool Vertical() const { return Size.X == 1; }
 
  private:
-  int Length() const;  // cells between the arrows
+  int Length() const;    // cells between the arrows
   int ThumbPos() const;  // 1..Length
   int PartAt(TPoint local) const;
 };

@@ -69,9 +69,11 @@ void TScroller::SetLimit(int x, int y) {
   Limit = {x, y};
   drawLock_ = true;
   if (HScrollBar)
-    HScrollBar->SetParams(HScrollBar->Value, 0, std::max(0, x - Size.X), std::max(1, Size.X - 1), HScrollBar->ArStep);
+    HScrollBar->SetParams(HScrollBar->Value, 0, std::max(0, x - Size.X), std::max(1, Size.X - 1),
+                          HScrollBar->ArStep);
   if (VScrollBar)
-    VScrollBar->SetParams(VScrollBar->Value, 0, std::max(0, y - Size.Y), std::max(1, Size.Y - 1), VScrollBar->ArStep);
+    VScrollBar->SetParams(VScrollBar->Value, 0, std::max(0, y - Size.Y), std::max(1, Size.Y - 1),
+                          VScrollBar->ArStep);
   drawLock_ = false;
   ScrollDraw();
 }

@@ -13,7 +13,8 @@ TStatusDef::~TStatusDef() {
   }
 }
 
-TStatusItem* NewStatusKey(const std::string& text, uint16_t keyCode, uint16_t command, TStatusItem* next) {
+TStatusItem* NewStatusKey(const std::string& text, uint16_t keyCode, uint16_t command,
+                          TStatusItem* next) {
   auto* item = new TStatusItem;
   item->Text = text;
   item->KeyCode = keyCode;
@@ -90,7 +91,8 @@ void TStatusLine::DrawSelect(TStatusItem* selected) {
     int l = CStrLen(t->Text);
     if (x + l + 1 >= Size.X) break;
     bool enabled = CommandEnabled(t->Command);
-    uint16_t color = t == selected ? (enabled ? cSelect : cSelDisabled) : (enabled ? cNormal : cNormDisabled);
+    uint16_t color =
+        t == selected ? (enabled ? cSelect : cSelDisabled) : (enabled ? cNormal : cNormDisabled);
     b.MoveChar(x, U' ', uint8_t(color & 0xFF), 1);
     b.MoveCStr(x + 1, t->Text, color);
     b.MoveChar(x + l + 1, U' ', uint8_t(color & 0xFF), 1);
@@ -139,7 +141,8 @@ void TStatusLine::HandleEvent(TEvent& event) {
     }
     case evKeyDown:
       for (TStatusItem* t = Items; t; t = t->Next) {
-        if (t->KeyCode != kbNoKey && event.KeyDown.KeyCode == t->KeyCode && CommandEnabled(t->Command)) {
+        if (t->KeyCode != kbNoKey && event.KeyDown.KeyCode == t->KeyCode &&
+            CommandEnabled(t->Command)) {
           event = TEvent::Command(t->Command);
           return;
         }

@@ -26,7 +26,8 @@ struct TStatusDef {
 
 TStatusItem* NewStatusKey(const std::string& text, uint16_t keyCode, uint16_t command,
                           TStatusItem* next = nullptr);
-TStatusDef* NewStatusDef(uint16_t min, uint16_t max, TStatusItem* items, TStatusDef* next = nullptr);
+TStatusDef* NewStatusDef(uint16_t min, uint16_t max, TStatusItem* items,
+                         TStatusDef* next = nullptr);
 
 class TStatusLine : public TView {
  public:

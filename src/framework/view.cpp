@@ -114,7 +114,9 @@ TPoint TView::MakeLocal(TPoint global) const {
   return global;
 }
 
-bool TView::MouseInView(TPoint globalMouse) const { return GetExtent().Contains(MakeLocal(globalMouse)); }
+bool TView::MouseInView(TPoint globalMouse) const {
+  return GetExtent().Contains(MakeLocal(globalMouse));
+}
 
 bool TView::ContainsMouse(const TEvent& event) const {
   return (State & sfVisible) && MouseInView(event.Mouse.Where);
@@ -278,7 +280,8 @@ void TView::BlockCursor() { SetState(sfCursorIns, true); }
 // --- events ---
 
 void TView::HandleEvent(TEvent& event) {
-  if (event.What == evMouseDown && !(State & (sfSelected | sfDisabled)) && (Options & ofSelectable)) {
+  if (event.What == evMouseDown && !(State & (sfSelected | sfDisabled)) &&
+      (Options & ofSelectable)) {
     if (!Focus() || !(Options & ofFirstClick)) ClearEvent(event);
   }
 }
@@ -289,14 +292,19 @@ void TView::ClearEvent(TEvent& event) {
 }
 
 void TView::GetEvent(TEvent& event) {
-  if (Owner) Owner->GetEvent(event);
-  else if (TProgram::Application && TProgram::Application != this) TProgram::Application->GetEvent(event);
-  else event.What = evNothing;
+  if (Owner)
+    Owner->GetEvent(event);
+  else if (TProgram::Application && TProgram::Application != this)
+    TProgram::Application->GetEvent(event);
+  else
+    event.What = evNothing;
 }
 
 void TView::PutEvent(const TEvent& event) {
-  if (Owner) Owner->PutEvent(event);
-  else if (TProgram::Application && TProgram::Application != this) TProgram::Application->PutEvent(event);
+  if (Owner)
+    Owner->PutEvent(event);
+  else if (TProgram::Application && TProgram::Application != this)
+    TProgram::Application->PutEvent(event);
 }
 
 bool TView::EventAvail() {
@@ -322,8 +330,10 @@ void TView::KeyEvent(TEvent& event) {
 // --- state ---
 
 void TView::SetState(uint16_t state, bool enable) {
-  if (enable) State |= state;
-  else State &= uint16_t(~state);
+  if (enable)
+    State |= state;
+  else
+    State &= uint16_t(~state);
   if (!Owner) return;
   if (state & sfVisible) {
     if (!enable && Owner->Current == this) Owner->SetCurrent(nullptr, TSelectMode::Normal);
@@ -340,7 +350,8 @@ void TView::SetState(uint16_t state, bool enable) {
       }
     }
   }
-  if (state & sfFocused) Message(Owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
+  if (state & sfFocused)
+    Message(Owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
   DrawView();
 }
 

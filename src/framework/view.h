@@ -94,11 +94,11 @@ class TView {
   uint16_t EventMask = evMouseDown | evKeyDown | evCommand;
 
   // --- geometry ---
-  TRect GetBounds() const;  // in the owner's coordinates
-  TRect GetExtent() const;  // (0, 0)-Size
-  TRect GetClipRect() const;  // the part inside every owner, in the view's coordinates
+  TRect GetBounds() const;              // in the owner's coordinates
+  TRect GetExtent() const;              // (0, 0)-Size
+  TRect GetClipRect() const;            // the part inside every owner, in the view's coordinates
   void SetBounds(const TRect& bounds);  // no redraw
-  virtual void ChangeBounds(const TRect& bounds);  // SetBounds and redraw
+  virtual void ChangeBounds(const TRect& bounds);        // SetBounds and redraw
   virtual void CalcBounds(TRect& bounds, TPoint delta);  // from the grow mode, owner grew by delta
   virtual void SizeLimits(TPoint& min, TPoint& max);
   void Locate(TRect& bounds);  // moves and resizes within the size limits
@@ -167,10 +167,10 @@ class TView {
   virtual void EndModal(uint16_t command);
   // The innermost modal view.
   TView* TopView();
-  static TView* TheTopView;  // the view ExecView runs now
-  void MakeFirst();  // to the top of the owner's z-order
+  static TView* TheTopView;          // the view ExecView runs now
+  void MakeFirst();                  // to the top of the owner's z-order
   void PutInFrontOf(TView* target);  // just above target (nullptr: to the bottom)
-  TView* NextView() const;  // the next in the owner's order, nullptr at the end
+  TView* NextView() const;           // the next in the owner's order, nullptr at the end
   TView* PrevView() const;
 
   // --- data transfer ---

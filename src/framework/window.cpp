@@ -88,8 +88,10 @@ const TPalette* TWindow::GetPalette() const { return &WindowPalette(Palette); }
 
 TScrollBar* TWindow::StandardScrollBar(uint16_t options) {
   TRect r = GetExtent();
-  if (options & sbVertical) r = TRect(r.B.X - 1, r.A.Y + 1, r.B.X, r.B.Y - 1);
-  else r = TRect(r.A.X + 2, r.B.Y - 1, r.B.X - 2, r.B.Y);
+  if (options & sbVertical)
+    r = TRect(r.B.X - 1, r.A.Y + 1, r.B.X, r.B.Y - 1);
+  else
+    r = TRect(r.A.X + 2, r.B.Y - 1, r.B.X - 2, r.B.Y);
   auto* bar = new TScrollBar(r);
   Insert(bar);
   if (options & sbHandleKeyboard) bar->Options |= ofPostProcess;

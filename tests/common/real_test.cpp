@@ -15,10 +15,8 @@ struct TBytesCase {
 
 TEST(RealTest, SixByteFormOfTheExamples) {
   const TBytesCase cases[] = {
-      {1.0, {0x81, 0, 0, 0, 0, 0x00}},
-      {-1.0, {0x81, 0, 0, 0, 0, 0x80}},
-      {0.5, {0x80, 0, 0, 0, 0, 0x00}},
-      {10.0, {0x84, 0, 0, 0, 0, 0x20}},
+      {1.0, {0x81, 0, 0, 0, 0, 0x00}}, {-1.0, {0x81, 0, 0, 0, 0, 0x80}},
+      {0.5, {0x80, 0, 0, 0, 0, 0x00}}, {10.0, {0x84, 0, 0, 0, 0, 0x20}},
       {0.0, {0, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
@@ -39,18 +37,18 @@ TEST(RealTest, OneTenthReadsBackAsTheNearestReal) {
 }
 
 TEST(RealTest, RoundsHalfAwayFromZeroWithCarryIntoExponent) {
-  const double ulp = std::ldexp(1.0, -39);  // the last kept bit of a value in [1, 2)
-  EXPECT_EQ(RoundReal(1.0 + ulp / 2), 1.0 + ulp);      // exactly half: away from zero
+  const double ulp = std::ldexp(1.0, -39);         // the last kept bit of a value in [1, 2)
+  EXPECT_EQ(RoundReal(1.0 + ulp / 2), 1.0 + ulp);  // exactly half: away from zero
   EXPECT_EQ(RoundReal(-(1.0 + ulp / 2)), -(1.0 + ulp));
   EXPECT_EQ(RoundReal(1.0 + ulp / 4), 1.0);
-  EXPECT_EQ(RoundReal(2.0 - ulp / 2), 2.0);            // carry out of the fraction
+  EXPECT_EQ(RoundReal(2.0 - ulp / 2), 2.0);  // carry out of the fraction
   EXPECT_TRUE(IsReal(RoundReal(M_PI)));
   EXPECT_FALSE(IsReal(M_PI));
 }
 
 TEST(RealTest, UnderflowGivesZeroAndOverflowStopsTheComputation) {
-  EXPECT_EQ(RoundReal(std::ldexp(1.0, -129)), 0.0);   // biased exponent 0
-  EXPECT_NE(RoundReal(std::ldexp(1.0, -128)), 0.0);   // biased exponent 1
+  EXPECT_EQ(RoundReal(std::ldexp(1.0, -129)), 0.0);  // biased exponent 0
+  EXPECT_NE(RoundReal(std::ldexp(1.0, -128)), 0.0);  // biased exponent 1
   EXPECT_NO_THROW(RoundReal(MaxReal()));
   EXPECT_THROW(RoundReal(std::ldexp(1.0, 127)), TComputationError);
   EXPECT_THROW(RoundReal(NAN), TComputationError);

@@ -1,8 +1,9 @@
 // The terminal's bytes to key, mouse and paste events.
+#include "framework/terminal/input_parser.h"
+
 #include <gtest/gtest.h>
 
 #include "framework/keys.h"
-#include "framework/terminal/input_parser.h"
 
 namespace {
 
@@ -127,7 +128,8 @@ TEST(InputParser, EscapeWaitsForTheDelayAndPiecesJoin) {
 
 TEST(InputParser, MouseReports) {
   // SGR: press, drag, release, wheel; 1-based coordinates become 0-based.
-  std::vector<TEvent> events = Parse("\x1b[<0;10;5M\x1b[<32;11;5M\x1b[<0;12;6m\x1b[<64;3;4M\x1b[<65;3;4M\x1b[<2;1;1M");
+  std::vector<TEvent> events =
+      Parse("\x1b[<0;10;5M\x1b[<32;11;5M\x1b[<0;12;6m\x1b[<64;3;4M\x1b[<65;3;4M\x1b[<2;1;1M");
   ASSERT_EQ(events.size(), 6u);
   EXPECT_EQ(events[0].What, evMouseDown);
   EXPECT_EQ(events[0].Mouse.Where, TPoint(9, 4));
@@ -142,8 +144,8 @@ TEST(InputParser, MouseReports) {
   EXPECT_EQ(events[4].Mouse.Wheel, mwDown);
   EXPECT_EQ(events[5].Mouse.Buttons, mbRightButton);
   // The old byte form: button byte, column and row each offset by 32; 3 releases.
-  events = Parse(std::string("\x1b[M") + char(32) + char(33 + 4) + char(33 + 2) + "\x1b[M" + char(35) +
-                 char(33 + 4) + char(33 + 2));
+  events = Parse(std::string("\x1b[M") + char(32) + char(33 + 4) + char(33 + 2) + "\x1b[M" +
+                 char(35) + char(33 + 4) + char(33 + 2));
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].What, evMouseDown);
   EXPECT_EQ(events[0].Mouse.Where, TPoint(4, 2));

@@ -40,7 +40,7 @@ TEST(HotKeys, SameKeyOfTheOtherLayout) {
   struct TCase {
     char32_t ch, other;
   };
-  const TCase cases[] = {{U'g', U'п'}, {U'П', U'g'}, {U'c', U'с'}, {U'С', U'c'}, {U'x', U'ч'},
+  const TCase cases[] = {{U'g', U'п'},  {U'П', U'g'},  {U'c', U'с'}, {U'С', U'c'}, {U'x', U'ч'},
                          {U'\'', U'э'}, {U'Э', U'\''}, {U'[', U'х'}, {U'ё', U'`'}, {U'1', 0}};
   for (const TCase& c : cases) EXPECT_EQ(SameKeyLetter(c.ch), c.other) << uint32_t(c.ch);
   // Alt codes name the key: a Russian layout's letter gives the code of its key.
@@ -100,7 +100,10 @@ TEST(StaticTextLines, BreaksCentringAndWrapping) {
   };
   const TCase cases[] = {
       {"abc", 10, {"abc"}},
-      {"\x03" "abc", 9, {"   abc"}},
+      {"\x03"
+       "abc",
+       9,
+       {"   abc"}},
       {"\rabc", 10, {"", "abc"}},
       {"\r\rabc", 10, {"", "", "abc"}},
       {"one\rtwo", 10, {"one", "two"}},
@@ -110,15 +113,28 @@ TEST(StaticTextLines, BreaksCentringAndWrapping) {
       {"aaa bbb ccc", 7, {"aaa bbb", "ccc"}},
       {"aaa  bbb   ccc", 8, {"aaa  bbb", "ccc"}},
       // A centred paragraph stays centred on its wrapped lines.
-      {"\x03" "aa bb cc dd", 6, {"aa bb", "cc dd"}},
-      {"\x03" "aaaa bb", 6, {" aaaa", "  bb"}},
+      {"\x03"
+       "aa bb cc dd",
+       6,
+       {"aa bb", "cc dd"}},
+      {"\x03"
+       "aaaa bb",
+       6,
+       {" aaaa", "  bb"}},
       // A word longer than the width is cut.
       {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
       // Leading blanks of a paragraph stay; a trailing blank counts when centring.
       {" 1. x", 10, {" 1. x"}},
-      {"\x03" "ab ", 7, {"  ab "}},
+      {"\x03"
+       "ab ",
+       7,
+       {"  ab "}},
       // The centring mark counts only at a line's start.
-      {"a\x03" "b", 5, {"a\x03" "b"}},
+      {"a\x03"
+       "b",
+       5,
+       {"a\x03"
+        "b"}},
   };
   for (const TCase& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text;
 }

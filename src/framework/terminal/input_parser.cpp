@@ -20,12 +20,14 @@ uint16_t ModifierState(int param) {
 }
 
 uint16_t FunctionKey(int n, uint16_t state) {
-  static const uint16_t plain[] = {kbF1, kbF2, kbF3, kbF4, kbF5, kbF6, kbF7, kbF8, kbF9, kbF10, kbF11, kbF12};
-  static const uint16_t shift[] = {kbShiftF1, kbShiftF2, kbShiftF3, kbShiftF4, kbShiftF5, kbShiftF6,
-                                   kbShiftF7, kbShiftF8, kbShiftF9, kbShiftF10, kbShiftF11, kbShiftF12};
-  static const uint16_t ctrl[] = {kbCtrlF1, kbCtrlF2, kbCtrlF3, kbCtrlF4, kbCtrlF5, kbCtrlF6,
+  static const uint16_t plain[] = {kbF1, kbF2, kbF3, kbF4,  kbF5,  kbF6,
+                                   kbF7, kbF8, kbF9, kbF10, kbF11, kbF12};
+  static const uint16_t shift[] = {kbShiftF1, kbShiftF2,  kbShiftF3,  kbShiftF4,
+                                   kbShiftF5, kbShiftF6,  kbShiftF7,  kbShiftF8,
+                                   kbShiftF9, kbShiftF10, kbShiftF11, kbShiftF12};
+  static const uint16_t ctrl[] = {kbCtrlF1, kbCtrlF2, kbCtrlF3, kbCtrlF4,  kbCtrlF5,  kbCtrlF6,
                                   kbCtrlF7, kbCtrlF8, kbCtrlF9, kbCtrlF10, kbCtrlF11, kbCtrlF12};
-  static const uint16_t alt[] = {kbAltF1, kbAltF2, kbAltF3, kbAltF4, kbAltF5, kbAltF6,
+  static const uint16_t alt[] = {kbAltF1, kbAltF2, kbAltF3, kbAltF4,  kbAltF5,  kbAltF6,
                                  kbAltF7, kbAltF8, kbAltF9, kbAltF10, kbAltF11, kbAltF12};
   if (n < 1 || n > 12) return kbNoKey;
   if (state & kbAltShift) return alt[n - 1];
@@ -39,17 +41,28 @@ uint16_t EditKey(uint16_t key, uint16_t state) {
   bool ctrl = state & kbCtrlShift;
   bool shift = state & kbShift;
   switch (key) {
-    case kbLeft: return ctrl ? kbCtrlLeft : kbLeft;
-    case kbRight: return ctrl ? kbCtrlRight : kbRight;
-    case kbUp: return ctrl ? kbCtrlUp : kbUp;
-    case kbDown: return ctrl ? kbCtrlDown : kbDown;
-    case kbHome: return ctrl ? kbCtrlHome : kbHome;
-    case kbEnd: return ctrl ? kbCtrlEnd : kbEnd;
-    case kbPgUp: return ctrl ? kbCtrlPgUp : kbPgUp;
-    case kbPgDn: return ctrl ? kbCtrlPgDn : kbPgDn;
-    case kbIns: return ctrl ? kbCtrlIns : shift ? kbShiftIns : kbIns;
-    case kbDel: return ctrl ? kbCtrlDel : shift ? kbShiftDel : kbDel;
-    default: return key;
+    case kbLeft:
+      return ctrl ? kbCtrlLeft : kbLeft;
+    case kbRight:
+      return ctrl ? kbCtrlRight : kbRight;
+    case kbUp:
+      return ctrl ? kbCtrlUp : kbUp;
+    case kbDown:
+      return ctrl ? kbCtrlDown : kbDown;
+    case kbHome:
+      return ctrl ? kbCtrlHome : kbHome;
+    case kbEnd:
+      return ctrl ? kbCtrlEnd : kbEnd;
+    case kbPgUp:
+      return ctrl ? kbCtrlPgUp : kbPgUp;
+    case kbPgDn:
+      return ctrl ? kbCtrlPgDn : kbPgDn;
+    case kbIns:
+      return ctrl ? kbCtrlIns : shift ? kbShiftIns : kbIns;
+    case kbDel:
+      return ctrl ? kbCtrlDel : shift ? kbShiftDel : kbDel;
+    default:
+      return key;
   }
 }
 
@@ -84,20 +97,61 @@ bool TildeKey(int n, uint16_t& key, int& fkey) {
   key = kbNoKey;
   fkey = 0;
   switch (n) {
-    case 1: case 7: key = kbHome; return true;
-    case 2: key = kbIns; return true;
-    case 3: key = kbDel; return true;
-    case 4: case 8: key = kbEnd; return true;
-    case 5: key = kbPgUp; return true;
-    case 6: key = kbPgDn; return true;
-    case 11: case 12: case 13: case 14: case 15: fkey = n - 10; return true;
-    case 17: case 18: case 19: case 20: case 21: fkey = n - 11; return true;
-    case 23: case 24: fkey = n - 12; return true;
+    case 1:
+    case 7:
+      key = kbHome;
+      return true;
+    case 2:
+      key = kbIns;
+      return true;
+    case 3:
+      key = kbDel;
+      return true;
+    case 4:
+    case 8:
+      key = kbEnd;
+      return true;
+    case 5:
+      key = kbPgUp;
+      return true;
+    case 6:
+      key = kbPgDn;
+      return true;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      fkey = n - 10;
+      return true;
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      fkey = n - 11;
+      return true;
+    case 23:
+    case 24:
+      fkey = n - 12;
+      return true;
     // rxvt's Shift+F3..F10 (Shift+F1/F2 coincide with F11/F12 there).
-    case 25: case 26: fkey = n - 22; return true;
-    case 28: case 29: fkey = n - 23; return true;
-    case 31: case 32: case 33: case 34: fkey = n - 24; return true;
-    default: return false;
+    case 25:
+    case 26:
+      fkey = n - 22;
+      return true;
+    case 28:
+    case 29:
+      fkey = n - 23;
+      return true;
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+      fkey = n - 24;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -124,7 +178,8 @@ char32_t DecodeUtf8(const std::string& s, size_t pos, size_t len) {
 
 TInputParser::TInputParser() = default;
 
-void TInputParser::AddSequence(const std::string& bytes, uint16_t keyCode, uint16_t controlKeyState) {
+void TInputParser::AddSequence(const std::string& bytes, uint16_t keyCode,
+                               uint16_t controlKeyState) {
   if (bytes.size() >= 2 && bytes[0] == '\x1b') sequences_[bytes] = {keyCode, controlKeyState};
 }
 
@@ -221,14 +276,35 @@ TInputParser::TStep TInputParser::ParseOne(bool final) {
   }
   unsigned char b = static_cast<unsigned char>(buffer_[0]);
   if (b == 0x1B) return ParseEscape(final);
-  if (b == 0x0D) { EmitKey(kbEnter, 0, 0, 1); return TStep::Done; }
-  if (b == 0x0A) { EmitKey(kbCtrlEnter, 0, kbCtrlShift, 1); return TStep::Done; }
-  if (b == 0x09) { EmitKey(kbTab, 0, 0, 1); return TStep::Done; }
-  if (b == 0x08 || b == 0x7F) { EmitKey(kbBack, 0, 0, 1); return TStep::Done; }
-  if (b >= 1 && b <= 26) { EmitKey(GetCtrlCode(b), 0, kbCtrlShift, 1); return TStep::Done; }
-  if (b < 0x20) { buffer_.erase(0, 1); return TStep::Done; }
+  if (b == 0x0D) {
+    EmitKey(kbEnter, 0, 0, 1);
+    return TStep::Done;
+  }
+  if (b == 0x0A) {
+    EmitKey(kbCtrlEnter, 0, kbCtrlShift, 1);
+    return TStep::Done;
+  }
+  if (b == 0x09) {
+    EmitKey(kbTab, 0, 0, 1);
+    return TStep::Done;
+  }
+  if (b == 0x08 || b == 0x7F) {
+    EmitKey(kbBack, 0, 0, 1);
+    return TStep::Done;
+  }
+  if (b >= 1 && b <= 26) {
+    EmitKey(GetCtrlCode(b), 0, kbCtrlShift, 1);
+    return TStep::Done;
+  }
+  if (b < 0x20) {
+    buffer_.erase(0, 1);
+    return TStep::Done;
+  }
   size_t len = Utf8SequenceLength(b);
-  if (len == 0) { buffer_.erase(0, 1); return TStep::Done; }
+  if (len == 0) {
+    buffer_.erase(0, 1);
+    return TStep::Done;
+  }
   if (buffer_.size() < len) {
     if (!final) return TStep::NeedMore;
     buffer_.erase(0, buffer_.size());
@@ -247,7 +323,8 @@ TInputParser::TStep TInputParser::ParseEscape(bool final) {
       EmitKey(it->second.first, 0, it->second.second, seq.size());
       return TStep::Done;
     }
-    if (buffer_.size() < seq.size() && seq.compare(0, buffer_.size(), buffer_) == 0) prefixOfKnown = true;
+    if (buffer_.size() < seq.size() && seq.compare(0, buffer_.size(), buffer_) == 0)
+      prefixOfKnown = true;
   }
   if (prefixOfKnown && !final) return TStep::NeedMore;
   if (buffer_.size() == 1) {
@@ -275,12 +352,27 @@ TInputParser::TStep TInputParser::ParseEscape(bool final) {
     return TStep::Done;
   }
   // Alt with a character or a control key.
-  if (second == 0x0D) { EmitKey(kbEnter, 0, kbAltShift, 2); return TStep::Done; }
-  if (second == 0x09) { EmitKey(kbTab, 0, kbAltShift, 2); return TStep::Done; }
-  if (second == 0x7F || second == 0x08) { EmitKey(kbBack, 0, kbAltShift, 2); return TStep::Done; }
-  if (second < 0x20) { EmitKey(kbEsc, 0, 0, 1); return TStep::Done; }
+  if (second == 0x0D) {
+    EmitKey(kbEnter, 0, kbAltShift, 2);
+    return TStep::Done;
+  }
+  if (second == 0x09) {
+    EmitKey(kbTab, 0, kbAltShift, 2);
+    return TStep::Done;
+  }
+  if (second == 0x7F || second == 0x08) {
+    EmitKey(kbBack, 0, kbAltShift, 2);
+    return TStep::Done;
+  }
+  if (second < 0x20) {
+    EmitKey(kbEsc, 0, 0, 1);
+    return TStep::Done;
+  }
   size_t len = Utf8SequenceLength(second);
-  if (len == 0) { EmitKey(kbEsc, 0, 0, 1); return TStep::Done; }
+  if (len == 0) {
+    EmitKey(kbEsc, 0, 0, 1);
+    return TStep::Done;
+  }
   if (buffer_.size() < 1 + len) {
     if (!final) return TStep::NeedMore;
     EmitKey(kbEsc, 0, 0, 1);
@@ -340,7 +432,9 @@ TInputParser::TStep TInputParser::ParseCsi(size_t start, bool alt) {
   params.push_back(value);
   char final = buffer_[p];
   size_t consumed = p + 1;
-  auto param = [&](size_t i, int def) { return i < params.size() && params[i] >= 0 ? params[i] : def; };
+  auto param = [&](size_t i, int def) {
+    return i < params.size() && params[i] >= 0 ? params[i] : def;
+  };
   if (sgrMouse) {
     if (final != 'M' && final != 'm') return TStep::Invalid;
     EmitMouse(param(0, 0), param(1, 1), param(2, 1), final == 'm', consumed);

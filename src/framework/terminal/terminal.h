@@ -10,7 +10,9 @@
 struct TScreenCell {
   char32_t Ch = U' ';
   uint8_t Attr = 0x07;
-  friend bool operator==(const TScreenCell& a, const TScreenCell& b) { return a.Ch == b.Ch && a.Attr == b.Attr; }
+  friend bool operator==(const TScreenCell& a, const TScreenCell& b) {
+    return a.Ch == b.Ch && a.Attr == b.Attr;
+  }
 };
 
 // A grid of cells, row by row.
@@ -23,7 +25,9 @@ class TScreenBuffer {
   int Width() const { return width_; }
   int Height() const { return height_; }
   TScreenCell& At(int x, int y) { return cells_[size_t(y) * size_t(width_) + size_t(x)]; }
-  const TScreenCell& At(int x, int y) const { return cells_[size_t(y) * size_t(width_) + size_t(x)]; }
+  const TScreenCell& At(int x, int y) const {
+    return cells_[size_t(y) * size_t(width_) + size_t(x)];
+  }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   const std::vector<TScreenCell>& Cells() const { return cells_; }
 
@@ -38,7 +42,7 @@ enum class TCursorShape { Hidden, Normal, Block };
 // What a wait for input brought.
 enum class TInputResult {
   Timeout,  // nothing within the time
-  Event,  // a keyboard or mouse event
+  Event,    // a keyboard or mouse event
   Resized,  // the screen changed size (or must be drawn again whole): ask Size() and redraw
 };
 

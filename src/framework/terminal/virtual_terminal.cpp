@@ -28,9 +28,12 @@ void TVirtualTerminal::PushKey(uint16_t keyCode, char32_t ch, uint16_t controlKe
 
 void TVirtualTerminal::PushText(const std::string& utf8) {
   for (char32_t c : Utf8ToU32(utf8)) {
-    if (c == U'\r' || c == U'\n') PushKey(kbEnter);
-    else if (c == U'\t') PushKey(kbTab);
-    else PushKey(kbChar, c);
+    if (c == U'\r' || c == U'\n')
+      PushKey(kbEnter);
+    else if (c == U'\t')
+      PushKey(kbTab);
+    else
+      PushKey(kbChar, c);
   }
 }
 
@@ -51,7 +54,8 @@ void TVirtualTerminal::PushPaste(const std::string& utf8) {
   PushEvent(e);
 }
 
-void TVirtualTerminal::PushMouse(uint16_t what, TPoint where, uint8_t buttons, uint16_t controlKeyState) {
+void TVirtualTerminal::PushMouse(uint16_t what, TPoint where, uint8_t buttons,
+                                 uint16_t controlKeyState) {
   TEvent e;
   e.What = what;
   e.Mouse.Where = where;
@@ -63,8 +67,12 @@ void TVirtualTerminal::PushMouse(uint16_t what, TPoint where, uint8_t buttons, u
 void TVirtualTerminal::PushMouseDown(TPoint where, uint8_t buttons, uint16_t controlKeyState) {
   PushMouse(evMouseDown, where, buttons, controlKeyState);
 }
-void TVirtualTerminal::PushMouseUp(TPoint where, uint8_t buttons) { PushMouse(evMouseUp, where, buttons, 0); }
-void TVirtualTerminal::PushMouseMove(TPoint where, uint8_t buttons) { PushMouse(evMouseMove, where, buttons, 0); }
+void TVirtualTerminal::PushMouseUp(TPoint where, uint8_t buttons) {
+  PushMouse(evMouseUp, where, buttons, 0);
+}
+void TVirtualTerminal::PushMouseMove(TPoint where, uint8_t buttons) {
+  PushMouse(evMouseMove, where, buttons, 0);
+}
 
 void TVirtualTerminal::PushWheel(TPoint where, bool up) {
   TEvent e;
@@ -137,7 +145,8 @@ void TVirtualTerminal::Write(const TScreenBuffer& screen) {
   // The screen keeps its own size; a buffer of another size (before a resize is taken) is
   // copied as far as both reach.
   for (int y = 0; y < screen_.Height() && y < screen.Height(); ++y)
-    for (int x = 0; x < screen_.Width() && x < screen.Width(); ++x) screen_.At(x, y) = screen.At(x, y);
+    for (int x = 0; x < screen_.Width() && x < screen.Width(); ++x)
+      screen_.At(x, y) = screen.At(x, y);
   ++writes_;
 }
 

@@ -31,7 +31,7 @@ TEST(MatrixEntryText, PrefillsFixedPointRightAlignedUnlessTooLong) {
       // so that a confirmed page never changes what it did not show.
       {0.0004, 3, "  0.0004"},
       {1.23456, 3, " 1.23456"},
-      {1.0 / 3.0, 3, "0.33333333"},  // no text of the line reads back exactly: the nearest
+      {1.0 / 3.0, 3, "0.33333333"},   // no text of the line reads back exactly: the nearest
       {123456.789, 3, "123456.789"},  // exactly the ten characters of the line
       {-12345.5, 3, "-12345.500"},
       // Too long in three decimals: the shortest text that reads back exactly...

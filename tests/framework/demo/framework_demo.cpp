@@ -39,7 +39,8 @@ class TTextView : public TScroller {
       int line = Delta.Y + y;
       if (line < int(lines_.size())) {
         std::u32string text = Utf8ToU32(lines_[size_t(line)]);
-        if (Delta.X < int(text.size())) b.MoveBuf(0, std::u32string_view(text).substr(size_t(Delta.X)), color, Size.X);
+        if (Delta.X < int(text.size()))
+          b.MoveBuf(0, std::u32string_view(text).substr(size_t(Delta.X)), color, Size.X);
       }
       WriteLine(0, y, Size.X, 1, b);
     }
@@ -49,7 +50,8 @@ class TTextView : public TScroller {
   std::vector<std::string> lines_;
 };
 
-TWindow* TextWindow(const TRect& r, const std::string& title, int16_t number, std::vector<std::string> lines) {
+TWindow* TextWindow(const TRect& r, const std::string& title, int16_t number,
+                    std::vector<std::string> lines) {
   auto* w = new TWindow(r, title, number);
   w->Options |= ofTileable;
   TScrollBar* v = w->StandardScrollBar(sbVertical | sbHandleKeyboard);
@@ -76,8 +78,8 @@ class TDemoDialog : public TDialog {
     Insert(number);
     Insert(new TLabel(TRect(2, 6, 19, 7), "~Ч~исло:", number));
     Insert(new TStaticText(TRect(3, 8, 30, 9), "ОЧЕРТАНИЕ АРКИ:"));
-    shape = new TRadioButtons(TRect(3, 9, 30, 14),
-                              {"~П~арабола", "~О~кружность", "~Э~ллипс", "~С~инусоида", "~Ц~епная линия"});
+    shape = new TRadioButtons(TRect(3, 9, 30, 14), {"~П~арабола", "~О~кружность", "~Э~ллипс",
+                                                    "~С~инусоида", "~Ц~епная линия"});
     Insert(shape);
     Insert(new TStaticText(TRect(33, 8, 70, 9), "ВИДЫ ВОЗДЕЙСТВИЙ:"));
     kinds = new TCheckBoxes(TRect(33, 9, 70, 12),
@@ -99,7 +101,8 @@ class TDemoDialog : public TDialog {
     TDialog::HandleEvent(event);
     if (event.What == evCommand && event.Message.Command == cmDemoMessage) {
       ClearEvent(event);
-      WideMessageBox("\r\x03Фамилия: %s", std::vector<std::string>{name->GetText()}, mfInformation | mfOKButton);
+      WideMessageBox("\r\x03Фамилия: %s", std::vector<std::string>{name->GetText()},
+                     mfInformation | mfOKButton);
     }
   }
   TInputLine* name;
@@ -124,36 +127,37 @@ class TDemoApp : public TApplication {
         "╚═══════════════════════════════════════╝",
         "Рамки: ┌─┬─┐ ├─┼─┤ └─┴─┘  Тени: ░▒▓█▀▄",
     };
-    for (int i = 1; i <= 30; ++i) lines.push_back("Строка " + std::to_string(i) + " окна " + std::to_string(n));
+    for (int i = 1; i <= 30; ++i)
+      lines.push_back("Строка " + std::to_string(i) + " окна " + std::to_string(n));
     return lines;
   }
 
   static TMenuBar* MenuBar(TRect r) {
     r.B.Y = r.A.Y + 1;
-    TMenu* file = NewMenu(
-        NewItem("~Д~иалог...", "F3", kbF3, cmDemoDialog, 0,
-        NewItem("~С~ообщение", "F4", kbF4, cmDemoMessage, 0,
-        NewLine(
-        NewItem("~В~ыход", "Alt-X", kbAltX, cmQuit, 0)))));
-    TMenu* windows = NewMenu(
-        NewItem("~Н~овое окно", "F5", kbF5, cmDemoWindow, 0,
-        NewItem("~К~аскад", "", kbNoKey, cmCascade, 0,
-        NewItem("~М~озаика", "", kbNoKey, cmTile, 0,
-        NewItem("~З~акрыть", "F2", kbF2, cmClose, 0)))));
+    TMenu* file =
+        NewMenu(NewItem("~Д~иалог...", "F3", kbF3, cmDemoDialog, 0,
+                        NewItem("~С~ообщение", "F4", kbF4, cmDemoMessage, 0,
+                                NewLine(NewItem("~В~ыход", "Alt-X", kbAltX, cmQuit, 0)))));
+    TMenu* windows =
+        NewMenu(NewItem("~Н~овое окно", "F5", kbF5, cmDemoWindow, 0,
+                        NewItem("~К~аскад", "", kbNoKey, cmCascade, 0,
+                                NewItem("~М~озаика", "", kbNoKey, cmTile, 0,
+                                        NewItem("~З~акрыть", "F2", kbF2, cmClose, 0)))));
     TMenu* about = NewMenu(NewItem("~О~ программе", "", kbNoKey, cmDemoAbout, 0));
-    return new TMenuBar(r, NewMenu(
-        NewSubMenu("~Ф~айл", 0, file,
-        NewSubMenu("~О~кна", 0, windows,
-        NewSubMenu("~?~", 0, about)))));
+    return new TMenuBar(
+        r, NewMenu(NewSubMenu("~Ф~айл", 0, file,
+                              NewSubMenu("~О~кна", 0, windows, NewSubMenu("~?~", 0, about)))));
   }
 
   static TStatusLine* StatusLine(TRect r) {
     r.A.Y = r.B.Y - 1;
-    return new TStatusLine(r, NewStatusDef(0, 0xFFFF,
-        NewStatusKey("~F3~ Диалог", kbF3, cmDemoDialog,
-        NewStatusKey("~F2~ Закрыть", kbF2, cmClose,
-        NewStatusKey("~F10~ Меню", kbF10, cmMenu,
-        NewStatusKey("~Alt-X~ Выход", kbAltX, cmQuit))))));
+    return new TStatusLine(
+        r, NewStatusDef(0, 0xFFFF,
+                        NewStatusKey("~F3~ Диалог", kbF3, cmDemoDialog,
+                                     NewStatusKey("~F2~ Закрыть", kbF2, cmClose,
+                                                  NewStatusKey("~F10~ Меню", kbF10, cmMenu,
+                                                               NewStatusKey("~Alt-X~ Выход", kbAltX,
+                                                                            cmQuit))))));
   }
 
   void HandleEvent(TEvent& event) override {
@@ -168,19 +172,23 @@ class TDemoApp : public TApplication {
         int kinds = dialog->kinds->Value;
         std::string item = dialog->list->List()[size_t(dialog->list->Focused)];
         delete dialog;
-        std::string report = "команда " + std::to_string(command) + ", фамилия '" + name + "', очертание " +
-                             std::to_string(shape) + ", воздействия " + std::to_string(kinds) + ", " + item;
+        std::string report = "команда " + std::to_string(command) + ", фамилия '" + name +
+                             "', очертание " + std::to_string(shape) + ", воздействия " +
+                             std::to_string(kinds) + ", " + item;
         std::fprintf(stderr, "демо: %s\n", report.c_str());
-        WideMessageBox("\r\x03Диалог закрыт:\r\x03%s", std::vector<std::string>{report}, mfInformation | mfOKButton);
+        WideMessageBox("\r\x03Диалог закрыт:\r\x03%s", std::vector<std::string>{report},
+                       mfInformation | mfOKButton);
         break;
       }
       case cmDemoMessage:
-        WideMessageBox("\r\x03Сохранить результат?", nullptr, mfConfirmation | mfYesButton | mfNoButton);
+        WideMessageBox("\r\x03Сохранить результат?", nullptr,
+                       mfConfirmation | mfYesButton | mfNoButton);
         break;
       case cmDemoWindow: {
         static int16_t next = 3;
         int16_t n = next++;
-        InsertWindow(TextWindow(TRect(n * 2, n, n * 2 + 40, n + 12), "Окно " + std::to_string(n), n < 10 ? n : 0, Sample(n)));
+        InsertWindow(TextWindow(TRect(n * 2, n, n * 2 + 40, n + 12), "Окно " + std::to_string(n),
+                                n < 10 ? n : 0, Sample(n)));
         break;
       }
       case cmDemoAbout:
