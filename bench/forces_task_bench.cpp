@@ -1,10 +1,11 @@
 // The largest force-method task the 16380-item limit allows: N = 30 unknowns, VS = 30 columns
 // of [LS] (20 variants and 10 sought displacements), M = 500 rows over 100 segments of order 5,
 // 20 combinations typed by hand. One iteration is what `compute` does with its data file: load,
-// compute, write the report.
+// compute, write the report. Beside it the same products, solution and printout on plain doubles.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "forces/forces_data_file.h"
 #include "forces/forces_program.h"
 #include "forces/forces_task.h"
+#include "plain_reference.h"
 
 namespace {
 
@@ -64,6 +66,16 @@ TForcesTask LargestTask() {
   return task;
 }
 
+// The data file of the largest task in a scratch folder, for the life of one benchmark.
+struct TScratch {
+  std::filesystem::path Dir = std::filesystem::temp_directory_path() /
+                              ("stroymeh_forces_bench_" + std::to_string(getpid()));
+  std::string Data = (Dir / "largest.dat").string();
+  std::string Report = (Dir / "largest.txt").string();
+  TScratch() { std::filesystem::create_directories(Dir); }
+  ~TScratch() { std::filesystem::remove_all(Dir); }
+};
+
 class TQuietSink : public TMessageSink {
  public:
   uint16_t Message(const std::string&, const std::vector<std::string>&, uint16_t) override {
@@ -74,20 +86,126 @@ class TQuietSink : public TMessageSink {
 void BM_ComputeLargestTask(benchmark::State& state) {
   TQuietSink sink;
   TScopedSink scoped(&sink);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("stroymeh_forces_bench_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string data = (dir / "largest.dat").string();
-  const std::string report = (dir / "largest.txt").string();
-  if (!SaveForcesTask(data, LargestTask())) state.SkipWithError("the data file could not be written");
+  const TScratch scratch;
+  const std::string& data = scratch.Data;
+  const std::string& report = scratch.Report;
+  if (!SaveForcesTask(data, LargestTask()))
+    state.SkipWithError("the data file could not be written");
   for (auto _ : state) {
     const bool written = ComputeForcesFile(data, report);
     if (!written) state.SkipWithError("the report was not written");
     benchmark::DoNotOptimize(written);
   }
-  state.counters["report_bytes"] = static_cast<double>(std::filesystem::file_size(report));
-  std::filesystem::remove_all(dir);
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(report, error);
+  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ComputeLargestTask)->Unit(benchmark::kMillisecond);
+
+// The same task on plain doubles: [B][L], [D] and [DF], the solution, [S] = [LS] + [L][X], the
+// combinations with their design forces, the sought displacements, and the matrices the report
+// prints.
+void BM_PlainLargestTask(benchmark::State& state) {
+  const TScratch scratch;
+  const TForcesTask task = LargestTask();
+  if (!SaveForcesTask(scratch.Data, task))
+    state.SkipWithError("the data file could not be written");
+  const std::vector<uint8_t> image = plain::ReadFile(scratch.Data);
+  const size_t atL = plain::FindArray(image, task.L), atLS = plain::FindArray(image, task.LS),
+               atB = plain::FindArray(image, task.B), atCS = plain::FindArray(image, task.CS);
+  constexpr int kVS = kV + kNDef;
+  for (auto _ : state) {
+    const std::vector<uint8_t> file = plain::ReadFile(scratch.Data);
+    const plain::TMatrix L = plain::DecodeArray(file, atL), B = plain::DecodeArray(file, atB),
+                         CS = plain::DecodeArray(file, atCS);
+    plain::TMatrix LS = plain::DecodeArray(file, atLS);
+    plain::TReport out(scratch.Report);
+    out.Matrix("[L]", L);
+    out.Matrix("[LS]", LS, kM, kV);
+    out.Matrix("[B]", B);
+    out.Matrix("[LD]", LS, kM, kVS);
+
+    // Each row meets only the flexibility block of its segment.
+    plain::TMatrix BtL(kM, kN);
+    for (int col = 1; col <= kN; ++col) {
+      for (int r = 1; r <= kM; ++r) {
+        const int f = (r - 1) / kOrder * kOrder + 1;
+        double s = 0;
+        for (int q = f; q < f + kOrder; ++q) s += L(q, col) * B(q, r - f + 1);
+        BtL(r, col) = s;
+      }
+    }
+    plain::TMatrix D(kN, kN), DF(kN, kVS);
+    for (int i = 1; i <= kN; ++i) {
+      for (int j = 1; j <= kN; ++j) {
+        double s = 0;
+        for (int q = 1; q <= kM; ++q) s += BtL(q, i) * L(q, j);
+        D(i, j) = s;
+      }
+      for (int v = 1; v <= kVS; ++v) {
+        double s = 0;
+        for (int q = 1; q <= kM; ++q) s += BtL(q, i) * LS(q, v);
+        DF(i, v) = s;
+      }
+    }
+    out.Matrix("[D]", D);
+    out.Matrix("[DF]", DF, kN, kV);
+    plain::TMatrix A = D, X = DF;
+    plain::Solve(A, X, kN, kVS);
+    out.Matrix("[X]", X, kN, kV);
+    for (int v = 1; v <= kVS; ++v) {
+      for (int q = 1; q <= kM; ++q) {
+        double s = 0;
+        for (int k = 1; k <= kN; ++k) s += L(q, k) * X(k, v);
+        LS(q, v) += s;
+      }
+    }
+    out.Matrix("[S]", LS, kM, kV);
+
+    out.Matrix("[CS]", CS);
+    plain::TMatrix SC(kM, kCombinations);
+    for (int q = 1; q <= kM; ++q) {
+      for (int c = 1; c <= kCombinations; ++c) {
+        double s = 0;
+        for (int v = 1; v <= kV; ++v) s += LS(q, v) * CS(c, v);
+        SC(q, c) = s;
+      }
+    }
+    out.Matrix("[SC]", SC);
+    plain::TMatrix design(kM, 2);
+    for (int q = 1; q <= kM; ++q) {
+      design(q, 1) = *std::max_element(&SC(q, 1), &SC(q, 1) + kCombinations);
+      design(q, 2) = *std::min_element(&SC(q, 1), &SC(q, 1) + kCombinations);
+    }
+    out.Matrix("[S MAX] [S MIN]", design);
+
+    plain::TMatrix P(kM, kNDef), Z(kNDef, kV), ZC(kNDef, kCombinations);
+    for (int k = 1; k <= kNDef; ++k) {
+      for (int r = 1; r <= kM; ++r) {
+        const int f = (r - 1) / kOrder * kOrder + 1;
+        double s = 0;
+        for (int q = f; q < f + kOrder; ++q) s += LS(q, kV + k) * B(q, r - f + 1);
+        P(r, k) = s;
+      }
+      for (int v = 1; v <= kV; ++v) {
+        double s = 0;
+        for (int q = 1; q <= kM; ++q) s += P(q, k) * LS(q, v);
+        Z(k, v) = s;
+      }
+      for (int c = 1; c <= kCombinations; ++c) {
+        double s = 0;
+        for (int v = 1; v <= kV; ++v) s += Z(k, v) * CS(c, v);
+        ZC(k, c) = s;
+      }
+    }
+    out.Matrix("[Z]", Z);
+    out.Matrix("[ZC]", ZC);
+    benchmark::DoNotOptimize(ZC.Values.data());
+  }
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(scratch.Report, error);
+  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PlainLargestTask)->Unit(benchmark::kMillisecond);
 
 }  // namespace

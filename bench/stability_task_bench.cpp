@@ -1,0 +1,184 @@
+// The largest stability task the 16380-item limit allows: nk = 127 unknowns (the largest square
+// reaction matrix) and 128 rows of [A] (the most a 127-column array can have): 127 elastic
+// supports, one to each unknown and tied to the next, and one compressed hinged bar between
+// unknowns 64 and 65. One iteration is what `compute` does with its data file: load, compute
+// (the scan of det R(V), the refinement, the buckling mode from the inverse of a minor), write
+// the report. Beside it the same scan, factorisations and inverse on plain doubles.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "common/message_sink.h"
+#include "plain_reference.h"
+#include "stability/stability_data_file.h"
+#include "stability/stability_program.h"
+#include "stability/stability_task.h"
+
+namespace {
+
+constexpr int kNk = 127;
+constexpr int kElements = kNk + 1;
+constexpr int kBar = kElements;
+constexpr double kTie = -0.3;  // the share of the next unknown in a support's displacement
+
+TStabilityTask LargestTask() {
+  TStabilityTask t;
+  t.Header.Clear();
+  t.Header.SetGroup("Б-1");
+  t.Header.SetSurname("Нагрузка");
+  t.Header.SetUnknownsText(std::to_string(kNk));
+  t.Header.SetElementsText(std::to_string(kElements));
+  t.Unknowns = kNk;
+  t.Elements = kElements;
+  PrepareElementTypes(t, true);
+  for (int j = 1; j <= kElements; ++j)
+    SetIntElem(1, j, j == kBar ? kHingedHinged : kSingleRigidity, t.ElementTypes);
+  PrepareElementArrays(t, true);
+  for (int j = 1; j <= kElements; ++j) {
+    SetElem(1, j, j == kBar ? 1.0 : 0.0, t.ForceCoefficients);
+    SetElem(1, j, 1.0, t.RelativeRigidities);
+    SetElem(1, j, 1.0, t.ElementLengths);
+  }
+  for (int i = 1; i < kElements; ++i) {
+    SetElem(i, i, 1.0, t.EndDisplacementMatrix);
+    if (i < kNk) SetElem(i, i + 1, kTie, t.EndDisplacementMatrix);
+  }
+  SetElem(kBar, kNk / 2, 1.0, t.EndDisplacementMatrix);
+  SetElem(kBar, kNk / 2 + 1, -1.0, t.EndDisplacementMatrix);
+  return t;
+}
+
+class TQuietSink : public TMessageSink {
+ public:
+  uint16_t Message(const std::string&, const std::vector<std::string>&, uint16_t) override {
+    return cmOK;
+  }
+};
+
+struct TScratch {
+  std::filesystem::path Dir = std::filesystem::temp_directory_path() /
+                              ("stroymeh_stability_bench_" + std::to_string(getpid()));
+  std::string Data = (Dir / "largest.dat").string();
+  std::string Report = (Dir / "largest.txt").string();
+  TScratch() { std::filesystem::create_directories(Dir); }
+  ~TScratch() { std::filesystem::remove_all(Dir); }
+};
+
+void BM_ComputeLargestTask(benchmark::State& state) {
+  TQuietSink sink;
+  TScopedSink scoped(&sink);
+  const TScratch scratch;
+  TStabilityTask task = LargestTask();
+  if (!SaveStabilityTask(scratch.Data, task))
+    state.SkipWithError("the data file could not be written");
+  DisposeStabilityArrays(task);
+  for (auto _ : state) {
+    const bool written = ComputeStabilityFile(scratch.Data, scratch.Report);
+    if (!written) state.SkipWithError("the report was not written");
+    benchmark::DoNotOptimize(written);
+  }
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(scratch.Report, error);
+  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ComputeLargestTask)->Unit(benchmark::kMillisecond);
+
+// R(V) = [A]^T K(V) [A] with the supports' rigidities and the bar's -V^2 C/L^2, and its
+// determinant by LU: tabulated from V = 0 by 0.2 until the sign changes, then stepped through
+// again with the step times 0.15 until it is below 0.005; at the root the minor without the
+// first unknown is inverted and the buckling mode formed from it.
+void BM_PlainLargestTask(benchmark::State& state) {
+  const TScratch scratch;
+  TStabilityTask task = LargestTask();
+  if (!SaveStabilityTask(scratch.Data, task))
+    state.SkipWithError("the data file could not be written");
+  const std::vector<uint8_t> image = plain::ReadFile(scratch.Data);
+  const size_t atA = plain::FindArray(image, task.EndDisplacementMatrix),
+               atN = plain::FindArray(image, task.ForceCoefficients),
+               atC = plain::FindArray(image, task.RelativeRigidities),
+               atL = plain::FindArray(image, task.ElementLengths);
+  for (auto _ : state) {
+    const std::vector<uint8_t> file = plain::ReadFile(scratch.Data);
+    const plain::TMatrix A = plain::DecodeArray(file, atA), n = plain::DecodeArray(file, atN),
+                         C = plain::DecodeArray(file, atC), L = plain::DecodeArray(file, atL);
+    plain::TReport out(scratch.Report);
+    out.Matrix("n", n);
+    out.Matrix("C", C);
+    out.Matrix("L", L);
+    out.Matrix("[A]", A);
+    plain::TMatrix R(kNk, kNk), W(kElements, kNk), table(64, 2);
+    int evaluations = 0;
+    auto det = [&](double v) {
+      for (int i = 1; i <= kElements; ++i) {
+        const double k = i == kBar ? -C(1, i) * v * v / (L(1, i) * L(1, i)) : C(1, i);
+        for (int c = 1; c <= kNk; ++c) W(i, c) = k * A(i, c);
+      }
+      for (int c2 = 1; c2 <= kNk; ++c2) {
+        for (int c1 = 1; c1 <= kNk; ++c1) {
+          double s = 0;
+          for (int i = 1; i <= kElements; ++i) s += A(i, c2) * W(i, c1);
+          R(c2, c1) = s;
+        }
+      }
+      const double d = plain::Determinant(R, kNk);
+      ++evaluations;
+      if (evaluations <= table.Rows) {
+        table(evaluations, 1) = v;
+        table(evaluations, 2) = d;
+      }
+      return d;
+    };
+    double h = 0.2, v = 0, previous = det(0);
+    double d = previous;
+    while (v < 6.28) {
+      d = det(v + h);
+      if ((d < 0) != (previous < 0)) break;
+      previous = d;
+      v += h;
+    }
+    while (h >= 0.005) {
+      h *= 0.15;
+      for (;;) {
+        d = det(v + h);
+        if ((d < 0) != (previous < 0)) break;
+        previous = d;
+        v += h;
+      }
+    }
+    const double vcr = v + h * d / (previous - d);
+    det(vcr - 0.00001);
+    out.Matrix("V, det R(V)", table, std::min(evaluations, table.Rows), 2);
+    // The minor without unknown 1, inverted column by column, and the mode from column 1 of R.
+    constexpr int kMinor = kNk - 1;
+    plain::TMatrix minor(kMinor, kMinor), inverse(kMinor, kMinor), mode(kNk, 1);
+    for (int i = 1; i <= kMinor; ++i) {
+      for (int j = 1; j <= kMinor; ++j) minor(i, j) = R(i + 1, j + 1);
+      inverse(i, i) = -1.0;  // Solve gives x of a x + b = 0
+    }
+    plain::Solve(minor, inverse, kMinor, kMinor);
+    mode(1, 1) = 1.0;
+    for (int i = 1; i <= kMinor; ++i) {
+      double s = 0;
+      for (int q = 1; q <= kMinor; ++q) s += inverse(i, q) * R(q + 1, 1);
+      mode(i + 1, 1) = -s;
+    }
+    out.Matrix("B", mode);
+    plain::TMatrix characteristics(3, kElements);
+    for (int j = 1; j <= kElements; ++j) {
+      characteristics(1, j) = j == kBar ? vcr : 0.0;
+      characteristics(2, j) = j == kBar ? 3.141593 / vcr : 0.0;
+      characteristics(3, j) = characteristics(2, j) * L(1, j);
+    }
+    out.Matrix("vcr, mu, l0", characteristics);
+    benchmark::DoNotOptimize(mode.Values.data());
+  }
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(scratch.Report, error);
+  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PlainLargestTask)->Unit(benchmark::kMillisecond);
+
+}  // namespace
