@@ -115,6 +115,17 @@ int CreateTemporary(const std::string& path, std::string& tempPath) {
 
 }  // namespace
 
+namespace {
+
+// The largest piece read or written at once: more than any data file of the four programs
+// holds, so that a data file is read with one system call, while a damaged file of any size
+// costs no more memory than this.
+constexpr size_t kLargestPiece = size_t{4} << 20;
+// The piece of a created file gathered before it is written.
+constexpr size_t kWritePiece = size_t{64} << 10;
+
+}  // namespace
+
 TFileStream::TFileStream(const std::string& path, TMode mode) : path_(path), mode_(mode) {
   if (mode == stOpenRead) {
     fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -122,6 +133,12 @@ TFileStream::TFileStream(const std::string& path, TMode mode) : path_(path), mod
     if (fd_ >= 0 && (fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode))) {
       close(fd_);
       fd_ = -1;
+    }
+    if (fd_ >= 0) {
+      // One byte more than the file holds, so that the first read also meets the end of a file
+      // that has not grown meanwhile.
+      pieceSize_ =
+          std::min<size_t>(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1, kLargestPiece);
     }
   } else {
     fd_ = CreateTemporary(path, tempPath_);
@@ -140,6 +157,7 @@ bool TFileStream::Close() {
   if (mode_ == stCreate) {
     // The data reach the disk before the name is given to them, so the name always holds either
     // the old file or the whole new one.
+    if (Ok() && !Flush()) SetError(kWriteFailed);
     if (Ok() && fsync(fd_) != 0) SetError(kWriteFailed);
     if (close(fd_) != 0) SetError(kWriteFailed);
     fd_ = -1;
@@ -158,33 +176,55 @@ bool TFileStream::Close() {
 
 bool TFileStream::AtEnd() {
   if (fd_ < 0 || mode_ != stOpenRead) return true;
-  struct stat st;
-  const off_t pos = lseek(fd_, 0, SEEK_CUR);
-  return fstat(fd_, &st) != 0 || pos < 0 || pos >= st.st_size;
+  return bufferPos_ >= buffer_.size() && !Fill();
+}
+
+bool TFileStream::Fill() {
+  buffer_.resize(pieceSize_);
+  size_t got = 0;
+  while (got < buffer_.size()) {
+    const ssize_t n = read(fd_, buffer_.data() + got, buffer_.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // the end of the file, or an error: what was read stands
+    got += static_cast<size_t>(n);
+  }
+  buffer_.resize(got);
+  bufferPos_ = 0;
+  return got > 0;
 }
 
 size_t TFileStream::DoRead(void* buffer, size_t size) {
   if (fd_ < 0 || mode_ != stOpenRead) return 0;
   size_t done = 0;
   while (done < size) {
-    const ssize_t n = read(fd_, static_cast<char*>(buffer) + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
+    if (bufferPos_ >= buffer_.size() && !Fill()) break;
+    const size_t n = std::min(size - done, buffer_.size() - bufferPos_);
+    std::memcpy(static_cast<char*>(buffer) + done, buffer_.data() + bufferPos_, n);
+    bufferPos_ += n;
+    done += n;
   }
   return done;
 }
 
-size_t TFileStream::DoWrite(const void* buffer, size_t size) {
-  if (fd_ < 0 || mode_ != stCreate) return 0;
+bool TFileStream::Flush() {
   size_t done = 0;
-  while (done < size) {
-    const ssize_t n = write(fd_, static_cast<const char*>(buffer) + done, size - done);
+  while (done < buffer_.size()) {
+    const ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;  // a full disk or a file-size limit (SIGXFSZ is ignored)
     done += static_cast<size_t>(n);
   }
-  return done;
+  const bool complete = done == buffer_.size();
+  buffer_.clear();
+  return complete;
+}
+
+size_t TFileStream::DoWrite(const void* buffer, size_t size) {
+  if (fd_ < 0 || mode_ != stCreate) return 0;
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  buffer_.insert(buffer_.end(), bytes, bytes + size);
+  if (buffer_.size() >= kWritePiece && !Flush()) return 0;
+  return size;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -45,7 +45,9 @@ class TStream {
   std::string reason_;
 };
 
-// An unbuffered file stream in the manner of TDosStream.
+// A file stream in the manner of TDosStream. A file opened for reading is read in one go into
+// memory on the first read (a file larger than any data file in pieces of that size), and the
+// fields are taken from there; a created file is gathered in memory and written in large pieces.
 class TFileStream : public TStream {
  public:
   enum TMode { stOpenRead, stCreate };
@@ -62,10 +64,19 @@ class TFileStream : public TStream {
   size_t DoWrite(const void* buffer, size_t size) override;
 
  private:
+  // Reads the next piece of the file into the buffer; false at the end of the file or on a
+  // read error.
+  bool Fill();
+  // Writes the gathered bytes; false when the system refuses part of them.
+  bool Flush();
+
   std::string path_;
   std::string tempPath_;
   TMode mode_;
   int fd_ = -1;
+  size_t pieceSize_ = 0;  // the bytes one read asks for
+  std::vector<uint8_t> buffer_;
+  size_t bufferPos_ = 0;  // the next byte of buffer_ to read
 };
 
 // A stream over bytes in memory (tests, fuzz targets).

@@ -246,30 +246,68 @@ TEST_F(FileStreamTest, ReadingPastTheEndAndMissingFiles) {
   EXPECT_FALSE(noFolder.Close());
 }
 
+// A file larger than the piece read at once: fields that straddle the pieces come whole, and
+// the end is met exactly after the last byte; a large created file round-trips.
+TEST_F(FileStreamTest, LargeFileReadsAcrossPieces) {
+  const fs::path file = dir_ / "large.dat";
+  const size_t size = (size_t{9} << 20) + 5;
+  {
+    TFileStream out(file, TFileStream::stCreate);
+    for (size_t i = 0; i < size; ++i) out.WriteByte(static_cast<uint8_t>(i * 7 + i / 251));
+    ASSERT_TRUE(out.Close());
+  }
+  ASSERT_EQ(fs::file_size(file), size);
+  TFileStream in(file, TFileStream::stOpenRead);
+  uint8_t field[6];
+  size_t pos = 0;
+  bool same = true;
+  for (; pos + sizeof field <= size; pos += sizeof field) {
+    in.Read(field, sizeof field);
+    for (size_t k = 0; k < sizeof field; ++k) {
+      same = same && field[k] == static_cast<uint8_t>((pos + k) * 7 + (pos + k) / 251);
+    }
+  }
+  EXPECT_TRUE(same);
+  ASSERT_TRUE(in.Ok());
+  EXPECT_FALSE(in.AtEnd());
+  in.Read(field, size - pos);
+  EXPECT_TRUE(in.Ok());
+  EXPECT_TRUE(in.AtEnd());
+  in.ReadByte();
+  EXPECT_FALSE(in.Ok());
+}
+
+// A created file is gathered in memory and written in pieces: a write larger than a piece fails
+// at once, a small one when Close writes the rest; either way the old file stays.
 TEST_F(FileStreamTest, WriteBeyondTheFileSizeLimitFailsAndKeepsTheOldFile) {
   const fs::path file = dir_ / "task.dat";
-  WriteFile(file, "old");
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool closed;
-  bool okAfterWrite;
-  {
-    TFileStream s(file, TFileStream::stCreate);
-    const std::vector<uint8_t> block(400, 7);
-    s.Write(block.data(), block.size());
-    okAfterWrite = s.Ok();
-    closed = s.Close();
+  for (const size_t size : {size_t{400}, size_t{200} << 10}) {
+    SCOPED_TRACE(size);
+    WriteFile(file, "old");
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool closed;
+    bool okAfterWrite;
+    {
+      TFileStream s(file, TFileStream::stCreate);
+      const std::vector<uint8_t> block(size, 7);
+      s.Write(block.data(), block.size());
+      okAfterWrite = s.Ok();
+      closed = s.Close();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    if (size > 64 << 10) {
+      EXPECT_FALSE(okAfterWrite);
+    }
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Slurp(file), "old");
+    EXPECT_EQ(Entries(), 1u);
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
-  EXPECT_FALSE(okAfterWrite);
-  EXPECT_FALSE(closed);
-  EXPECT_EQ(Slurp(file), "old");
-  EXPECT_EQ(Entries(), 1u);
 }
 
 }  // namespace
