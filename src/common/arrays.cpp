@@ -24,14 +24,27 @@ const std::string kOutOfArray = std::string{kNewLine, kCentre} + "Выход з�
 void ReportShortOfMemory() { ShowMessage(kShortOfMemory, kErrorOptions); }
 void ReportTooManyItems() { ShowMessage(kTooManyItems, kErrorOptions); }
 
-[[noreturn]] void EndOutOfArray() {
+// The item count R*C + 2 of an R x C array, without overflow; a negative product gives an array of
+// the two dimension items alone, every element position of which lies outside.
+int64_t ElementCount(int rows, int cols) {
+  const int64_t n = static_cast<int64_t>(rows) * cols;
+  return n < 0 ? 0 : n;
+}
+
+bool lowMemoryForTest = false;
+int lowMemoryCountdown = -1;
+
+}  // namespace
+
+namespace arrays_detail {
+
+void EndOutOfArray() {
   ShowMessage(kOutOfArray, kErrorOptions);
   throw TApplicationEnd();
 }
 
-// A dimension read back from a real item: the nearest integer, kept inside int for values no
-// sound array holds (a damaged file may carry any Real there).
-int RoundDimension(Real value) {
+// Kept inside int for values no sound array holds (a damaged file may carry any Real there).
+int RoundDimensionSlow(Real value) {
   const double r = std::round(value);
   if (r >= static_cast<double>(std::numeric_limits<int>::max())) {
     return std::numeric_limits<int>::max();
@@ -49,58 +62,14 @@ int16_t SaturateInt16(double value) {
   return static_cast<int16_t>(r);
 }
 
-// The item count R*C + 2 of an R x C array, without overflow; a negative product gives an array of
-// the two dimension items alone, every element position of which lies outside.
-int64_t ElementCount(int rows, int cols) {
-  const int64_t n = static_cast<int64_t>(rows) * cols;
-  return n < 0 ? 0 : n;
-}
+}  // namespace arrays_detail
 
-bool lowMemoryForTest = false;
-int lowMemoryCountdown = -1;
-
-}  // namespace
+using arrays_detail::SaturateInt16;
 
 TArray::TArray(bool isInteger, int limit, int delta)
     : isInteger_(isInteger), limit_(std::max(limit, 0)), delta_(delta) {}
 
-int TArray::Count() const { return static_cast<int>(isInteger_ ? ints_.size() : reals_.size()); }
-
 void TArray::SetLimit(int limit) { limit_ = std::max(limit, Count()); }
-
-int TArray::Rows() const {
-  if (Count() < 1) return 0;
-  return isInteger_ ? ints_[0] : RoundDimension(reals_[0]);
-}
-
-int TArray::Cols() const {
-  if (Count() < 2) return 0;
-  return isInteger_ ? ints_[1] : RoundDimension(reals_[1]);
-}
-
-Real TArray::RealItem(int index) const {
-  return isInteger_ ? static_cast<Real>(ints_[index]) : reals_[index];
-}
-
-int16_t TArray::IntItem(int index) const {
-  return isInteger_ ? ints_[index] : SaturateInt16(reals_[index]);
-}
-
-void TArray::SetRealItem(int index, double value) {
-  if (isInteger_) {
-    ints_[index] = SaturateInt16(value);
-  } else {
-    reals_[index] = RoundReal(value);
-  }
-}
-
-void TArray::SetIntItem(int index, int16_t value) {
-  if (isInteger_) {
-    ints_[index] = value;
-  } else {
-    reals_[index] = value;
-  }
-}
 
 void TArray::AppendReal(double value) {
   if (isInteger_) {
@@ -295,42 +264,6 @@ bool EnsureArray(TArrayHandle& handle, int rows, int cols, bool isInteger, int d
     if (handle.Absent()) return false;
   }
   return true;
-}
-
-namespace {
-
-// The item index of element (i, j). The check is on the linear position alone, as the programs
-// rely on (a column beyond C addresses the next row), and never lets a read pass the item count.
-int ItemIndex(int i, int j, const TArrayHandle& handle) {
-  if (handle.Absent()) EndOutOfArray();
-  const TArray& arr = *handle;
-  const int64_t rows = arr.Rows();
-  const int64_t cols = arr.Cols();
-  const int64_t k = j + cols * (static_cast<int64_t>(i) - 1);
-  if (k < 1 || k > rows * cols || k + 1 >= arr.Count()) EndOutOfArray();
-  return static_cast<int>(k + 1);
-}
-
-}  // namespace
-
-void SetElem(int i, int j, double value, const TArrayHandle& handle) {
-  const int index = ItemIndex(i, j, handle);
-  handle->SetRealItem(index, value);
-}
-
-Real GetElem(int i, int j, const TArrayHandle& handle) {
-  const int index = ItemIndex(i, j, handle);
-  return handle->RealItem(index);
-}
-
-void SetIntElem(int i, int j, int16_t value, const TArrayHandle& handle) {
-  const int index = ItemIndex(i, j, handle);
-  handle->SetIntItem(index, value);
-}
-
-int16_t GetIntElem(int i, int j, const TArrayHandle& handle) {
-  const int index = ItemIndex(i, j, handle);
-  return handle->IntItem(index);
 }
 
 void DisposeArray(TArrayHandle& handle) { handle.Arr.reset(); }

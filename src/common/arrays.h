@@ -19,27 +19,72 @@ inline constexpr uint16_t kIntegerItemType = 153;  // TIntegerItem: 2 bytes, lit
 // The largest collection: 16380 items, the two dimension items included.
 inline constexpr int kMaxArrayItems = 16380;
 
+// What the inline accessors below leave to arrays.cpp: the rare paths.
+namespace arrays_detail {
+// A dimension held as a Real that is not a whole number of int range: the nearest integer,
+// saturated to int.
+int RoundDimensionSlow(Real value);
+// The nearest 16-bit integer, saturated (NaN gives -32768).
+int16_t SaturateInt16(double value);
+// "Выход за пределы массива!!!" through the sink, then TApplicationEnd.
+[[noreturn]] void EndOutOfArray();
+
+// A dimension read back from a real item: the nearest integer. A sound array holds a whole
+// number there; anything else (a damaged file may carry any Real) takes the slow path.
+inline int RoundDimension(Real value) {
+  if (value >= -1.0e9 && value <= 1.0e9) {
+    const int whole = static_cast<int>(value);
+    if (whole == value) return whole;
+  }
+  return RoundDimensionSlow(value);
+}
+}  // namespace arrays_detail
+
 class TArray {
  public:
   // An empty collection of the given kind (no items yet).
   TArray(bool isInteger, int limit, int delta);
 
   bool IsInteger() const { return isInteger_; }
-  int Count() const;
+  int Count() const { return static_cast<int>(isInteger_ ? ints_.size() : reals_.size()); }
   int Limit() const { return limit_; }
   int Delta() const { return delta_; }
   void SetLimit(int limit);  // used by the stream reader: the capacity read with the array
 
   // The dimensions from items 0 and 1 (a real array's rounded to the nearest integer);
   // 0 when the array has fewer items.
-  int Rows() const;
-  int Cols() const;
+  int Rows() const {
+    if (Count() < 1) return 0;
+    return isInteger_ ? ints_[0] : arrays_detail::RoundDimension(reals_[0]);
+  }
+  int Cols() const {
+    if (Count() < 2) return 0;
+    return isInteger_ ? ints_[1] : arrays_detail::RoundDimension(reals_[1]);
+  }
 
   // Items by index from 0 (the dimension items included). The index must lie below Count().
-  Real RealItem(int index) const;
-  int16_t IntItem(int index) const;
-  void SetRealItem(int index, double value);  // rounded to Real
-  void SetIntItem(int index, int16_t value);
+  // An item of the other kind is converted: an integer to Real, a Real to the nearest integer
+  // (saturated).
+  Real RealItem(int index) const {
+    return isInteger_ ? static_cast<Real>(ints_[index]) : reals_[index];
+  }
+  int16_t IntItem(int index) const {
+    return isInteger_ ? ints_[index] : arrays_detail::SaturateInt16(reals_[index]);
+  }
+  void SetRealItem(int index, double value) {  // rounded to Real
+    if (isInteger_) {
+      ints_[index] = arrays_detail::SaturateInt16(value);
+    } else {
+      reals_[index] = RoundReal(value);
+    }
+  }
+  void SetIntItem(int index, int16_t value) {
+    if (isInteger_) {
+      ints_[index] = value;
+    } else {
+      reals_[index] = value;
+    }
+  }
 
   // Appends an item of the array's kind; a full collection grows its capacity to Count + Delta.
   void AppendReal(double value);
@@ -100,12 +145,41 @@ bool ResizeArray(TArrayHandle& handle, int rows, int cols);
 // zero array, absent created. False when no array of that size could be provided.
 bool EnsureArray(TArrayHandle& handle, int rows, int cols, bool isInteger, int delta);
 
+namespace arrays_detail {
+// The item index of element (i, j). The check is on the linear position alone, as the programs
+// rely on (a column beyond C addresses the next row), and never lets a read pass the item count.
+inline int ItemIndex(int i, int j, const TArrayHandle& handle) {
+  if (handle.Absent()) [[unlikely]]
+    EndOutOfArray();
+  const TArray& arr = *handle;
+  const int64_t rows = arr.Rows();
+  const int64_t cols = arr.Cols();
+  const int64_t k = j + cols * (static_cast<int64_t>(i) - 1);
+  if (k < 1 || k > rows * cols || k + 1 >= arr.Count()) [[unlikely]]
+    EndOutOfArray();
+  return static_cast<int>(k + 1);
+}
+}  // namespace arrays_detail
+
 // Element access, k = j + C*(i - 1) checked against 1..R*C (and against the item count).
-// Outside: "Выход за пределы массива!!!" through the sink, then TApplicationEnd.
-void SetElem(int i, int j, double value, const TArrayHandle& handle);
-Real GetElem(int i, int j, const TArrayHandle& handle);
-void SetIntElem(int i, int j, int16_t value, const TArrayHandle& handle);
-int16_t GetIntElem(int i, int j, const TArrayHandle& handle);
+// Outside: "Выход за пределы массива!!!" through the sink, then TApplicationEnd. Inline, as the
+// programs' matrix products reach every element through them.
+inline void SetElem(int i, int j, double value, const TArrayHandle& handle) {
+  const int index = arrays_detail::ItemIndex(i, j, handle);
+  handle->SetRealItem(index, value);
+}
+inline Real GetElem(int i, int j, const TArrayHandle& handle) {
+  const int index = arrays_detail::ItemIndex(i, j, handle);
+  return handle->RealItem(index);
+}
+inline void SetIntElem(int i, int j, int16_t value, const TArrayHandle& handle) {
+  const int index = arrays_detail::ItemIndex(i, j, handle);
+  handle->SetIntItem(index, value);
+}
+inline int16_t GetIntElem(int i, int j, const TArrayHandle& handle) {
+  const int index = arrays_detail::ItemIndex(i, j, handle);
+  return handle->IntItem(index);
+}
 
 // Destroys the array and sets the absent flag (an absent handle is left as it is).
 void DisposeArray(TArrayHandle& handle);
