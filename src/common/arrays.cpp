@@ -79,6 +79,7 @@ void TArray::AppendReal(double value) {
   const Real stored = RoundReal(value);
   Grow();
   reals_.push_back(stored);
+  if (Count() <= 2) UpdateDimensions();
 }
 
 void TArray::AppendInt(int16_t value) {
@@ -88,6 +89,7 @@ void TArray::AppendInt(int16_t value) {
   } else {
     reals_.push_back(value);
   }
+  if (Count() <= 2) UpdateDimensions();
 }
 
 void TArray::InsertZero(int index) {
@@ -98,6 +100,7 @@ void TArray::InsertZero(int index) {
   } else {
     reals_.insert(reals_.begin() + index, 0.0);
   }
+  if (index < 2) UpdateDimensions();
 }
 
 void TArray::Truncate(int count) {
@@ -108,6 +111,7 @@ void TArray::Truncate(int count) {
   } else {
     reals_.resize(count);
   }
+  if (count < 2) UpdateDimensions();
 }
 
 void TArray::Grow() { limit_ = CapacityFor(Count() + 1); }
@@ -156,6 +160,14 @@ void TArray::Reshape(int rows, int cols) {
     reals_.swap(items);
   }
   limit_ = newLimit;
+  UpdateDimensions();
+}
+
+void TArray::UpdateDimensions() {
+  rows_ = 0;
+  cols_ = 0;
+  if (Count() >= 1) rows_ = isInteger_ ? ints_[0] : arrays_detail::RoundDimension(reals_[0]);
+  if (Count() >= 2) cols_ = isInteger_ ? ints_[1] : arrays_detail::RoundDimension(reals_[1]);
 }
 
 void TArray::Reserve(int count) {

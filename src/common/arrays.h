@@ -31,7 +31,7 @@ int16_t SaturateInt16(double value);
 
 // A dimension read back from a real item: the nearest integer. A sound array holds a whole
 // number there; anything else (a damaged file may carry any Real) takes the slow path.
-inline int RoundDimension(Real value) {
+[[gnu::always_inline]] inline int RoundDimension(Real value) {
   if (value >= -1.0e9 && value <= 1.0e9) {
     const int whole = static_cast<int>(value);
     if (whole == value) return whole;
@@ -52,15 +52,10 @@ class TArray {
   void SetLimit(int limit);  // used by the stream reader: the capacity read with the array
 
   // The dimensions from items 0 and 1 (a real array's rounded to the nearest integer);
-  // 0 when the array has fewer items.
-  int Rows() const {
-    if (Count() < 1) return 0;
-    return isInteger_ ? ints_[0] : arrays_detail::RoundDimension(reals_[0]);
-  }
-  int Cols() const {
-    if (Count() < 2) return 0;
-    return isInteger_ ? ints_[1] : arrays_detail::RoundDimension(reals_[1]);
-  }
+  // 0 when the array has fewer items. Kept beside the items and brought up to date by every
+  // change of items 0 and 1, since each element access needs both.
+  int Rows() const { return rows_; }
+  int Cols() const { return cols_; }
 
   // Items by index from 0 (the dimension items included). The index must lie below Count().
   // An item of the other kind is converted: an integer to Real, a Real to the nearest integer
@@ -77,6 +72,8 @@ class TArray {
     } else {
       reals_[index] = RoundReal(value);
     }
+    if (index < 2) [[unlikely]]
+      UpdateDimensions();
   }
   void SetIntItem(int index, int16_t value) {
     if (isInteger_) {
@@ -84,6 +81,8 @@ class TArray {
     } else {
       reals_[index] = value;
     }
+    if (index < 2) [[unlikely]]
+      UpdateDimensions();
   }
 
   // Appends an item of the array's kind; a full collection grows its capacity to Count + Delta.
@@ -95,7 +94,8 @@ class TArray {
   void Truncate(int count);
   // The items of a real array side by side from item 0 (nullptr for an integer array), for a
   // loop that has checked its whole range of positions once (the canonical solver). A value
-  // stored through it must already be a Real.
+  // stored through it must already be a Real, and only elements are stored through it (items 0
+  // and 1 are changed through SetRealItem alone).
   Real* RealData() { return isInteger_ ? nullptr : reals_.data(); }
   const Real* RealData() const { return isInteger_ ? nullptr : reals_.data(); }
   // Re-dimensions to R x C in one pass (ResizeArray): element (i, j) keeps its value for i, j
@@ -106,12 +106,15 @@ class TArray {
 
  private:
   void Grow();
+  void UpdateDimensions();
   // The capacity after growth to count items: the first Delta step from the current capacity
   // that holds them.
   int CapacityFor(int count) const;
   bool isInteger_;
   int limit_;
   int delta_;
+  int rows_ = 0;
+  int cols_ = 0;
   std::vector<Real> reals_;
   std::vector<int16_t> ints_;
 };
@@ -148,7 +151,7 @@ bool EnsureArray(TArrayHandle& handle, int rows, int cols, bool isInteger, int d
 namespace arrays_detail {
 // The item index of element (i, j). The check is on the linear position alone, as the programs
 // rely on (a column beyond C addresses the next row), and never lets a read pass the item count.
-inline int ItemIndex(int i, int j, const TArrayHandle& handle) {
+[[gnu::always_inline]] inline int ItemIndex(int i, int j, const TArrayHandle& handle) {
   if (handle.Absent()) [[unlikely]]
     EndOutOfArray();
   const TArray& arr = *handle;
@@ -164,19 +167,20 @@ inline int ItemIndex(int i, int j, const TArrayHandle& handle) {
 // Element access, k = j + C*(i - 1) checked against 1..R*C (and against the item count).
 // Outside: "Выход за пределы массива!!!" through the sink, then TApplicationEnd. Inline, as the
 // programs' matrix products reach every element through them.
-inline void SetElem(int i, int j, double value, const TArrayHandle& handle) {
+[[gnu::always_inline]] inline void SetElem(int i, int j, double value, const TArrayHandle& handle) {
   const int index = arrays_detail::ItemIndex(i, j, handle);
   handle->SetRealItem(index, value);
 }
-inline Real GetElem(int i, int j, const TArrayHandle& handle) {
+[[gnu::always_inline]] inline Real GetElem(int i, int j, const TArrayHandle& handle) {
   const int index = arrays_detail::ItemIndex(i, j, handle);
   return handle->RealItem(index);
 }
-inline void SetIntElem(int i, int j, int16_t value, const TArrayHandle& handle) {
+[[gnu::always_inline]] inline void SetIntElem(int i, int j, int16_t value,
+                                              const TArrayHandle& handle) {
   const int index = arrays_detail::ItemIndex(i, j, handle);
   handle->SetIntItem(index, value);
 }
-inline int16_t GetIntElem(int i, int j, const TArrayHandle& handle) {
+[[gnu::always_inline]] inline int16_t GetIntElem(int i, int j, const TArrayHandle& handle) {
   const int index = arrays_detail::ItemIndex(i, j, handle);
   return handle->IntItem(index);
 }

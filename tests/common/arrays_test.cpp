@@ -248,6 +248,35 @@ TEST_F(ArraysTest, NoAccessReadsPastTheItemCount) {
   EXPECT_THAT(Items(h), ElementsAre(2.0, 3.0, 5.0, 6.0, 0.0, 0.0, 0.0, 0.0));
 }
 
+// The dimensions an element access reads follow every change of items 0 and 1, whichever way
+// it is made; a dimension that is not a whole number is rounded, one far outside int saturated.
+TEST_F(ArraysTest, DimensionsFollowEveryChangeOfTheirItems) {
+  TArrayHandle h = Numbered(2, 3, 1);
+  h->SetRealItem(1, 2.0);  // now 2 x 2 over the same items: (2, 1) is the third element
+  EXPECT_EQ(GetElem(2, 1, h), 13.0);
+  h->SetIntItem(0, 3);
+  EXPECT_EQ(GetElem(3, 2, h), 23.0);
+  h->SetRealItem(0, 1.6);
+  EXPECT_EQ(h->Rows(), 2);
+  h->SetRealItem(0, 1.0e30);
+  EXPECT_EQ(h->Rows(), std::numeric_limits<int>::max());
+  h->InsertZero(0);  // items 0 and 1 now hold 0 and the old row count
+  EXPECT_EQ(h->Rows(), 0);
+  EXPECT_EQ(h->Cols(), std::numeric_limits<int>::max());
+  EXPECT_THROW(GetElem(1, 1, h), TApplicationEnd);
+  h->Truncate(1);
+  EXPECT_EQ(h->Cols(), 0);
+  h->Truncate(0);
+  EXPECT_EQ(h->Rows(), 0);
+  h->AppendInt(4);
+  h->AppendReal(5.0);
+  EXPECT_EQ(h->Rows(), 4);
+  EXPECT_EQ(h->Cols(), 5);
+  ASSERT_TRUE(ResizeArray(h, 1, 2));
+  SetElem(1, 2, 7.0, h);
+  EXPECT_THAT(Items(h), ElementsAre(1.0, 2.0, 0.0, 7.0));
+}
+
 TEST_F(ArraysTest, DisposeSetsTheAbsentFlag) {
   TArrayHandle h = Numbered(1, 1, 1);
   DisposeArray(h);
