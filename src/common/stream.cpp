@@ -135,8 +135,8 @@ TFileStream::TFileStream(const std::string& path, TMode mode) : path_(path), mod
       fd_ = -1;
     }
     if (fd_ >= 0) {
-      // One byte more than the file holds, so that the first read also meets the end of a file
-      // that has not grown meanwhile.
+      // The whole file and one byte more: a file that has grown since is not cut at its old
+      // size, and even an empty one is asked for a byte.
       pieceSize_ =
           std::min<size_t>(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1, kLargestPiece);
     }
@@ -180,17 +180,16 @@ bool TFileStream::AtEnd() {
 }
 
 bool TFileStream::Fill() {
+  // One read: a regular file gives everything asked for up to its end; anything that gives
+  // less (a pipe) is read on by the next Fill.
   buffer_.resize(pieceSize_);
-  size_t got = 0;
-  while (got < buffer_.size()) {
-    const ssize_t n = read(fd_, buffer_.data() + got, buffer_.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // the end of the file, or an error: what was read stands
-    got += static_cast<size_t>(n);
-  }
-  buffer_.resize(got);
+  ssize_t n;
+  do {
+    n = read(fd_, buffer_.data(), buffer_.size());
+  } while (n < 0 && errno == EINTR);
+  buffer_.resize(n > 0 ? static_cast<size_t>(n) : 0);  // the end of the file, or an error
   bufferPos_ = 0;
-  return got > 0;
+  return !buffer_.empty();
 }
 
 size_t TFileStream::DoRead(void* buffer, size_t size) {
