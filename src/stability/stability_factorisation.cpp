@@ -3,16 +3,24 @@
 #include <cmath>
 #include <utility>
 
-Real TFactorisation::Factorise(const TArrayHandle& a, int n, const TArrayHandle& l,
-                               const TArrayHandle& u) {
-  rows_.resize(n);
-  for (int k = 1; k <= n; ++k) rows_[k - 1] = k;
-  complete_ = false;
+#include "common/array_access.h"
+
+namespace {
+
+// The factorisation and the inverse, written once for the checked and the direct access to the
+// arrays (see array_access.h); the direct one is taken when the arrays hold every position.
+template <class TAccess>
+Real Factorise(const TAccess& a, int n, const TAccess& l, const TAccess& u, std::vector<int>& rows,
+               bool& complete) {
+  rows.resize(n);
+  for (int k = 1; k <= n; ++k) rows[k - 1] = k;
+  complete = false;
+  auto row = [&rows](int k) { return rows[k - 1]; };
   double sign = 1.0;
   // The pivot candidate of row i at step k: what U(k, k) would be with row i in place k.
   auto candidate = [&](int i, int k) {
-    double sum = GetElem(Row(i), k, a);
-    for (int m = 1; m < k; ++m) sum -= GetElem(i, m, l) * GetElem(m, k, u);
+    double sum = a.Get(row(i), k);
+    for (int m = 1; m < k; ++m) sum -= l.Get(i, m) * u.Get(m, k);
     return RoundReal(sum);
   };
   for (int k = 1; k <= n; ++k) {
@@ -24,63 +32,86 @@ Real TFactorisation::Factorise(const TArrayHandle& a, int n, const TArrayHandle&
         if (size > bestSize) best = i, bestSize = size;
       }
       if (best == 0) return 0.0;  // the whole column below is zero: A is singular
-      std::swap(rows_[k - 1], rows_[best - 1]);
+      std::swap(rows[k - 1], rows[best - 1]);
       for (int m = 1; m < k; ++m) {
-        const Real lk = GetElem(k, m, l);
-        SetElem(k, m, GetElem(best, m, l), l);
-        SetElem(best, m, lk, l);
+        const Real lk = l.Get(k, m);
+        l.Set(k, m, l.Get(best, m));
+        l.Set(best, m, lk);
       }
       sign = -sign;
     }
     for (int j = k; j <= n; ++j) {
-      double sum = GetElem(Row(k), j, a);
-      for (int m = 1; m < k; ++m) sum -= GetElem(k, m, l) * GetElem(m, j, u);
-      SetElem(k, j, sum, u);
+      double sum = a.Get(row(k), j);
+      for (int m = 1; m < k; ++m) sum -= l.Get(k, m) * u.Get(m, j);
+      u.Set(k, j, sum);
     }
-    const Real pivot = GetElem(k, k, u);
+    const Real pivot = u.Get(k, k);
     for (int i = k + 1; i <= n; ++i) {
-      double sum = GetElem(Row(i), k, a);
-      for (int m = 1; m < k; ++m) sum -= GetElem(i, m, l) * GetElem(m, k, u);
-      SetElem(i, k, sum / pivot, l);
+      double sum = a.Get(row(i), k);
+      for (int m = 1; m < k; ++m) sum -= l.Get(i, m) * u.Get(m, k);
+      l.Set(i, k, sum / pivot);
     }
   }
-  complete_ = true;
+  complete = true;
   // The product is kept as a Real from step to step, as every kept value of the solution is.
   Real det = sign;
-  for (int k = 1; k <= n; ++k) det = RoundReal(det * GetElem(k, k, u));
+  for (int k = 1; k <= n; ++k) det = RoundReal(det * u.Get(k, k));
   return det;
 }
 
-void TFactorisation::InverseFromFactors(int n, const TArrayHandle& l, const TArrayHandle& u,
-                                        const TArrayHandle& lInverse, const TArrayHandle& uInverse,
-                                        const TArrayHandle& result) const {
+template <class TAccess>
+void InverseFromFactors(int n, const TAccess& l, const TAccess& u, const TAccess& lInverse,
+                        const TAccess& uInverse, const TAccess& result) {
   // U^-1, column by column from the diagonal upwards.
   for (int j = 1; j <= n; ++j) {
-    for (int i = j + 1; i <= n; ++i) SetElem(i, j, 0.0, uInverse);
-    SetElem(j, j, 1.0 / GetElem(j, j, u), uInverse);
+    for (int i = j + 1; i <= n; ++i) uInverse.Set(i, j, 0.0);
+    uInverse.Set(j, j, 1.0 / u.Get(j, j));
     for (int i = j - 1; i >= 1; --i) {
       double sum = 0.0;
-      for (int m = i + 1; m <= j; ++m) sum += GetElem(i, m, u) * GetElem(m, j, uInverse);
-      SetElem(i, j, -sum / GetElem(i, i, u), uInverse);
+      for (int m = i + 1; m <= j; ++m) sum += u.Get(i, m) * uInverse.Get(m, j);
+      uInverse.Set(i, j, -sum / u.Get(i, i));
     }
   }
   // L^-1, unit lower, column by column downwards.
   for (int j = 1; j <= n; ++j) {
-    for (int i = 1; i < j; ++i) SetElem(i, j, 0.0, lInverse);
-    SetElem(j, j, 1.0, lInverse);
+    for (int i = 1; i < j; ++i) lInverse.Set(i, j, 0.0);
+    lInverse.Set(j, j, 1.0);
     for (int i = j + 1; i <= n; ++i) {
-      double sum = GetElem(i, j, l);  // the term m = j, with L^-1(j, j) = 1
-      for (int m = j + 1; m < i; ++m) sum += GetElem(i, m, l) * GetElem(m, j, lInverse);
-      SetElem(i, j, -sum, lInverse);
+      double sum = l.Get(i, j);  // the term m = j, with L^-1(j, j) = 1
+      for (int m = j + 1; m < i; ++m) sum += l.Get(i, m) * lInverse.Get(m, j);
+      lInverse.Set(i, j, -sum);
     }
   }
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       double sum = 0.0;
       for (int m = std::max(i, j); m <= n; ++m) {
-        sum += GetElem(i, m, uInverse) * GetElem(m, j, lInverse);
+        sum += uInverse.Get(i, m) * lInverse.Get(m, j);
       }
-      SetElem(i, j, sum, result);
+      result.Set(i, j, sum);
     }
+  }
+}
+
+}  // namespace
+
+Real TFactorisation::Factorise(const TArrayHandle& a, int n, const TArrayHandle& l,
+                               const TArrayHandle& u) {
+  if (HoldsAll(a, n, n) && HoldsAll(l, n, n) && HoldsAll(u, n, n)) {
+    return ::Factorise(TDirectAccess(a), n, TDirectAccess(l), TDirectAccess(u), rows_, complete_);
+  }
+  return ::Factorise(TCheckedAccess(a), n, TCheckedAccess(l), TCheckedAccess(u), rows_, complete_);
+}
+
+void TFactorisation::InverseFromFactors(int n, const TArrayHandle& l, const TArrayHandle& u,
+                                        const TArrayHandle& lInverse, const TArrayHandle& uInverse,
+                                        const TArrayHandle& result) const {
+  if (HoldsAll(l, n, n) && HoldsAll(u, n, n) && HoldsAll(lInverse, n, n) &&
+      HoldsAll(uInverse, n, n) && HoldsAll(result, n, n)) {
+    ::InverseFromFactors(n, TDirectAccess(l), TDirectAccess(u), TDirectAccess(lInverse),
+                         TDirectAccess(uInverse), TDirectAccess(result));
+  } else {
+    ::InverseFromFactors(n, TCheckedAccess(l), TCheckedAccess(u), TCheckedAccess(lInverse),
+                         TCheckedAccess(uInverse), TCheckedAccess(result));
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/message_options.h"
+#include "common/array_access.h"
 #include "common/message_sink.h"
 #include "stability/stability_functions.h"
 #include "stability/stability_texts.h"
@@ -34,6 +35,18 @@ double OwnCritical(int type) {
       return kHingedHingedCritical;
     default:
       return 0.0;
+  }
+}
+
+// R = [A]^T*W, for the checked and the direct access to the arrays (see array_access.h).
+template <class TAccess>
+void FormReactionMatrix(const TAccess& a, const TAccess& w, const TAccess& r, int nk, int rows) {
+  for (int c2 = 1; c2 <= nk; ++c2) {
+    for (int c1 = 1; c1 <= nk; ++c1) {
+      double sum = 0.0;
+      for (int i = 1; i <= rows; ++i) sum += a.Get(i, c2) * w.Get(i, c1);
+      r.Set(c2, c1, sum);
+    }
   }
 }
 
@@ -140,15 +153,12 @@ void TStabilitySolution::FormReactions() {
     }
     b += size;
   }
-  // R = [A]^T*W.
-  for (int c2 = 1; c2 <= nk; ++c2) {
-    for (int c1 = 1; c1 <= nk; ++c1) {
-      double sum = 0.0;
-      for (int i = 1; i <= task_.EndDisplacementCount; ++i) {
-        sum += GetElem(i, c2, a) * GetElem(i, c1, w);
-      }
-      SetElem(c2, c1, sum, work_.ReactionMatrix);
-    }
+  const int rows = task_.EndDisplacementCount;
+  const TArrayHandle& r = work_.ReactionMatrix;
+  if (HoldsAll(a, rows, nk) && HoldsAll(w, rows, nk) && HoldsAll(r, nk, nk)) {
+    FormReactionMatrix(TDirectAccess(a), TDirectAccess(w), TDirectAccess(r), nk, rows);
+  } else {
+    FormReactionMatrix(TCheckedAccess(a), TCheckedAccess(w), TCheckedAccess(r), nk, rows);
   }
 }
 
