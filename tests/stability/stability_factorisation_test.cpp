@@ -6,6 +6,9 @@
 
 #include <vector>
 
+#include "common/errors.h"
+#include "common/message_sink.h"
+
 namespace {
 
 using TMatrix = std::vector<std::vector<double>>;
@@ -79,6 +82,28 @@ TEST(TFactorisationRounding, DeterminantIsAccumulatedAsAReal) {
   TArrayHandle l, u;
   for (TArrayHandle* h : {&l, &u}) NewArray(*h, 3, 3, false, 1);
   EXPECT_EQ(TFactorisation().Factorise(m, 3, l, u), RoundReal(RoundReal(a * b) * c));
+}
+
+// Factors too small for the matrix: the factorisation reaches the first position outside them
+// and ends the application there, as every array access does; the inverse likewise.
+TEST(TFactorisationArrays, FactorsSmallerThanTheMatrixEndTheApplication) {
+  TRecordingSink sink;
+  TScopedSink scoped(&sink);
+  const TArrayHandle a = Make({{4, 1, 0}, {1, 4, 1}, {0, 1, 4}});
+  TArrayHandle l, u, small;
+  NewArray(l, 3, 3, false, 1);
+  NewArray(u, 3, 3, false, 1);
+  NewArray(small, 2, 3, false, 1);
+  TFactorisation f;
+  EXPECT_THROW(f.Factorise(a, 3, l, small), TApplicationEnd);
+  // The rows that fit were formed before the access that left the array.
+  EXPECT_EQ(GetElem(1, 1, small), 4.0);
+  EXPECT_EQ(GetElem(2, 1, l), 0.25);
+  ASSERT_NE(f.Factorise(a, 3, l, u), 0.0);
+  EXPECT_THROW(f.InverseFromFactors(3, l, u, l, small, u), TApplicationEnd);
+  ASSERT_EQ(sink.Messages.size(), 2u);
+  for (const auto& m : sink.Messages)
+    EXPECT_NE(m.Text.find("Выход за пределы массива!!!"), std::string::npos);
 }
 
 }  // namespace
