@@ -27,7 +27,9 @@ inline Real RoundReal(double x) {
   const uint64_t bits =
       (std::bit_cast<uint64_t>(x) + (uint64_t{1} << 12)) & ~((uint64_t{1} << 13) - 1);
   const unsigned exponent = static_cast<unsigned>(bits >> 52) & 0x7FFu;
-  if (exponent - 895u <= 254u) [[likely]] return std::bit_cast<double>(bits);
+  if (exponent - 895u <= 254u) [[likely]]
+    return std::bit_cast<double>(bits);
+  if (x == 0.0) return 0.0;  // the commonest value of all outside that range (either sign)
   return real_detail::RoundRealSlow(x);
 }
 

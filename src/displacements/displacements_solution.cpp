@@ -1,5 +1,6 @@
 #include "displacements/displacements_solution.h"
 
+#include "common/array_access.h"
 #include "common/combinations.h"
 #include "common/real.h"
 
@@ -7,10 +8,12 @@ namespace {
 
 // Adds (subtracts) one product to a sum kept in an array element, so that the sum is rounded
 // to Real after every term.
-void AddProduct(int i, int j, double x, double y, const TArrayHandle& sum) {
+[[gnu::always_inline]] inline void AddProduct(int i, int j, double x, double y,
+                                              const TArrayHandle& sum) {
   SetElem(i, j, GetElem(i, j, sum) + x * y, sum);
 }
-void SubtractProduct(int i, int j, double x, double y, const TArrayHandle& sum) {
+[[gnu::always_inline]] inline void SubtractProduct(int i, int j, double x, double y,
+                                                   const TArrayHandle& sum) {
   SetElem(i, j, GetElem(i, j, sum) - x * y, sum);
 }
 
@@ -86,6 +89,18 @@ TElementRigidities ElementRigidities(int type, Real i, Real l, Real b) {
   return r;
 }
 
+// [R] = [a]^T [So], each sum kept in its element of [R] (rounded after every term), for the
+// checked and the direct access to the arrays (see array_access.h).
+template <class TAccess>
+void FormExternalStiffness(const TAccess& a, const TAccess& so, const TAccess& r, int nk, int ma) {
+  for (int c = 1; c <= nk; ++c) {
+    for (int i = 1; i <= nk; ++i) {
+      r.Set(i, c, 0.0);
+      for (int k = 1; k <= ma; ++k) r.Set(i, c, r.Get(i, c) + a.Get(k, i) * so.Get(k, c));
+    }
+  }
+}
+
 }  // namespace
 
 bool AllocateDisplacementResults(TDisplacementTask& task) {
@@ -141,12 +156,13 @@ void FormUnitEndForces(TDisplacementTask& task) {
 
 void FormExternalStiffness(TDisplacementTask& task) {
   const TDisplacementArrays& a = task.Arrays;
-  for (int c = 1; c <= task.Nk; ++c) {
-    for (int r = 1; r <= task.Nk; ++r) {
-      SetElem(r, c, 0.0, a.R);
-      for (int k = 1; k <= task.Ma; ++k)
-        AddProduct(r, c, GetElem(k, r, a.A), GetElem(k, c, a.So), a.R);
-    }
+  if (HoldsAll(a.A, task.Ma, task.Nk) && HoldsAll(a.So, task.Ma, task.Nk) &&
+      HoldsAll(a.R, task.Nk, task.Nk)) {
+    FormExternalStiffness(TDirectAccess(a.A), TDirectAccess(a.So), TDirectAccess(a.R), task.Nk,
+                          task.Ma);
+  } else {
+    FormExternalStiffness(TCheckedAccess(a.A), TCheckedAccess(a.So), TCheckedAccess(a.R), task.Nk,
+                          task.Ma);
   }
 }
 
