@@ -1,9 +1,10 @@
 // The largest stability task the 16380-item limit allows: nk = 127 unknowns (the largest square
 // reaction matrix) and 128 rows of [A] (the most a 127-column array can have): 127 elastic
 // supports, one to each unknown and tied to the next, and one compressed hinged bar between
-// unknowns 64 and 65. One iteration is what `compute` does with its data file: load, compute
-// (the scan of det R(V), the refinement, the buckling mode from the inverse of a minor), write
-// the report. Beside it the same scan, factorisations and inverse on plain doubles.
+// unknowns 63 and 64. One iteration is what `compute` does with its data file: load, compute
+// (the scan of det R(V), the refinement, the buckling mode from the inverse of the first regular
+// minor: here the one without unknown 60, after 59 singular ones), write the report. Beside it the
+// same scan, factorisations and inverse on plain doubles.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -88,8 +89,8 @@ BENCHMARK(BM_ComputeLargestTask)->Unit(benchmark::kMillisecond);
 
 // R(V) = [A]^T K(V) [A] with the supports' rigidities and the bar's -V^2 C/L^2, and its
 // determinant by LU: tabulated from V = 0 by 0.2 until the sign changes, then stepped through
-// again with the step times 0.15 until it is below 0.005; at the root the minor without the
-// first unknown is inverted and the buckling mode formed from it.
+// again with the step times 0.15 until it is below 0.005; at the root the first regular minor
+// without one unknown is inverted and the buckling mode formed from it.
 void BM_PlainLargestTask(benchmark::State& state) {
   const TScratch scratch;
   TStabilityTask task = LargestTask();
@@ -131,39 +132,58 @@ void BM_PlainLargestTask(benchmark::State& state) {
       }
       return d;
     };
-    double h = 0.2, v = 0, previous = det(0);
-    double d = previous;
-    while (v < 6.28) {
-      d = det(v + h);
-      if ((d < 0) != (previous < 0)) break;
+    // The coarse table until det drops below 1 % of the previous value or changes its sign,
+    // then the last step again, finer each time the sign changes.
+    auto opposite = [](double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); };
+    double h = 0.2, v = 0, previous = det(0), d = previous;
+    for (v = h; v < 6.28; v += h) {
+      d = det(v);
+      if (std::fabs(d) < 0.01 * std::fabs(previous) || opposite(d, previous)) break;
       previous = d;
-      v += h;
     }
-    while (h >= 0.005) {
-      h *= 0.15;
-      for (;;) {
-        d = det(v + h);
-        if ((d < 0) != (previous < 0)) break;
+    v -= h;
+    h *= 0.15;
+    v += h;
+    d = det(v);
+    for (;;) {
+      if (std::fabs(d) < 0.01 * std::fabs(previous)) break;
+      if (!opposite(previous, d)) {
         previous = d;
         v += h;
+      } else if (h >= 0.005) {
+        v -= h;
+        h *= 0.15;
+        v += h;
+      } else {
+        break;
       }
+      d = det(v);
     }
     const double vcr = v + h * d / (previous - d);
     det(vcr - 0.00001);
     out.Matrix("V, det R(V)", table, std::min(evaluations, table.Rows), 2);
-    // The minor without unknown 1, inverted column by column, and the mode from column 1 of R.
+    // The first minor without one unknown that is regular against det R(0.2), inverted column
+    // by column, and the mode from the column of R of that unknown.
     constexpr int kMinor = kNk - 1;
-    plain::TMatrix minor(kMinor, kMinor), inverse(kMinor, kMinor), mode(kNk, 1);
-    for (int i = 1; i <= kMinor; ++i) {
-      for (int j = 1; j <= kMinor; ++j) minor(i, j) = R(i + 1, j + 1);
-      inverse(i, i) = -1.0;  // Solve gives x of a x + b = 0
-    }
-    plain::Solve(minor, inverse, kMinor, kMinor);
-    mode(1, 1) = 1.0;
-    for (int i = 1; i <= kMinor; ++i) {
-      double s = 0;
-      for (int q = 1; q <= kMinor; ++q) s += inverse(i, q) * R(q + 1, 1);
-      mode(i + 1, 1) = -s;
+    plain::TMatrix minor(kMinor, kMinor), mode(kNk, 1);
+    for (int k = 1; k <= kNk; ++k) {
+      auto skip = [k](int i) { return i < k ? i : i + 1; };
+      for (int i = 1; i <= kMinor; ++i)
+        for (int j = 1; j <= kMinor; ++j) minor(i, j) = R(skip(i), skip(j));
+      if (std::fabs(plain::Determinant(minor, kMinor) / table(2, 2)) <= 0.0001) continue;
+      plain::TMatrix inverse(kMinor, kMinor);
+      for (int i = 1; i <= kMinor; ++i) inverse(i, i) = -1.0;  // Solve gives x of a x + b = 0
+      plain::Solve(minor, inverse, kMinor, kMinor);
+      for (int i = 1; i <= kNk; ++i) {
+        if (i == k) {
+          mode(i, 1) = 1.0;
+          continue;
+        }
+        double s = 0;
+        for (int q = 1; q <= kMinor; ++q) s += inverse(i < k ? i : i - 1, q) * R(skip(q), k);
+        mode(i, 1) = -s;
+      }
+      break;
     }
     out.Matrix("B", mode);
     plain::TMatrix characteristics(3, kElements);
