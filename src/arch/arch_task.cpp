@@ -2,21 +2,6 @@
 
 #include <memory>
 
-#include "base/message_options.h"
-#include "common/errors.h"
-#include "common/message_sink.h"
-
-namespace {
-
-const std::string kOutOfList = std::string{kNewLine, kCentre} + "Выход за пределы массива!!!";
-
-[[noreturn]] void OutOfList() {
-  ShowMessage(kOutOfList, mfError | mfOKButton);
-  throw TApplicationEnd();
-}
-
-}  // namespace
-
 void TArchGeometryRecord::Clear() { Image = TRecordImage(kArchGeometryRecordSize); }
 
 void TArchTask::ResetForNewData() {
@@ -55,20 +40,6 @@ void TArchTask::EnsureLoadCount(int kind, int n) {
       handle.Arr = std::make_unique<TArray>(false, kLoadListLimit, kLoadListDelta);
     while (handle->Count() < n) handle->AppendReal(0.0);
   }
-}
-
-Real TArchTask::LoadItem(TLoadList list, int i) const {
-  if (i < 1 || i > ListSize(list)) OutOfList();
-  return Lists[list]->RealItem(i - 1);
-}
-
-void TArchTask::SetLoadItem(TLoadList list, int i, double value) {
-  if (i < 1 || i > ListSize(list)) OutOfList();
-  Lists[list]->SetRealItem(i - 1, value);
-}
-
-int TArchTask::ListSize(TLoadList list) const {
-  return Lists[list].Absent() ? 0 : Lists[list]->Count();
 }
 
 TArchTask& ArchTask() {

@@ -193,10 +193,20 @@ class TArchTask {
   void EnsureLoadCount(int kind, int n);
   // Item i (from 1) of a load list. An item beyond the list's end is a fault of the program:
   // "Выход за пределы массива!!!", then the application ends (TApplicationEnd).
-  Real LoadItem(TLoadList list, int i) const;
-  void SetLoadItem(TLoadList list, int i, double value);
+  // Inline, as the statics sum every load at every section. The message and the end are those
+  // of any array position outside its array.
+  Real LoadItem(TLoadList list, int i) const {
+    if (i < 1 || i > ListSize(list)) [[unlikely]]
+      arrays_detail::EndOutOfArray();
+    return Lists[list]->RealItem(i - 1);
+  }
+  void SetLoadItem(TLoadList list, int i, double value) {
+    if (i < 1 || i > ListSize(list)) [[unlikely]]
+      arrays_detail::EndOutOfArray();
+    Lists[list]->SetRealItem(i - 1, value);
+  }
   // Items in the list (0 when it does not exist).
-  int ListSize(TLoadList list) const;
+  int ListSize(TLoadList list) const { return Lists[list].Absent() ? 0 : Lists[list]->Count(); }
 };
 
 // The program's task, kept for the whole run of the shell.
