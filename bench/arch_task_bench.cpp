@@ -102,8 +102,8 @@ void BM_ComputeLargestTask(benchmark::State& state) {
 BENCHMARK(BM_ComputeLargestTask)->Unit(benchmark::kMillisecond);
 
 // The sections of the grid and of the forces and moments, the beam reactions and the thrust,
-// then at each section the sums of all loads left of it, M, Q and N, and the printed loads and
-// table.
+// then at each section the sums of all loads left of it, M, Q and N, the forces and moments
+// that act at it, and the printed loads and table.
 void BM_PlainLargestTask(benchmark::State& state) {
   const TScratch scratch;
   TArchTask task;
@@ -187,6 +187,17 @@ void BM_PlainLargestTask(benchmark::State& state) {
       rows(r, 4) = va0 * x - sm - h * y;
       rows(r, 5) = (va0 - sv) * std::cos(phi) - h * std::sin(phi);
       rows(r, 6) = -((va0 - sv) * std::sin(phi) + h * std::cos(phi));
+      // A force or a moment at the section makes the jump to a second row.
+      double ps = 0, ms = 0;
+      for (int i = 0; i < kLoads; ++i) {
+        if (PX[i] == x) ps += P[i];
+        if (std::fabs(MX[i] - x) <= 0.001) ms += M[i];
+      }
+      if (ps != 0 || ms != 0) {
+        rows(r, 4) += ms;
+        rows(r, 5) -= ps * std::cos(phi);
+        rows(r, 6) += ps * std::sin(phi);
+      }
     }
     out.Matrix("X Y T M Q N", rows);
     benchmark::DoNotOptimize(rows.Values.data());
