@@ -1,0 +1,337 @@
+#include "displacements/displacements_input.h"
+
+#include <vector>
+
+#include "base/message_options.h"
+#include "common/matrix_checks.h"
+#include "common/message_sink.h"
+#include "common/numtext.h"
+#include "displacements/displacements_forms.h"
+
+namespace {
+
+// clang-format off
+const std::string kSumLine1 = "ОШИБКА: сумма порядоков векторов концевых усилий не равена числу  строк матрицы [а].";
+const std::string kSumLine2 = "БУДЕТЕ ВНОСИТЬ ИСПРАВЛЕНИЯ В ПОРЯДКИ МАТРИЦ?";
+const std::string kCountRefused = "Число сочетаний должно быть больше 0 ";
+const std::string kOrderRefused = "Задан недопустимый порядок ";
+const std::string kTypeRefused = "Задан недопустимый тип элемента";
+const std::string kLengthRefused = "Задана недопустимая длина ";
+const std::string kRigidityRefused = "Задана недопустимая жесткость элемента";
+const std::string kOrdersPromptHead = "ПОРЯДКИ ВЕКТОРОВ КОНЦЕВЫХ УСИЛИЙ (перемещений концевых сечений) ЭЛЕМЕНТОВ П(1),П(2),...,П(";
+const std::string kOrdersPromptTail = ") (1<=П(J)<=12)";
+const std::string kTypesPromptLine1 = "НОМЕРА ТИПОВ ЭЛЕМЕНТОВ ОСМП (числа от 1 до 4):";
+const std::string kTypesPromptHead = "Т(1),Т(2),...,T(";
+const std::string kTypesPromptTail = ")";
+const std::string kTensionPrompt = "ДОПОЛНИТЕЛЬНО ВВЕДИТЕ ЗНАЧЕНИЯ ОТНОСИТЕЛЬНЫХ ЖЕСТКОСТЕЙ BN(J) ПРИ РАСТЯЖЕНИИ-СЖАТИИ ДЛЯ ЭЛЕМЕНТОВ СО СЛЕДУЮЩИМИ НОМЕРАМИ:";
+const std::string kLengthsPrompt = "ДЛИНЫ ЭЛЕМЕНТОВ L1,L2,...,L";
+const std::string kRigiditiesPromptHead = "ОТНОСИТЕЛЬНЫЕ ПОГОННЫЕ ЖЕСТКОСТИ ЭЛЕМЕНТОВ С1,С2,...,С";
+const std::string kRigiditiesPromptMiddle = "    (Cj=ij/io, j=1,2,...,";
+const std::string kRigiditiesPromptTail = ")";
+const std::string kStiffnessPrompt1 = "ПО СТОЛБЦАМ МАТРИЦУ ЖЕСТКОСТИ ";
+const std::string kStiffnessPrompt2 = "-ГО ЭЛЕМЕНТА ";
+const std::string kStiffnessPrompt3 = "[K(";
+const std::string kStiffnessPrompt4 = ")]  РАЗМЕРАМИ ";
+const std::string kStiffnessPromptX = "x";
+const std::string kAPrompt = "ПО СТОЛБЦАМ МАТРИЦУ [a] СМЕЩЕНИЙ КОНЦЕВЫХ СЕЧЕНИЙ ЭЛЕМЕНТОВ ОСМП В ЕДИНИЧНЫХ СОСТОЯНИЯХ (РАЗМЕР ";
+const std::string kSoPrompt = "ПО СТОЛБЦАМ МАТРИЦУ [So] УСИЛИЙ В КОНЦЕВЫХ СЕЧЕНИЯХ ЭЛЕМЕНТОВ В ЕДИНИЧНЫХ СОСТОЯНИЯХ ОСМП (РАЗМЕР ";
+const std::string kSfPrompt = "ПО СТОЛБЦАМ МАТРИЦУ [SF] УСИЛИЙ В КОНЦЕВЫХ СЕЧЕНИЯХ ЭЛЕМЕНТОВ ОСМП ОТ ЗАДАННЫХ ВОЗДЕЙСТВИЙ (РАЗМЕР ";
+const std::string kCPrompt = "ПО СТОЛБЦАМ МАТРИЦУ [C] СМЕЩЕНИЙ УЗЛОВ ОСМП В ЕДИНИЧНЫХ СОСТОЯНИЯХ (РАЗМЕР ";
+const std::string kFuPrompt = "ПО СТОЛБЦАМ МАТРИЦУ [Fu] УЗЛОВЫХ НАГРУЗОК (РАЗМЕР ";
+const std::string kSizeX = "x";
+const std::string kSizeClose = ")";
+const std::string kCsPromptLine1 = "ПО СТОЛБЦАМ МАТРИЦУ КОЭФФИЦИЕНТОВ СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ";
+const std::string kCsPromptHead = " (РАЗМЕР ";
+// clang-format on
+
+constexpr uint16_t kErrorOptions = mfError | mfOKButton;
+constexpr uint16_t kQuestionOptions = mfError | mfYesButton | mfNoButton;
+
+// Help contexts of the input lines.
+constexpr uint16_t kTensionHelp = 1284;
+constexpr uint16_t kOrdersHelp = 1285;
+constexpr uint16_t kTypesHelp = 1286;
+constexpr uint16_t kLengthsHelp = 1287;
+constexpr uint16_t kRigiditiesHelp = 1288;
+
+std::string Num(int n) { return std::to_string(n); }
+std::string Size(int rows, int cols) { return Num(rows) + kSizeX + Num(cols) + kSizeClose; }
+std::string SecondLine() { return std::string{kNewLine, kCentre}; }
+
+TVectorForm VectorForm(std::string prompt, int count, uint16_t help) {
+  TVectorForm form;
+  form.Title = kInputDataTitle;
+  form.Prompt = std::move(prompt);
+  form.Count = count;
+  form.Help = DisplacementPagedHelp(help);
+  return form;
+}
+
+// How one pass of the input ends.
+enum class TPass { Done, Restart, Abandoned };
+
+// A form's end as the end of the pass, or nothing when the input goes on.
+bool Ends(TMatrixExit exit, TPass& pass) {
+  switch (exit) {
+    case TMatrixExit::Cancelled:
+      pass = TPass::Abandoned;
+      return true;
+    case TMatrixExit::Restart:
+      pass = TPass::Restart;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool RunHeader(TDisplacementInputViews& views, TDisplacementTask& task) {
+  THeaderField focus = THeaderField::None;
+  for (;;) {
+    TDisplacementHeader typed = task.Header;
+    if (views.HeaderDialog(typed, focus) == cmCancel) return false;
+    task.Header = typed;
+    focus = CheckDisplacementHeader(task);
+    if (focus == THeaderField::None) return true;
+  }
+}
+
+bool RunCombinationCount(TDisplacementInputViews& views, TDisplacementTask& task) {
+  std::string text = FormatInt(task.Nc, 3);
+  for (;;) {
+    if (views.CombinationCountDialog(text) == cmCancel) return false;
+    long long nc = 0;
+    if (ParseInteger(text, nc) && nc > 0) {
+      task.Nc = static_cast<int>(nc);
+      return true;
+    }
+    // What was typed stays in the line for the correction.
+    ShowMessage(std::string{kNewLine, kCentre} + kCountRefused + "%s", kErrorOptions, {text});
+  }
+}
+
+// The orders, until their sum is ma or the student declines to correct them.
+TPass RunOrders(TMatrixForms& forms, TDisplacementTask& task) {
+  TDisplacementArrays& a = task.Arrays;
+  if (!EnsureArray(a.Orders, task.M, 1, true, kElementVectorDelta)) return TPass::Abandoned;
+  for (;;) {
+    TPass pass = TPass::Done;
+    if (Ends(forms.EnterVector(OrdersForm(task), a.Orders), pass)) return pass;
+    if (task.UpdateMaxOrder() == task.Ma) return TPass::Done;
+    if (ShowMessage(CentredLines({kSumLine1, kSumLine2}), kQuestionOptions) != cmYes) {
+      return TPass::Abandoned;
+    }
+  }
+}
+
+// The types of typical elements and, for the elements with axial components, their tension
+// rigidities.
+TPass RunTypes(TMatrixForms& forms, TDisplacementTask& task) {
+  TDisplacementArrays& a = task.Arrays;
+  // The three vectors go together: when the elements became fewer, all start afresh.
+  if (!a.Types.Absent() && a.Types->Count() > task.M + 2) {
+    DisposeArray(a.Types);
+    DisposeArray(a.TensionFlags);
+    DisposeArray(a.Bn);
+  }
+  if (!EnsureArray(a.Types, task.M, 1, true, kElementVectorDelta) ||
+      !EnsureArray(a.TensionFlags, task.M, 1, true, kElementVectorDelta) ||
+      !EnsureArray(a.Bn, task.M, 1, false, kElementVectorDelta)) {
+    return TPass::Abandoned;
+  }
+  TPass pass = TPass::Done;
+  if (Ends(forms.EnterVector(TypesForm(task), a.Types), pass)) return pass;
+  RecomputeTensionFlags(task);
+  if (task.TensionCount > 0 && Ends(forms.EnterVector(TensionRigiditiesForm(task), a.Bn), pass)) {
+    return pass;
+  }
+  return TPass::Done;
+}
+
+// One column-wise matrix in its size.
+TPass RunMatrix(TMatrixForms& forms, TDisplacementTask& task, TDisplacementMatrix matrix,
+                TArrayHandle& arr) {
+  const TColumnForm form = MatrixForm(task, matrix);
+  const int delta = matrix == TDisplacementMatrix::Cs ? kCombinationDelta : kMatrixDelta;
+  if (!EnsureArray(arr, form.Rows, form.Cols, false, delta)) return TPass::Abandoned;
+  TPass pass = TPass::Done;
+  Ends(forms.EnterColumns(form, arr), pass);
+  return pass;
+}
+
+TPass RunPass(TDisplacementInputViews& views, TMatrixForms& forms, TDisplacementTask& task,
+              bool fresh) {
+  TDisplacementArrays& a = task.Arrays;
+  if (fresh) task.Header.Clear();
+  if (!RunHeader(views, task)) return TPass::Abandoned;
+  if (task.TypedCombinations()) {
+    if (!RunCombinationCount(views, task)) return TPass::Abandoned;
+  } else if (task.HasCombinations()) {
+    task.Nc = AutoCombinationCount(task.V);
+  }
+
+  TPass pass = RunOrders(forms, task);
+  if (pass != TPass::Done) return pass;
+  if (task.HasTypes()) {
+    pass = RunTypes(forms, task);
+    if (pass != TPass::Done) return pass;
+  }
+  if (!PrepareDisplacementInputs(task)) return TPass::Abandoned;
+
+  if (task.AutoStiffness()) {
+    if (!EnsureArray(a.Lengths, task.M, 1, false, kElementVectorDelta) ||
+        !EnsureArray(a.Rigidities, task.M, 1, false, kElementVectorDelta)) {
+      return TPass::Abandoned;
+    }
+    if (Ends(forms.EnterVector(LengthsForm(task), a.Lengths), pass)) return pass;
+    if (Ends(forms.EnterVector(RigiditiesForm(task), a.Rigidities), pass)) return pass;
+  } else if (task.TypedStiffness()) {
+    if (!EnsureArray(a.K, task.Ma, task.MaxOrder, false, kTypedStiffnessDelta)) {
+      return TPass::Abandoned;
+    }
+    if (Ends(forms.EnterElementMatrices(ElementMatricesForm(task), a.K), pass)) return pass;
+  }
+
+  struct TMatrixStep {
+    bool Shown;
+    TDisplacementMatrix Matrix;
+    TArrayHandle* Arr;
+  };
+  const TMatrixStep steps[] = {
+      {true, TDisplacementMatrix::A, &a.A},
+      {task.ThroughSo(), TDisplacementMatrix::So, &a.So},
+      {true, TDisplacementMatrix::Sf, &a.Sf},
+      {task.Mu > 0, TDisplacementMatrix::NodeDisplacements, &a.NodeDisplacements},
+      {task.Mu > 0, TDisplacementMatrix::Fu, &a.Fu},
+      {task.TypedCombinations(), TDisplacementMatrix::Cs, &a.Cs},
+  };
+  for (const TMatrixStep& step : steps) {
+    if (!step.Shown) continue;
+    pass = RunMatrix(forms, task, step.Matrix, *step.Arr);
+    if (pass != TPass::Done) return pass;
+  }
+  return TPass::Done;
+}
+
+}  // namespace
+
+TVectorForm OrdersForm(const TDisplacementTask& task) {
+  TVectorForm form =
+      VectorForm(kOrdersPromptHead + Num(task.M) + kOrdersPromptTail, task.M, kOrdersHelp);
+  form.Checks = {RangeCheck(1, kMaxElementOrder, {kOrderRefused})};
+  return form;
+}
+
+TVectorForm TypesForm(const TDisplacementTask& task) {
+  TVectorForm form = VectorForm(
+      kTypesPromptLine1 + SecondLine() + kTypesPromptHead + Num(task.M) + kTypesPromptTail, task.M,
+      kTypesHelp);
+  form.Checks = {RangeCheck(1, 4, {kTypeRefused}), DisplacementTypeOrderCheck(task.Arrays.Orders)};
+  return form;
+}
+
+TVectorForm TensionRigiditiesForm(const TDisplacementTask& task) {
+  TVectorForm form = VectorForm(kTensionPrompt, 0, kTensionHelp);
+  for (int j = 1; j <= task.M; ++j) {
+    if (GetIntElem(j, 1, task.Arrays.TensionFlags) != 0) form.Elements.push_back(j);
+  }
+  return form;
+}
+
+TVectorForm LengthsForm(const TDisplacementTask& task) {
+  TVectorForm form = VectorForm(kLengthsPrompt + Num(task.M), task.M, kLengthsHelp);
+  form.Checks = {PositiveCheck({kLengthRefused})};
+  return form;
+}
+
+TVectorForm RigiditiesForm(const TDisplacementTask& task) {
+  TVectorForm form = VectorForm(kRigiditiesPromptHead + Num(task.M) + kRigiditiesPromptMiddle +
+                                    Num(task.M) + kRigiditiesPromptTail,
+                                task.M, kRigiditiesHelp);
+  form.Checks = {PositiveCheck({kRigidityRefused})};
+  return form;
+}
+
+TElementMatricesForm ElementMatricesForm(const TDisplacementTask& task) {
+  TElementMatricesForm form;
+  form.Title = kInputDataTitle;
+  form.Help = StiffnessBlockHelp();
+  for (int j = 1; j <= task.M; ++j) form.Orders.push_back(task.Order(j));
+  form.Prompt = [](int j, int f) {
+    return kStiffnessPrompt1 + Num(j) + kStiffnessPrompt2 + kStiffnessPrompt3 + Num(j) +
+           kStiffnessPrompt4 + Num(f) + kStiffnessPromptX + Num(f);
+  };
+  return form;
+}
+
+TColumnForm MatrixForm(const TDisplacementTask& task, TDisplacementMatrix matrix) {
+  TColumnForm form;
+  form.Title = kInputDataTitle;
+  uint16_t help = 0;
+  switch (matrix) {
+    case TDisplacementMatrix::A:
+      form.Prompt = kAPrompt + Size(task.Ma, task.Nk);
+      form.Rows = task.Ma;
+      form.Cols = task.Nk;
+      help = 1311;
+      break;
+    case TDisplacementMatrix::So:
+      form.Prompt = kSoPrompt + Size(task.Ma, task.Nk);
+      form.Rows = task.Ma;
+      form.Cols = task.Nk;
+      help = 1312;
+      break;
+    case TDisplacementMatrix::Sf:
+      form.Prompt = kSfPrompt + Size(task.Ma, task.V);
+      form.Rows = task.Ma;
+      form.Cols = task.V;
+      help = 1313;
+      break;
+    case TDisplacementMatrix::NodeDisplacements:
+      form.Prompt = kCPrompt + Size(task.Mu, task.Nk);
+      form.Rows = task.Mu;
+      form.Cols = task.Nk;
+      help = 1314;
+      break;
+    case TDisplacementMatrix::Fu:
+      form.Prompt = kFuPrompt + Size(task.Mu, task.V);
+      form.Rows = task.Mu;
+      form.Cols = task.V;
+      help = 1315;
+      break;
+    case TDisplacementMatrix::Cs:
+      form.Prompt = kCsPromptLine1 + SecondLine() + kCsPromptHead + Size(task.Nc, task.V);
+      form.Rows = task.Nc;
+      form.Cols = task.V;
+      help = 1316;
+      break;
+  }
+  form.Help = DisplacementPagedHelp(help);
+  return form;
+}
+
+bool PrepareDisplacementInputs(TDisplacementTask& task) {
+  if (!AllocateDisplacementInputs(task)) return false;
+  TDisplacementArrays& a = task.Arrays;
+  // The solution overwrites these, but only within the sizes it finds: after a correction that
+  // changed ma, nk or an order they must follow the task.
+  if (task.AutoStiffness() && !EnsureArray(a.K, task.Ma, task.MaxOrder, false, kMatrixDelta)) {
+    return false;
+  }
+  if (task.ThroughK() && !EnsureArray(a.So, task.Ma, task.Nk, false, kMatrixDelta)) return false;
+  return true;
+}
+
+bool EnterDisplacementTask(TDisplacementInputViews& views, TMatrixForms& forms,
+                           TDisplacementTask& task, bool fresh) {
+  for (;;) {
+    switch (RunPass(views, forms, task, fresh)) {
+      case TPass::Done:
+        return true;
+      case TPass::Abandoned:
+        return false;
+      case TPass::Restart:
+        fresh = false;  // the header comes again with everything typed
+        break;
+    }
+  }
+}
