@@ -16,6 +16,7 @@
 #include "common/message_sink.h"
 #include "common/registry.h"
 #include "common/stream.h"
+#include "displacements/dialogs/displacements_entries.h"
 #include "displacements/displacements_program.h"
 #include "forces/dialogs/forces_entries.h"
 #include "forces/forces_program.h"
@@ -44,7 +45,7 @@ struct TProgramRegistration {
 constexpr TProgramRegistration kPrograms[] = {
     {RegisterArchProgram, RegisterArchEntries},
     {RegisterForcesProgram, RegisterForcesEntries},
-    {RegisterDisplacementProgram, nullptr},
+    {RegisterDisplacementProgram, RegisterDisplacementEntries},
     {RegisterStabilityProgram, nullptr},
 };
 

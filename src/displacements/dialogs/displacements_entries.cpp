@@ -1,0 +1,70 @@
+#include "displacements/dialogs/displacements_entries.h"
+
+#include "base/message_options.h"
+#include "common/dialogs/matrix_forms.h"
+#include "common/dialogs/program_entries.h"
+#include "common/dialogs/task_protocol.h"
+#include "displacements/dialogs/displacements_screen_views.h"
+#include "displacements/displacements_data_file.h"
+#include "displacements/displacements_input.h"
+#include "displacements/displacements_program.h"
+#include "displacements/displacements_solution.h"
+
+namespace {
+
+const std::string kCorrectionQuestion =
+    std::string{kNewLine, kNewLine, kCentre} + "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?";
+
+// The program's column of the protocol. Every array of the run is destroyed at its end, and at
+// its start, so that a run never sees the arrays of the one before.
+TTaskProtocol DisplacementProtocol(TDisplacementInputViews& views) {
+  TDisplacementTask& task = DisplacementTask();
+  TTaskProtocol p;
+  p.QuestionText = kCorrectionQuestion;
+  p.QuestionOptions = mfError | mfYesButton | mfNoButton;
+  p.EditUnlessNo = false;
+  p.WithoutEditing = TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing;
+  p.CheckArrays = true;
+  p.ResetInput = [&task] { task.Arrays.DisposeAll(); };
+  p.RunInput = [&task, &views](bool editMode) {
+    return EnterDisplacementTask(views, ScreenMatrixForms(), task, !editMode);
+  };
+  p.Load = [&task](const std::string& path) { return LoadDisplacementTask(path, task); };
+  p.Save = [&task](const std::string& path) { return SaveDisplacementTask(path, task); };
+  // The input arrays the file did not hold, then the arrays of the canonical equations.
+  p.CheckEnteredArrays = [&task] {
+    return PrepareDisplacementInputs(task) && AllocateDisplacementResults(task);
+  };
+  p.ComputeAndReport = [&task](const std::string& path) {
+    return ComputeDisplacementReport(task, path);
+  };
+  p.FreeWorkArrays = [&task] { task.Arrays.DisposeAll(); };
+  return p;
+}
+
+}  // namespace
+
+TDisplacementTask& DisplacementTask() {
+  static TDisplacementTask task;
+  return task;
+}
+
+bool RunDisplacementNew(const std::string& dataPath, const std::string& resultPath) {
+  TDisplacementScreenViews views;
+  return RunNewDataEntry(DisplacementProtocol(views), dataPath, resultPath);
+}
+
+bool RunDisplacementOld(const std::string& dataPath, const std::string& resultPath) {
+  TDisplacementScreenViews views;
+  return RunOldDataEntry(DisplacementProtocol(views), dataPath, resultPath);
+}
+
+void RegisterDisplacementEntries() {
+  RegisterProgramEntries(kDisplacementKey,
+                         {[](const std::string& data, const std::string& result, bool&) {
+                            return RunDisplacementNew(data, result);
+                          },
+                          [](const std::string& data, const std::string& result, bool&) {
+                            return RunDisplacementOld(data, result);
+                          }});
+}
