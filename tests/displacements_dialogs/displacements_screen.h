@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "common/dialogs/matrix_forms.h"
+#include "common/dialogs/program_entries.h"
 #include "common/dialogs/wide_message_sink.h"
 #include "displacements/dialogs/displacements_entries.h"
 #include "displacements/dialogs/displacements_screen_views.h"
 #include "framework/button.h"
+#include "framework/desktop.h"
 #include "framework/dialog.h"
 #include "framework/input_line.h"
 #include "framework/keys.h"
@@ -24,6 +26,9 @@
 #include "framework/radio_buttons.h"
 #include "framework/static_text.h"
 #include "framework/terminal/virtual_terminal.h"
+#include "shell/complex_app.h"
+#include "shell/shell_state.h"
+#include "shell/text_file_window.h"
 #include "test_files.h"
 #include "view_lookup.h"
 
@@ -139,6 +144,7 @@ class DisplacementScreen : public ::testing::Test {
   ~DisplacementScreen() override {
     term.WhenIdle = nullptr;
     app.reset();
+    if (complex_) RegisterProgramEntries(kDisplacementKey, {});
     ResetTask();
     std::filesystem::current_path(previous_);
   }
@@ -147,6 +153,24 @@ class DisplacementScreen : public ::testing::Test {
     DisplacementTask() = TDisplacementTask();
   }
   void Bare() { app = std::make_unique<TApplication>(&term); }
+  // The whole complex, with the program's entries registered and the shell's state of a start.
+  void Complex() {
+    DataFileName.clear();
+    ResultFileName.clear();
+    WindowNumber = 1;
+    RegisterDisplacementEntries();
+    complex_ = true;
+    app = std::make_unique<TComplexApp>(&term, false);
+  }
+  // The complex's event loop through the steps, then Alt-X.
+  void RunComplex(std::vector<TStep> steps) {
+    steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbAltX); });
+    Run(std::move(steps), [this] { app->Run(); });
+  }
+  // The report windows on the desktop.
+  static std::vector<TTextFileWindow*> ReportWindows() {
+    return ViewsOf<TTextFileWindow>(TProgram::Desktop);
+  }
 
   // Runs `body` (which runs the program) through the steps; every step must have run.
   template <class TBody>
@@ -184,6 +208,7 @@ class DisplacementScreen : public ::testing::Test {
   std::filesystem::path previous_;
   std::vector<TStep> steps_;
   size_t next_ = 0;
+  bool complex_ = false;
 };
 
 }  // namespace displacement_dialogs_test
