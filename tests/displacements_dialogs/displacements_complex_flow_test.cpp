@@ -146,5 +146,47 @@ TEST_F(DisplacementComplexFlow, OldDataCorrectedLeavesTheBackup) {
   corrected.Arrays.DisposeAll();
 }
 
+// Old data not corrected ("Нет"): the arrays the file does not hold ([So] of a task through [K])
+// are made, the file becomes the backup and is written again, and the report is the same as
+// before. A correction abandoned with Esc leaves the data file as it was and makes no backup.
+TEST_F(DisplacementComplexFlow, OldDataUncorrectedOrAbandoned) {
+  std::vector<TStep> steps = {Menu("1"), FileDialog("Имя Нового файла", "BEAM"),
+                              Answer("BEAM.txt ?")};
+  for (TStep& step : BeamInput()) steps.push_back(std::move(step));
+  steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbF2); });
+  RunComplex(std::move(steps));
+  const std::string original = ReadBytes(dir / "BEAM.dat");
+  const std::string report = ReadBytes(dir / "BEAM.txt");
+
+  RunComplex({
+      Menu("2"),
+      FileDialog("Имя файла данных", "BEAM"),
+      Answer("BEAM.txt ?"),
+      [](TVirtualTerminal& t) { Click(t, "Нет"); },
+      [](TVirtualTerminal& t) { ASSERT_EQ(ReportWindows().size(), 1u) << t.Dump(); },
+      [](TVirtualTerminal& t) { t.PushKey(kbF2); },
+  });
+  EXPECT_EQ(ReadBytes(dir / "BEAM.bak"), original);
+  EXPECT_EQ(ReadBytes(dir / "BEAM.dat"), original);
+  EXPECT_TRUE(test_support::SameReport(report, ReadBytes(dir / "BEAM.txt")));
+
+  std::filesystem::remove(dir / "BEAM.bak");
+  std::filesystem::remove(dir / "BEAM.txt");
+  RunComplex({
+      Menu("2"),
+      FileDialog("Имя файла данных", "BEAM"),
+      Answer("BEAM.txt ?"),
+      [](TVirtualTerminal& t) { Click(t, "Да"); },
+      [](TVirtualTerminal& t) {
+        ASSERT_EQ(TopTitle(), "ВВОД ДАННЫХ") << t.Dump();
+        t.PushKey(kbEsc);
+      },
+      [](TVirtualTerminal& t) { EXPECT_TRUE(ReportWindows().empty()) << t.Dump(); },
+  });
+  EXPECT_EQ(ReadBytes(dir / "BEAM.dat"), original);
+  EXPECT_FALSE(std::filesystem::exists(dir / "BEAM.bak"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "BEAM.txt"));
+}
+
 }  // namespace
 }  // namespace displacement_dialogs_test
