@@ -1,6 +1,7 @@
 #include "displacements/dialogs/displacements_count_dialog.h"
 
 #include "base/message_options.h"
+#include "common/dialogs/dialog_buttons.h"
 #include "displacements/dialogs/displacements_dialog_texts.h"
 #include "framework/button.h"
 #include "framework/dialog.h"
@@ -15,12 +16,8 @@ TDialog* MakeCombinationCountDialog(TInputLine*& line) {
   line->HelpCtx = 1322;
   d->Insert(line);
   d->Insert(new TLabel(TRect(2, 2, 55, 3), kCountLabel, line));
-  auto* next = new TButton(TRect(4, 4, 21, 6), kCountContinueButton, cmOK, bfDefault);
-  next->HelpCtx = 1324;
-  d->Insert(next);
-  auto* cancel = new TButton(TRect(43, 4, 58, 6), kCountCancelButton, cmCancel, bfNormal);
-  cancel->HelpCtx = 1323;
-  d->Insert(cancel);
+  AddButton(*d, TRect(4, 4, 21, 6), kCountContinueButton, cmOK, bfDefault, 1324);
+  AddButton(*d, TRect(43, 4, 58, 6), kCountCancelButton, cmCancel, bfNormal, 1323);
   line->Select();
   return d;
 }

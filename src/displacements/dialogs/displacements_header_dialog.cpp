@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/message_options.h"
+#include "common/dialogs/dialog_buttons.h"
 #include "displacements/dialogs/displacements_dialog_texts.h"
 #include "framework/button.h"
 #include "framework/dialog.h"
@@ -32,14 +33,6 @@ TView* AddRadio(TDialog& d, const TRect& r, std::vector<std::string> items, uint
   radio->HelpCtx = help;
   d.Insert(radio);
   return radio;
-}
-
-TView* AddButton(TDialog& d, const TRect& r, const char* title, uint16_t command, uint16_t flags,
-                 uint16_t help) {
-  auto* button = new TButton(r, title, command, flags);
-  button->HelpCtx = help;
-  d.Insert(button);
-  return button;
 }
 
 }  // namespace
