@@ -254,7 +254,7 @@ TEST_P(DisplacementInputTasks, TypedTaskSavesAsTheBuiltOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, DisplacementInputTasks, ::testing::ValuesIn(GoldenTasks()),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 // Forces through [K] formed automatically, loads at the nodes, combinations by hand: every
 // form in its order, with its caption, prompt, size and help context.
@@ -410,27 +410,31 @@ const char* const kVMessage =
 INSTANTIATE_TEST_SUITE_P(
     Cases, DisplacementHeaderRefusal,
     ::testing::Values(
-        THeaderCase{"NkNegative", [](THeaderTyping& t) { t.Nk = "-2"; }, THeaderField::Nk,
+        THeaderCase{"NkNegative", [](THeaderTyping& typing) { typing.Nk = "-2"; }, THeaderField::Nk,
                     "Степень кинематической неопределимости должна быть больше 0."},
-        THeaderCase{"NkEmpty", [](THeaderTyping& t) { t.Nk = ""; }, THeaderField::Nk,
+        THeaderCase{"NkEmpty", [](THeaderTyping& typing) { typing.Nk = ""; }, THeaderField::Nk,
                     "Степень кинематической неопределимости должна быть больше 0."},
-        THeaderCase{"VSix", [](THeaderTyping& t) { t.V = "6"; }, THeaderField::V, kVMessage},
-        THeaderCase{"VZero", [](THeaderTyping& t) { t.V = "0"; }, THeaderField::V, kVMessage},
-        THeaderCase{"VMinusOne", [](THeaderTyping& t) { t.V = "-1"; }, THeaderField::V, kVMessage},
-        THeaderCase{"MZero", [](THeaderTyping& t) { t.M = "0"; }, THeaderField::M,
+        THeaderCase{"VSix", [](THeaderTyping& typing) { typing.V = "6"; }, THeaderField::V,
+                    kVMessage},
+        THeaderCase{"VZero", [](THeaderTyping& typing) { typing.V = "0"; }, THeaderField::V,
+                    kVMessage},
+        THeaderCase{"VMinusOne", [](THeaderTyping& typing) { typing.V = "-1"; }, THeaderField::V,
+                    kVMessage},
+        THeaderCase{"MZero", [](THeaderTyping& typing) { typing.M = "0"; }, THeaderField::M,
                     "Число элементов основной системы метода перемещений  должно быть больше 0. "},
-        THeaderCase{"MaNotANumber", [](THeaderTyping& t) { t.Ma = "1.5"; }, THeaderField::Ma,
+        THeaderCase{"MaNotANumber", [](THeaderTyping& typing) { typing.Ma = "1.5"; },
+                    THeaderField::Ma,
                     "Число строк матрицы смещений концевых сечений элементов не должен быть "
                     "меньше 1 "},
-        THeaderCase{"MuMinusOne", [](THeaderTyping& t) { t.Mu = "-1"; }, THeaderField::Mu,
+        THeaderCase{"MuMinusOne", [](THeaderTyping& typing) { typing.Mu = "-1"; }, THeaderField::Mu,
                     "Количество учитываемых компонентов смещений загруженных узлов не должен "
                     "быть меньше 0 "},
         // Atypical elements give no types to form [K] from.
-        THeaderCase{"AtypicalWithAutomaticK", [](THeaderTyping& t) { t.Atypical = 1; },
+        THeaderCase{"AtypicalWithAutomaticK", [](THeaderTyping& typing) { typing.Atypical = 1; },
                     THeaderField::StiffnessInput,
                     "При наличии нетиповых элементов автоматическое формирование матрицы [K] "
                     "невозможно.\r\x03Выберите ввод матрицы [K] \"вручную\"."}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(DisplacementInput, FiveVariantsAndNoLoadedNodesAreAccepted) {
   THeaderTyping h;

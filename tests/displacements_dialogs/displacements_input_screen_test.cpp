@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Atypical elements with [K] formed automatically: the focus on the way [K] is formed.
         THeaderRefusal{"AtypicalWithAutomaticK", [](THeaderInput& h) { h.Atypical = 1; }, 1299,
                        "Выберите ввод матрицы [K] \"вручную\"."}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 // The header as it opens: its controls in their places, the focus on the group line.
 TEST_F(DisplacementInputScreen, HeaderOpensOnTheGroupLine) {
