@@ -30,8 +30,9 @@ bool ComputeArchReport(const std::string& resultPath, TArchTask& task) {
     ShowMessage(std::string{kNewLine, kCentre} + "%s", kErrorOptions, {error.what()});
     return false;
   }
-  if (!WriteArchReport(resultPath, task, task.Solution)) {
-    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {resultPath});
+  std::string reason;
+  if (!WriteArchReport(resultPath, task, task.Solution, reason)) {
+    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {resultPath, reason});
     return false;
   }
   return true;

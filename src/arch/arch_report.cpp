@@ -141,9 +141,12 @@ void PrintArchReport(TReportWriter& out, const TArchTask& task, const TArchSolut
 }
 
 bool WriteArchReport(const std::string& resultPath, const TArchTask& task,
-                     const TArchSolution& solution) {
+                     const TArchSolution& solution, std::string& failureReason) {
   TReportWriter out;
-  if (!out.Open(resultPath)) return false;
-  PrintArchReport(out, task, solution);
-  return out.Close();
+  if (out.Open(resultPath)) {
+    PrintArchReport(out, task, solution);
+    if (out.Close()) return true;
+  }
+  failureReason = out.FailureReason();
+  return false;
 }

@@ -8,7 +8,8 @@
 // Writes the report lines of a computed task.
 void PrintArchReport(TReportWriter& out, const TArchTask& task, const TArchSolution& solution);
 
-// Creates (or overwrites) the results file and writes the report; false when the file could not
-// be created or written (no message: the caller words it).
+// Writes the report to the results file (replacing an older one only when complete); false when
+// the file could not be created or written, with the reason set (no message: the caller words
+// it).
 bool WriteArchReport(const std::string& resultPath, const TArchTask& task,
-                     const TArchSolution& solution);
+                     const TArchSolution& solution, std::string& failureReason);

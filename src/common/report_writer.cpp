@@ -1,6 +1,12 @@
 #include "common/report_writer.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "base/cp866.h"
+#include "base/system_reason.h"
+#include "common/file_replace.h"
 
 // The department of structural mechanics of a (northern state civil-engineering) university.
 // It fills the 42-character frame of the arch and force-method reports exactly (40 characters
@@ -9,29 +15,44 @@
 const char* const kReportBanner = "КАФЕДРА СТРОИТЕЛЬНОЙ МЕХАНИКИ  С Г И С У";
 
 const char* const kReportWriteFailedMessage =
-    "\r\x03Не удалось записать файл результатов\r\x03%s\r\x03"
-    "(диск заполнен или запись в файл запрещена)";
+    "\r\x03Не удалось записать файл результатов\r\x03%s\r\x03(%s)";
 
 TReportWriter::~TReportWriter() {
-  if (file_) std::fclose(file_);
+  // Unwinding from a run that ends the application: the report stays as far as it got.
+  if (file_) Finish(true);
 }
 
 bool TReportWriter::Open(const std::string& path) {
   if (file_) Close();
-  file_ = std::fopen(path.c_str(), "wb");
-  ok_ = file_ != nullptr;
-  return ok_;
+  ok_ = false;
+  error_ = 0;
+  const int fd = CreateReplacement(path, target_, tempPath_, error_);
+  if (fd < 0) return false;
+  file_ = fdopen(fd, "wb");
+  if (!file_) {
+    error_ = errno;
+    close(fd);
+    unlink(tempPath_.c_str());
+    return false;
+  }
+  ok_ = true;
+  return true;
+}
+
+void TReportWriter::Fail(int error) {
+  if (ok_) error_ = error;
+  ok_ = false;
 }
 
 void TReportWriter::Write(std::string_view utf8) {
   if (!file_ || utf8.empty()) return;
   const std::string bytes = Utf8ToCp866(utf8);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail(errno);
 }
 
 void TReportWriter::EndLine() {
   if (!file_) return;
-  if (std::fwrite("\r\n", 1, 2, file_) != 2) ok_ = false;
+  if (std::fwrite("\r\n", 1, 2, file_) != 2) Fail(errno);
 }
 
 void TReportWriter::Line(std::string_view utf8) {
@@ -39,12 +60,27 @@ void TReportWriter::Line(std::string_view utf8) {
   EndLine();
 }
 
+void TReportWriter::Finish(bool commit) {
+  // The buffered tail reaches the disk only here: a full disk or a file-size limit shows in
+  // fflush, and a failure the stream saw earlier in its error flag. The lines reach the disk
+  // before the name is given to them.
+  if (std::fflush(file_) != 0 || std::ferror(file_)) Fail(errno);
+  if (ok_ && fsync(fileno(file_)) != 0) Fail(errno);
+  if (std::fclose(file_) != 0) Fail(errno);
+  file_ = nullptr;
+  int error = 0;
+  if ((commit || ok_) && CommitReplacement(tempPath_, target_, error)) return;
+  if (error != 0) Fail(error);
+  unlink(tempPath_.c_str());
+}
+
 bool TReportWriter::Close() {
   if (!file_) return false;
-  // The buffered tail reaches the disk only here: a full disk or a file-size limit shows in
-  // fflush, and a failure the stream saw earlier in its error flag.
-  if (std::fflush(file_) != 0 || std::ferror(file_)) ok_ = false;
-  if (std::fclose(file_) != 0) ok_ = false;
-  file_ = nullptr;
+  Finish(false);
   return ok_;
+}
+
+std::string TReportWriter::FailureReason() const {
+  if (ok_) return {};
+  return SystemReason(error_ != 0 ? error_ : EIO);
 }

@@ -1,8 +1,10 @@
 // The results file: lines of UTF-8 text written as CP866, each ended by CR LF, from the first
 // line to the last in one pass. A write failure (a full disk, a file-size limit) is remembered
 // and reported by Close(): a report that could not be written must not pass for a written one.
-// The file is written in place, so a run that ends the application leaves the report as far as
-// it got (the destructor flushes and closes it on the way out).
+// The lines go to a temporary file beside the report, which Close() renames over the report
+// only when every line was written, so a failed write leaves the previous report as it was.
+// A run that ends the application leaves the report as far as it got: the destructor flushes
+// the lines written so far and gives them the report's name on the way out.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -15,7 +17,8 @@ class TReportWriter {
   TReportWriter(const TReportWriter&) = delete;
   TReportWriter& operator=(const TReportWriter&) = delete;
 
-  // Creates (or overwrites) the file. False when it cannot be created.
+  // Starts the new report for path (the old one stays until Close). False when it cannot be
+  // created.
   bool Open(const std::string& path);
   bool IsOpen() const { return file_ != nullptr; }
   // Appends text to the current line.
@@ -30,16 +33,26 @@ class TReportWriter {
   // Flushes and closes; true when the file was opened and every write succeeded.
   bool Close();
   bool Ok() const { return ok_; }
+  // Why the report could not be created or written, in Russian (empty while all is well).
+  std::string FailureReason() const;
 
  private:
+  void Fail(int error);
+  // Flushes and closes the temporary file, then renames it over the report when commit is true
+  // and every write succeeded, or removes it.
+  void Finish(bool commit);
+
   FILE* file_ = nullptr;
   bool ok_ = false;
+  int error_ = 0;
+  std::string target_;
+  std::string tempPath_;
 };
 
 // The banner of every report: the department and the institution that use the complex. Each
 // report frames it with an asterisk on each side as its own layout says.
 extern const char* const kReportBanner;
 
-// The message shown when the results file cannot be created or written; its one "%s" argument
-// is the file's name.
+// The message shown when the results file cannot be created or written; its "%s" arguments are
+// the file's name and the reason (TReportWriter::FailureReason).
 extern const char* const kReportWriteFailedMessage;

@@ -53,7 +53,7 @@ bool ComputeDisplacementReport(TDisplacementTask& task, const std::string& repor
   if (!AllocateDisplacementResults(task)) return false;
   TReportWriter out;
   if (!out.Open(reportPath)) {
-    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath});
+    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
     return false;
   }
   bool solved = false;
@@ -65,7 +65,8 @@ bool ComputeDisplacementReport(TDisplacementTask& task, const std::string& repor
     return false;
   }
   const bool written = out.Close();
-  if (!written) ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath});
+  if (!written)
+    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
   return solved && written;
 }
 

@@ -257,7 +257,7 @@ bool ComputeForcesReport(TForcesTask& task, const std::string& reportPath) {
 bool ComputeForcesReport(TForcesTask& task, TForcesResults& res, const std::string& reportPath) {
   TReportWriter out;
   if (!out.Open(reportPath)) {
-    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath});
+    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
     return false;
   }
   bool complete = false;
@@ -269,7 +269,7 @@ bool ComputeForcesReport(TForcesTask& task, TForcesResults& res, const std::stri
     return false;
   }
   if (!out.Close()) {
-    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath});
+    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
     return false;
   }
   return complete;

@@ -285,7 +285,7 @@ bool ComputeStabilityReport(TStabilityTask& task, const std::string& reportPath)
   if (!CreateStabilityWorkArrays(task)) return false;
   TReportWriter out;
   if (!out.Open(reportPath)) {
-    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath});
+    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
     return false;
   }
   try {
@@ -296,7 +296,7 @@ bool ComputeStabilityReport(TStabilityTask& task, const std::string& reportPath)
     return false;
   }
   if (!out.Close()) {
-    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath});
+    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
     return false;
   }
   return true;

@@ -27,12 +27,14 @@ class ArchProgram : public ::testing::Test {
 TEST_F(ArchProgram, ReportFileThatCannotBeWrittenGivesItsMessageAndNoFlag) {
   TArchTask task;
   ASSERT_TRUE(EnterTask(GoldenTask("example"), task));
-  for (const std::string& path :
-       {(dir_ / "no" / "such" / "dir.txt").string(), std::string("/dev/full")}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {(dir_ / "no" / "such" / "dir.txt").string(), "нет такого файла или папки"},
+      {"/dev/full", "это не обычный файл"}};
+  for (const auto& [path, reason] : cases) {
     sink_.Messages.clear();
     EXPECT_FALSE(ComputeArchReport(path, task)) << path;
     ASSERT_EQ(sink_.Messages.size(), 1u) << path;
-    EXPECT_EQ(sink_.Messages[0].Text, FormatStr(kReportWriteFailedMessage, {path}));
+    EXPECT_EQ(sink_.Messages[0].Text, FormatStr(kReportWriteFailedMessage, {path, reason}));
     EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
   }
 }

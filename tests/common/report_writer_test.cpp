@@ -60,17 +60,23 @@ TEST(ReportWriterTest, AFileThatCannotBeCreatedIsNotAWrittenReport) {
   EXPECT_FALSE(out.Close());
 }
 
-TEST(ReportWriterTest, AFullDiskFailsTheClose) {
+// A device under the report's name is neither written through nor replaced by the new file.
+TEST(ReportWriterTest, ADeviceIsNoReportFile) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   TReportWriter out;
-  ASSERT_TRUE(out.Open("/dev/full"));
-  out.Line("РЕЗУЛЬТАТЫ РАСЧЕТА");
-  EXPECT_FALSE(out.Close());
+  EXPECT_FALSE(out.Open("/dev/full"));
+  EXPECT_EQ(out.FailureReason(), "это не обычный файл");
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 // The program ignores SIGXFSZ, so a file-size limit makes the writes fail instead of killing it.
-// The limit is set in a child process so that the test runner keeps its own.
-TEST(ReportWriterTest, AFileSizeLimitFailsTheClose) {
-  const std::string path = TempPath("report_writer_limit.txt");
+// The limit is set in a child process so that the test runner keeps its own. The report that
+// was there before stays whole, and no temporary file is left beside it.
+TEST(ReportWriterTest, AFileSizeLimitFailsTheCloseAndKeepsThePreviousReport) {
+  test_support::TTempDir dir;
+  const std::string path = (dir / "report.txt").string();
+  const std::string previous = "..\r\n  previous report\r\n";
+  test_support::WriteBytes(path, previous);
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
@@ -80,19 +86,22 @@ TEST(ReportWriterTest, AFileSizeLimitFailsTheClose) {
     TReportWriter out;
     if (!out.Open(path)) _exit(4);
     for (int i = 0; i < 100; ++i) out.Line("  УСИЛИЯ В ЕДИНИЧНЫХ СОСТОЯНИЯХ [L]");
-    _exit(out.Close() ? 0 : 1);
+    if (out.Close()) _exit(0);
+    _exit(out.FailureReason() == "превышен допустимый размер файла" ? 1 : 5);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(std::filesystem::file_size(path), 1000u);
+  EXPECT_EQ(ReadBytes(path), previous);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 TEST(ReportWriterTest, WriteFailedMessageNamesTheFileOnACentredLine) {
-  const std::string text = FormatStr(kReportWriteFailedMessage, {"ЗАДАЧА.TXT"});
+  const std::string text =
+      FormatStr(kReportWriteFailedMessage, {"ЗАДАЧА.TXT", "нет места на диске"});
   EXPECT_EQ(text.rfind("\r\x03", 0), 0u);
-  EXPECT_NE(text.find("\r\x03ЗАДАЧА.TXT"), std::string::npos);
+  EXPECT_NE(text.find("\r\x03ЗАДАЧА.TXT\r\x03(нет места на диске)"), std::string::npos);
 }
 
 }  // namespace

@@ -59,16 +59,18 @@ TEST_F(TReportTest, UnwritableResultsFileIsNotAWrittenReport) {
   report_ = temp_ / "no such folder" / "report.txt";
   EXPECT_FALSE(Report(GoldenTable("cantilever")));
   ASSERT_EQ(sink_.Messages.size(), 1u);
-  EXPECT_EQ(sink_.Messages[0].Text, FormatStr(kReportWriteFailedMessage, {report_.string()}));
+  EXPECT_EQ(sink_.Messages[0].Text,
+            FormatStr(kReportWriteFailedMessage, {report_.string(), "нет такого файла или папки"}));
 }
 
-// A full disk shows only when the report is closed.
-TEST_F(TReportTest, FullDiskIsNotAWrittenReport) {
+// A device under the report's name is no results file: it is refused, not replaced.
+TEST_F(TReportTest, ADeviceIsNotAWrittenReport) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   report_ = "/dev/full";
   EXPECT_FALSE(Report(GoldenTable("portal_frame")));
   ASSERT_FALSE(sink_.Messages.empty());
-  EXPECT_EQ(sink_.Messages.back().Text, FormatStr(kReportWriteFailedMessage, {"/dev/full"}));
+  EXPECT_EQ(sink_.Messages.back().Text,
+            FormatStr(kReportWriteFailedMessage, {"/dev/full", "это не обычный файл"}));
 }
 
 // 4*C*phi2 exceeds the largest Real: the report is closed as far as it got, the reason is shown

@@ -1,0 +1,129 @@
+#include "common/file_replace.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/system_reason.h"
+
+namespace {
+
+const char kTempPrefix[] = ".stroymeh-";
+const char kTempSuffix[] = ".tmp";
+// The most links followed before giving up (the system's own limit is of this order).
+constexpr int kMaxLinks = 40;
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The process a temporary name was made by: ".stroymeh-<pid>-<serial>.tmp", or 0 for any
+// other name.
+pid_t OwnerOfTemporary(const char* name) {
+  const size_t prefix = sizeof kTempPrefix - 1;
+  const size_t suffix = sizeof kTempSuffix - 1;
+  const size_t length = std::strlen(name);
+  if (length <= prefix + suffix || std::strncmp(name, kTempPrefix, prefix) != 0 ||
+      std::strcmp(name + length - suffix, kTempSuffix) != 0)
+    return 0;
+  char* end = nullptr;
+  const long pid = std::strtol(name + prefix, &end, 10);
+  if (pid <= 0 || end == name + prefix || *end != '-') return 0;
+  const char* serial = end + 1;
+  if (serial == name + length - suffix) return 0;
+  for (const char* c = serial; c < name + length - suffix; ++c)
+    if (*c < '0' || *c > '9') return 0;
+  return static_cast<pid_t>(pid);
+}
+
+// A save killed half-way leaves its temporary file behind; one whose process is gone is removed.
+// A live process of that number keeps it (its own save may be running).
+void RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  const pid_t self = getpid();
+  while (const dirent* entry = readdir(dir)) {
+    const pid_t owner = OwnerOfTemporary(entry->d_name);
+    if (owner == 0 || owner == self) continue;
+    if (kill(owner, 0) == 0 || errno != ESRCH) continue;
+    const std::string name = folder + "/" + entry->d_name;
+    struct stat st;
+    if (lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
+      unlink(name.c_str());
+  }
+  closedir(dir);
+}
+
+}  // namespace
+
+std::string FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    struct stat st;
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = readlink(current.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<size_t>(n) >= link.size()) return current;
+    link.resize(static_cast<size_t>(n));
+    current = link.front() == '/' ? link : FolderOf(current) + "/" + link;
+  }
+  return current;
+}
+
+int CreateReplacement(const std::string& path, std::string& target, std::string& tempPath,
+                      int& error) {
+  static unsigned serial = 0;
+  target = FollowLinks(path);
+  struct stat old;
+  const bool replacing = stat(target.c_str(), &old) == 0;
+  if (replacing && !S_ISREG(old.st_mode)) {
+    error = S_ISDIR(old.st_mode) ? EISDIR : kNotRegularFile;
+    return -1;
+  }
+  const std::string folder = FolderOf(target);
+  RemoveStaleTemporaries(folder);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = folder + "/" + kTempPrefix + std::to_string(getpid()) + "-" +
+               std::to_string(++serial) + kTempSuffix;
+    // Private until it has the old file's mode: nobody reads a task through its temporary.
+    const int fd =
+        open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      error = errno;
+      tempPath.clear();
+      return -1;
+    }
+    if (replacing) {
+      // The owner first: a change of owner clears the set-id bits the mode then gives back.
+      if (fchown(fd, old.st_uid, old.st_gid) != 0 &&
+          fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Another user's file in a folder we may write: the new file is ours and of our group.
+      }
+      if (fchmod(fd, old.st_mode & 07777) != 0) {
+        // Cannot be refused to the owner of the file just created.
+      }
+    }
+    error = 0;
+    return fd;
+  }
+  error = EEXIST;
+  tempPath.clear();
+  return -1;
+}
+
+bool CommitReplacement(const std::string& tempPath, const std::string& target, int& error) {
+  if (rename(tempPath.c_str(), target.c_str()) == 0) return true;
+  error = errno;
+  unlink(tempPath.c_str());
+  return false;
+}

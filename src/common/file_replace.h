@@ -1,0 +1,25 @@
+// Replacing a file so that its name always holds either the old file or the whole new one: the
+// new contents go to a temporary file in the same folder, which is renamed over the old file
+// only when complete. The data files and the reports are written this way.
+//
+// The file replaced is the one the name leads to: a symbolic link stays a link and the file it
+// names is updated. The new file keeps the mode (and, where the system allows, the owner and
+// group) of the file it replaces, so a private task stays private.
+#pragma once
+#include <string>
+
+// Creates the temporary file for writing path and gives its descriptor (close-on-exec), the name
+// it will be renamed to (path with its symbolic links followed) and its own name. -1 with error
+// set (an errno value, or kNotRegularFile when the name leads to a FIFO, a device or a socket,
+// which are never replaced). On the way it removes the temporary files that saves of this
+// program killed half-way left in that folder, when no running process owns them any more.
+int CreateReplacement(const std::string& path, std::string& target, std::string& tempPath,
+                      int& error);
+
+// Renames the temporary file, written and closed by the caller, over the target. On failure the
+// temporary file is removed, the target is left as it was, and error is set.
+bool CommitReplacement(const std::string& tempPath, const std::string& target, int& error);
+
+// The file a name leads to, its symbolic links followed (the last one may name a file that does
+// not exist yet); the name itself when it is no link.
+std::string FollowLinks(const std::string& path);
