@@ -9,6 +9,9 @@
 #include <cstring>
 #include <memory>
 
+#include "base/system_reason.h"
+#include "common/file_replace.h"
+
 namespace {
 
 const char kShortRead[] = "файл короче, чем указано в нём";
@@ -93,30 +96,6 @@ void TStream::WritePascalString(std::string_view bytes) {
 
 namespace {
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// A new file beside the target, created exclusively, with the permissions a plain create gives.
-int CreateTemporary(const std::string& path, std::string& tempPath) {
-  static unsigned serial = 0;
-  const std::string folder = FolderOf(path);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath =
-        folder + "/.stroymeh-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".tmp";
-    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-}  // namespace
-
-namespace {
-
 // The largest piece read or written at once: more than any data file of the four programs
 // holds, so that a data file is read with one system call, while a damaged file of any size
 // costs no more memory than this.
@@ -141,8 +120,9 @@ TFileStream::TFileStream(const std::string& path, TMode mode) : path_(path), mod
           std::min<size_t>(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1, kLargestPiece);
     }
   } else {
-    fd_ = CreateTemporary(path, tempPath_);
-    if (fd_ < 0) tempPath_.clear();
+    int error = 0;
+    fd_ = CreateReplacement(path, target_, tempPath_, error);
+    if (fd_ < 0) SetError(SystemReason(error));
   }
   if (fd_ < 0) SetError("файл не удалось открыть");
 }
@@ -161,7 +141,8 @@ bool TFileStream::Close() {
     if (Ok() && fsync(fd_) != 0) SetError(kWriteFailed);
     if (close(fd_) != 0) SetError(kWriteFailed);
     fd_ = -1;
-    if (Ok() && rename(tempPath_.c_str(), path_.c_str()) != 0) SetError(kWriteFailed);
+    int error = 0;
+    if (Ok() && !CommitReplacement(tempPath_, target_, error)) SetError(SystemReason(error));
     if (Ok()) tempPath_.clear();  // renamed: nothing to remove
     if (!tempPath_.empty()) {
       unlink(tempPath_.c_str());

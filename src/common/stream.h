@@ -52,7 +52,8 @@ class TFileStream : public TStream {
  public:
   enum TMode { stOpenRead, stCreate };
   // stOpenRead opens an existing file for reading; stCreate writes a temporary file in the same
-  // folder that Close() renames over the name only when everything was written.
+  // folder that Close() renames over the name only when everything was written (file_replace.h:
+  // through a symbolic link, keeping the old file's mode).
   TFileStream(const std::string& path, TMode mode);
   ~TFileStream() override;  // an unclosed created file is removed, never left half-written
   // Closes the file; for stCreate flushes and renames. Returns Ok() after that.
@@ -71,6 +72,7 @@ class TFileStream : public TStream {
   bool Flush();
 
   std::string path_;
+  std::string target_;  // the file a created stream replaces: path_ with its links followed
   std::string tempPath_;
   TMode mode_;
   int fd_ = -1;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -64,6 +65,35 @@ TEST_F(DataFileTest, SavedFileLoadsBack) {
   EXPECT_EQ(GetIntElem(1, 2, h), 42);
   EXPECT_TRUE(sink_.Messages.empty());
   EXPECT_EQ(Entries(), 1u);
+}
+
+// A save replaces the file the name leads to and keeps its mode: a private task stays private,
+// and a symbolic link stays a link to the updated file.
+TEST_F(DataFileTest, SaveKeepsTheModeAndWritesThroughALink) {
+  const mode_t oldMask = umask(022);
+  const fs::perms privateMode = fs::perms::owner_read | fs::perms::owner_write;
+  const fs::perms groupMode = privateMode | fs::perms::group_read;
+  fs::create_directories(dir_ / "real");
+  WriteFile("old");
+  fs::permissions(file_, privateMode);
+  test_support::WriteBytes(dir_ / "real" / "target.dat", "old");
+  fs::permissions(dir_ / "real" / "target.dat", groupMode);
+  fs::create_symlink("real/target.dat", dir_ / "link.dat");
+  const struct {
+    fs::path Named, Written;
+    fs::perms Mode;
+  } cases[] = {{file_, file_, privateMode},
+               {dir_ / "link.dat", dir_ / "real" / "target.dat", groupMode}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(SaveDataFile(c.Named, "KVIN", WriteArray)) << c.Named;
+    EXPECT_EQ(fs::status(c.Written).permissions() & fs::perms::all, c.Mode) << c.Named;
+    TArrayHandle loaded;
+    file_ = c.Written.string();
+    EXPECT_TRUE(Load(loaded)) << c.Named;
+  }
+  umask(oldMask);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.dat"));
+  EXPECT_EQ(Entries(), 3u);  // task.dat, link.dat, real: no temporary file left
 }
 
 TEST_F(DataFileTest, FailedSaveLeavesTheOldFileWhole) {

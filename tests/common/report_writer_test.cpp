@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +59,25 @@ TEST(ReportWriterTest, AFileThatCannotBeCreatedIsNotAWrittenReport) {
   EXPECT_FALSE(out.Open(TempPath("no_such_folder/report.txt")));
   out.Line("ignored");
   EXPECT_FALSE(out.Close());
+}
+
+// A new report replaces the file the name leads to and keeps its mode.
+TEST(ReportWriterTest, ANewReportKeepsTheModeAndWritesThroughALink) {
+  test_support::TTempDir dir;
+  const mode_t oldMask = umask(022);
+  test_support::WriteBytes(dir / "old.txt", "old");
+  std::filesystem::permissions(
+      dir / "old.txt", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink("old.txt", dir / "link.txt");
+  TReportWriter out;
+  ASSERT_TRUE(out.Open((dir / "link.txt").string()));
+  out.Line("..");
+  EXPECT_TRUE(out.Close());
+  umask(oldMask);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
+  EXPECT_EQ(ReadBytes(dir / "old.txt"), "..\r\n");
+  EXPECT_EQ(std::filesystem::status(dir / "old.txt").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 // A device under the report's name is neither written through nor replaced by the new file.

@@ -1,12 +1,15 @@
 #include "common/dialogs/task_protocol.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "base/system_reason.h"
+#include "common/file_replace.h"
 #include "common/message_sink.h"
 
 namespace {
@@ -52,23 +55,28 @@ bool MakeBackup(const std::string& dataPath) {
   }
   if (std::filesystem::exists(std::filesystem::symlink_status(backup, ec))) {
     if (std::remove(backup.c_str()) != 0) {
-      BackupFailed(std::string("не удалось удалить старую резервную копию %s (") +
-                       std::strerror(errno) + ")",
+      BackupFailed("не удалось удалить старую резервную копию %s (" + SystemReason(errno) + ")",
                    backup);
       return false;
     }
   }
-  if (std::rename(dataPath.c_str(), backup.c_str()) != 0) {
-    const int error = errno;
-    std::string reason = error == EXDEV
-                             ? "файл данных лежит на другом диске, чем текущий каталог; "
-                               "резервная копия %s не создана"
-                             : std::string("не удалось переименовать файл данных в %s (") +
-                                   std::strerror(error) + ")";
-    BackupFailed(reason, backup);
-    return false;
+  // The backup is the file the data file's name leads to (through a symbolic link), given a
+  // second name: the save that follows then replaces that file, keeping its mode, while the
+  // backup keeps the old contents. Where a second name cannot be given (a file system without
+  // them), the file is renamed as the backup.
+  const std::string real = FollowLinks(dataPath);
+  if (link(real.c_str(), backup.c_str()) == 0) return true;
+  int error = errno;
+  if (error != EXDEV) {
+    if (std::rename(real.c_str(), backup.c_str()) == 0) return true;
+    error = errno;
   }
-  return true;
+  BackupFailed(error == EXDEV
+                   ? std::string("файл данных лежит на другом диске, чем текущий "
+                                 "каталог; резервная копия %s не создана")
+                   : "не удалось переименовать файл данных в %s (" + SystemReason(error) + ")",
+               backup);
+  return false;
 }
 
 bool RunNewDataEntry(const TTaskProtocol& p, const std::string& dataPath,

@@ -48,11 +48,15 @@ struct TFakeProgram {
       return true;
     };
     p.Save = [this](const std::string& path) {
+      // As every program saves: a new file renamed over the old one, never a write in place.
       Steps.push_back("save");
-      std::ofstream out(path, std::ios::binary);
+      const std::string fresh = path + ".new";
+      std::ofstream out(fresh, std::ios::binary);
       out << Task;
       out.close();
-      return bool(out);
+      std::error_code error;
+      fs::rename(fresh, path, error);
+      return bool(out) && !error;
     };
     p.CheckEnteredArrays = [this] {
       Steps.push_back("check");
@@ -254,6 +258,31 @@ void UseRealDataFiles(TTaskProtocol& p, TFakeProgram& prog, size_t size) {
       s.Write(padding.data(), padding.size());
     });
   };
+}
+
+// A private task reached through a symbolic link: the correction is written to the file the
+// link names, which keeps its mode; the link stays a link and the backup holds the old task.
+TEST_F(TaskProtocolTest, CorrectingALinkedPrivateTaskKeepsTheLinkTheModeAndTheBackup) {
+  const mode_t oldMask = umask(022);
+  TFakeProgram prog;
+  auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+  UseRealDataFiles(p, prog, 0);
+  const auto real = root_ / "tasks" / "real.dat";
+  const auto link = root_ / "tasks" / "beam.dat";
+  prog.Task = "old task";
+  ASSERT_TRUE(p.Save(real));
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+  const std::string before = test_support::ReadBytes(real);
+  fs::create_symlink("real.dat", link);
+  sink_.Answers = {cmYes};
+  EXPECT_TRUE(RunOldDataEntry(p, link, root_ / "tasks" / "beam.txt"));
+  umask(oldMask);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(test_support::ReadBytes("beam.bak"), before);
+  ASSERT_TRUE(p.Load(link));
+  EXPECT_EQ(prog.Task, "typed task");
 }
 
 TEST_F(TaskProtocolTest, WrongSignatureIsRefusedWithTheProgramsMessage) {
