@@ -1,6 +1,9 @@
 // Program entry: the interactive complex, or `compute`.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -175,9 +178,21 @@ int RunInteractive() {
   return 0;
 }
 
+// A program started with standard input, output or error closed (`stroymeh 2>&-`) would be given
+// that number for the next file it opens: the terminal, a data file or a report would then
+// receive what is meant for standard error. /dev/null takes the free numbers first.
+void OpenStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lower numbers are open by now, so the lowest free one is fd.
+    if (open("/dev/null", O_RDWR) < 0) _exit(kExitNotWritten);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenStandardDescriptors();
   // A file-size limit makes a write fail (and be reported) instead of killing the program.
   std::signal(SIGXFSZ, SIG_IGN);
 

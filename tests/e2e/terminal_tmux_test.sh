@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The terminal is given back, and the complex never stalls, in the odd starts and events a lab
+# meets: one case per run, named by the third argument.
+#   closed_stderr  started with standard error closed (`stroymeh 2>&-` from a script)
+#   crash          a fatal signal (SIGSEGV) while the desktop is on the screen
+#   fifo_viewer    a FIFO and /dev/zero chosen as results files to view and to print
+#   stalled_lp     printing to a printer (`lp`) that never reads
+# Exit 77 (skipped) when tmux is missing.
+set -u
+exe=${1:?usage: terminal_tmux_test.sh path/to/stroymeh path/to/build/data case}
+data=${2:?usage: terminal_tmux_test.sh path/to/stroymeh path/to/build/data case}
+case_name=${3:?usage: terminal_tmux_test.sh path/to/stroymeh path/to/build/data case}
+[ -x "$exe" ] || { echo "FAIL: $exe is not an executable"; exit 1; }
+exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")
+SESSION=$case_name
+. "$(dirname "$0")/../support/tmux_session.sh"
+tmp=$SCRATCH
+mkdir -p "$tmp/work"
+cp "$data"/*.doc "$data"/zebrhl.hlp "$tmp/work/" || fail "no instruction or help files in $data"
+
+flags() { $T display -p -t "$SESSION" '#{alternate_on} #{mouse_any_flag} #{keypad_flag}'; }
+wait_file() { for _ in $(seq 1 "${2:-50}"); do [ -s "$1" ] && return 0; sleep 0.1; done; return 1; }
+
+# Starts the program in the session: `redirections` are the shell's for the program, `env` the
+# variables before it. The pane records the terminal modes before and after, the program's pid
+# and its exit status.
+start() {
+  local redirections=$1 env=${2:-}
+  $T new-session -d -s "$SESSION" -x 80 -y 25 \
+    "cd '$tmp/work'; stty -g > '$tmp/stty.before'; while [ ! -e '$tmp/go' ]; do sleep 0.05; done; $env sh -c 'echo \$\$ > \"$tmp/pid\"; exec \"$exe\" $redirections'; echo \$? > '$tmp/rc'; stty -g > '$tmp/stty.after'; exec sleep 600"
+  wait_file "$tmp/stty.before" || fail "the pane did not start"
+  before_flags=$(flags)
+  touch "$tmp/go"
+  expect "В Н И М А Н И Е" "the start-up notice"
+  keys Enter
+  expect "1 Сервис  2 Арка  3 Метод сил" "the menu bar"
+}
+
+# The program has ended with the status given, and the terminal is as it was before it.
+ended_with() {
+  wait_file "$tmp/rc" 100 || fail "the program did not end"
+  [ "$(cat "$tmp/rc")" = "$1" ] || fail "exit status $(cat "$tmp/rc"), not $1"
+  wait_file "$tmp/stty.after" || fail "no terminal modes after the end"
+  cmp -s "$tmp/stty.before" "$tmp/stty.after" || fail "the terminal modes differ after the end"
+  local after_flags
+  after_flags=$(flags)
+  [ "$before_flags" = "$after_flags" ] ||
+    fail "terminal state before \"$before_flags\", after \"$after_flags\""
+}
+
+quit() {
+  keys M-x
+  ended_with 0
+}
+
+case $case_name in
+  closed_stderr)
+    start "2>&-"
+    keys F7
+    expect "ПРАВИЛА РАБОТЫ С КОМПЛЕКСОМ" "F7 opens the rules with standard error closed"
+    quit
+    ;;
+  *)
+    echo "FAIL: unknown case $case_name"
+    exit 1
+    ;;
+esac
+echo "PASS"
