@@ -113,8 +113,8 @@ int Compute(const std::string& dataPath, const std::string& reportPath) {
     TFileStream stream(dataPath, TFileStream::stOpenRead);
     if (!stream.Ok()) {
       ShowMessage(std::string{kNewLine, kCentre} + "Не удалось открыть файл данных" + kNewLine +
-                      kCentre + "%s",
-                  kErrorOptions, {dataPath});
+                      kCentre + "%s" + kNewLine + kCentre + "(%s)",
+                  kErrorOptions, {dataPath, stream.ErrorReason()});
       return kExitNotWritten;
     }
     if (SameFile(dataPath, reportPath)) {

@@ -14,6 +14,10 @@ int OpenRegularFile(const std::string& path, int& error) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     error = errno;
+    // A socket cannot be opened at all: it is still "not a regular file", not a missing device.
+    struct stat st;
+    if ((error == ENXIO || error == ENODEV) && stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+      error = kNotRegularFile;
     return -1;
   }
   struct stat st;

@@ -7,8 +7,8 @@ namespace {
 
 constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 
-const std::string kCannotOpen =
-    std::string{kNewLine, kCentre} + "Не удалось открыть файл данных" + kNewLine + kCentre + "%s";
+const std::string kCannotOpen = std::string{kNewLine, kCentre} + "Не удалось открыть файл данных" +
+                                kNewLine + kCentre + "%s" + kNewLine + kCentre + "(%s)";
 const std::string kNotForProgram = "Файл данных не для программы ";
 const std::string kDamaged = std::string{kNewLine, kCentre} +
                              "Файл данных повреждён и не может быть прочитан:" + kNewLine + kCentre;
@@ -32,7 +32,7 @@ bool LoadDataFile(const std::string& path, const std::string& signature,
                   const std::function<bool(TStream&, std::string& reason)>& readBody) {
   TFileStream stream(path, TFileStream::stOpenRead);
   if (!stream.Ok()) {
-    ShowMessage(kCannotOpen, kErrorOptions, {path});
+    ShowMessage(kCannotOpen, kErrorOptions, {path, stream.ErrorReason()});
     return false;
   }
   // A file too short for a signature holds none, and is not this program's file.

@@ -14,7 +14,8 @@ bool SaveDataFile(const std::string& path, const std::string& signature,
 // Opens the file, checks the signature and runs readBody, which reads everything into its own
 // temporaries and returns false for data it refuses (after setting reason). The caller commits
 // what readBody read only when this returns true. Messages (through the sink, options 0x0401):
-//  - the file cannot be opened: "\r\x03Не удалось открыть файл данных\r\x03%s";
+//  - the file cannot be opened, or is no regular file (a FIFO, a device: never waited for):
+//    "\r\x03Не удалось открыть файл данных\r\x03%s\r\x03(%s)" with the name and the reason;
 //  - a wrong signature: "\r\x03Файл данных не для программы \"" + programName + "\"!!!";
 //  - a truncated or refused file: "\r\x03Файл данных повреждён и не может быть прочитан:\r\x03"
 //    followed by the reason (or "файл короче, чем указано в нём" for a short read).

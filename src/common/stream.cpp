@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "base/regular_file.h"
 #include "base/system_reason.h"
 #include "common/file_replace.h"
 
@@ -107,13 +108,18 @@ constexpr size_t kWritePiece = size_t{64} << 10;
 
 TFileStream::TFileStream(const std::string& path, TMode mode) : path_(path), mode_(mode) {
   if (mode == stOpenRead) {
-    fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO or a device under a data file's name is refused, never waited for.
+    int error = 0;
+    fd_ = OpenRegularFile(path, error);
     struct stat st;
-    if (fd_ >= 0 && (fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode))) {
+    if (fd_ >= 0 && fstat(fd_, &st) != 0) {
+      error = errno;
       close(fd_);
       fd_ = -1;
     }
-    if (fd_ >= 0) {
+    if (fd_ < 0) {
+      SetError(SystemReason(error));
+    } else {
       // The whole file and one byte more: a file that has grown since is not cut at its old
       // size, and even an empty one is asked for a byte.
       pieceSize_ =

@@ -1,12 +1,15 @@
 #include "framework/file_viewer.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "base/cp866.h"
+#include "base/regular_file.h"
+#include "base/system_reason.h"
 #include "framework/framework_commands.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
@@ -15,6 +18,8 @@
 namespace {
 
 constexpr int kTabWidth = 8;
+// CP866: "(дальше файл не показан: он слишком велик)".
+const std::string kCutNote = Utf8ToCp866("(дальше файл не показан: он слишком велик)");
 
 // One line of the file as it is shown: CP866 decoded, tabs expanded to the next multiple of
 // eight, other control characters shown as blanks.
@@ -45,12 +50,15 @@ void TFileViewer::ReadFile(const std::string& fileName) {
   FileName = fileName;
   lines_.clear();
   IsValid = false;
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName.c_str(), "rb"), std::fclose);
-  // A directory opens for reading but holds no text: it is refused like a missing file.
-  struct stat st {};
-  if (file && (fstat(fileno(file.get()), &st) != 0 || S_ISDIR(st.st_mode))) file.reset();
+  // A FIFO or a device is refused: it could keep the screen waiting, or give text without end.
+  int error = 0;
+  const int fd = OpenRegularFile(fileName, error);
+  std::unique_ptr<FILE, int (*)(FILE*)> file(fd >= 0 ? fdopen(fd, "rb") : nullptr, std::fclose);
   if (!file) {
-    MessageBox("Cannot open file " + fileName + ".", nullptr, mfError | mfOKButton);
+    if (fd >= 0) close(fd);
+    MessageBox(
+        "Cannot open file " + fileName + ".\r(" + SystemReason(error != 0 ? error : EIO) + ")",
+        nullptr, mfError | mfOKButton);
     SetLimit(0, 0);
     return;
   }
@@ -68,10 +76,18 @@ void TFileViewer::ReadFile(const std::string& fileName) {
   auto lowMemory = [] { return TProgram::Application && TProgram::Application->LowMemory(); };
   bool stop = lowMemory();
   // The characters after kMaxLineLength (and a CR that ends the kept part) are skipped; the
-  // CR of a line end is kept one character further so that it can be taken off.
+  // CR of a line end is kept one character further so that it can be taken off. Reading stops
+  // after kMaxFileBytes, with a last line that says so.
   int ch;
-  while (!stop && (ch = std::fgetc(file.get())) != EOF) {
+  long read = 0;
+  while (!stop && (ch = std::getc(file.get())) != EOF) {
     if (ch == 0x1A) break;  // the end-of-file mark of DOS text files
+    if (++read > kMaxFileBytes) {
+      if (inLine) endLine();
+      raw = kCutNote;
+      inLine = true;
+      break;
+    }
     if (ch == '\n') {
       endLine();
       stop = lowMemory();

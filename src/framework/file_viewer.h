@@ -1,8 +1,9 @@
 // TFileViewer: a text file, read whole when the view is made, shown with both scroll bars.
 // The file is CP866; each line keeps at most kMaxLineLength characters (the rest of a longer
-// line is dropped), and reading stops early when the application reports low memory. A file
-// that cannot be opened is reported in the framework's message box ("Cannot open file NAME.")
-// and leaves the view invalid, so ValidView refuses it (and the window it stands in).
+// line is dropped), and reading stops early when the application reports low memory or after
+// kMaxFileBytes. A file that cannot be opened, or is no regular file (a FIFO, a device), is
+// reported in the framework's message box ("Cannot open file NAME." and the reason) and leaves
+// the view invalid, so ValidView refuses it (and the window it stands in).
 //
 //   TRect r = window->GetExtent(); r.Grow(-1, -1);
 //   window->Insert(new TFileViewer(r, window->StandardScrollBar(sbHorizontal | sbHandleKeyboard),
@@ -17,6 +18,9 @@
 class TFileViewer : public TScroller {
  public:
   static constexpr int kMaxLineLength = 255;
+  // The most of a file that is read: far more than any report or instruction text, little
+  // enough to be read at once.
+  static constexpr long kMaxFileBytes = 4L << 20;
 
   TFileViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
               const std::string& fileName);

@@ -1,9 +1,12 @@
 #include "framework/help_window.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
 #include "base/cp866.h"
+#include "base/regular_file.h"
 #include "framework/desktop.h"
 #include "framework/program.h"
 #include "framework/scroll_bar.h"
@@ -165,8 +168,13 @@ void THelpViewer::HandleEvent(TEvent& event) {
 // --- the file ---
 
 THelpFile ReadHelpFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return THelpFile();
+  int error = 0;
+  const int fd = OpenRegularFile(path, error);
+  std::FILE* f = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+  if (f == nullptr) {
+    if (fd >= 0) close(fd);
+    return THelpFile();
+  }
   // One byte more than the format allows, so that a longer file is seen to be longer.
   std::vector<uint8_t> bytes(THelpFile::kMaxFileSize + 1);
   const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);

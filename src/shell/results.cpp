@@ -1,8 +1,15 @@
 #include "shell/results.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 
 #include "base/cp866.h"
+#include "base/regular_file.h"
+#include "base/system_reason.h"
+#include "framework/file_viewer.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
 #include "shell/file_choice.h"
@@ -28,14 +35,28 @@ void ViewResults() {
   OpenTextFileWindow(ResultFileName);
 }
 
-std::string PrintableText(const std::string& fileName, bool* opened) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (opened) *opened = bool(file);
+std::string PrintableText(const std::string& fileName, int* openError) {
+  int error = 0;
+  const int fd = OpenRegularFile(fileName, error);
+  std::unique_ptr<FILE, int (*)(FILE*)> file(fd >= 0 ? fdopen(fd, "rb") : nullptr, std::fclose);
+  if (fd >= 0 && !file) {
+    error = errno;
+    close(fd);
+  }
+  if (openError) *openError = error;
   std::string text;
   if (!file) return text;
   bool printing = false;
   std::string line;
-  while (!TProgram::Application->LowMemory() && std::getline(file, line)) {
+  long read = 0;
+  int ch = 0;
+  while (ch != EOF && read < TFileViewer::kMaxFileBytes && !TProgram::Application->LowMemory()) {
+    line.clear();
+    while (read < TFileViewer::kMaxFileBytes && (ch = std::getc(file.get())) != EOF && ch != '\n') {
+      ++read;
+      line += char(ch);
+    }
+    if (ch == EOF && line.empty()) break;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line == "..") printing = true;
     if (printing && line.rfind("*", 0) != 0) text += Cp866ToUtf8(line) + "\n";
@@ -60,13 +81,14 @@ void PrintResults() {
     WideMessageBox(kMissingResults, {ResultFileName}, mfError | mfOKButton);
     chooseFile = true;
   }
-  bool opened = false;
-  const std::string text = PrintableText(ResultFileName, &opened);
-  if (!opened) {
+  int openError = 0;
+  const std::string text = PrintableText(ResultFileName, &openError);
+  if (openError != 0) {
     // The name goes in through the placeholder, so that a "%" in it stays as it is.
     WideMessageBox(OnSecondLine("Не могу открыть файл "
-                                "%s."),
-                   {ResultFileName}, mfError | mfOKButton);
+                                "%s.") +
+                       kNewLine + kCentre + "(%s)",
+                   {ResultFileName, SystemReason(openError)}, mfError | mfOKButton);
     return;
   }
   if (text.empty()) return;

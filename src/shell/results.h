@@ -11,5 +11,7 @@ void PrintResults();
 
 // The printable part of a report: the lines from the ".." line on (".." included), without the
 // lines that begin with "*", each converted from CP866 and ended with a line end. Empty when the
-// report has no ".." line. Stops where the application reports its memory reserve in use.
-std::string PrintableText(const std::string& fileName, bool* opened);
+// report has no ".." line. Stops where the application reports its memory reserve in use, and
+// after as much of the file as a viewer reads. openError (when given) is 0 when the file was
+// read, otherwise an errno value or kNotRegularFile: a FIFO or a device is never read.
+std::string PrintableText(const std::string& fileName, int* openError);

@@ -1,6 +1,7 @@
 // The command line of the built program: --help, --version and `compute` with its refusals.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,7 +91,8 @@ TEST_F(ComputeCliTest, FilesThatAreNoDataFilesWriteNoReport) {
     const char* message;
   };
   const Case cases[] = {
-      {"missing", nullptr, 0, "Не удалось открыть файл данных task.dat"},
+      {"missing", nullptr, 0,
+       "Не удалось открыть файл данных task.dat (нет такого файла или папки)"},
       {"empty", "", 0, "Файл не является файлом данных комплекса: task.dat"},
       {"unknown signature", "\x04XYZW\x32\x00\x02\x00", 9,
        "Файл не является файлом данных комплекса: task.dat"},
@@ -106,6 +108,23 @@ TEST_F(ComputeCliTest, FilesThatAreNoDataFilesWriteNoReport) {
       EXPECT_FALSE(fs::exists(dir_ / "task.txt")) << c.what;
       EXPECT_FALSE(fs::exists(dir_ / "report.txt")) << c.what;
     }
+  }
+}
+
+// A FIFO or a device as the data file: refused at once with the reason, no report. The run is
+// bounded by `timeout`, so that a program waiting on the FIFO fails the test instead of hanging.
+TEST_F(ComputeCliTest, AFifoOrADeviceIsNoDataFile) {
+  ASSERT_EQ(mkfifo((dir_ / "fifo.dat").c_str(), 0600), 0);
+  for (const std::string data : {"fifo.dat", "/dev/zero"}) {
+    const std::string command = "cd '" + dir_.string() +
+                                "' && timeout 10 '" STROYMEH_EXE "' compute " + data +
+                                " report.txt 2> err.log </dev/null";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << data;
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << data << " (124: it waited until the timeout)";
+    EXPECT_EQ(Slurp(dir_ / "err.log"),
+              "Не удалось открыть файл данных " + data + " (это не обычный файл)\n");
+    EXPECT_FALSE(fs::exists(dir_ / "report.txt")) << data;
   }
 }
 

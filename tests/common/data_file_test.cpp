@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -134,7 +135,8 @@ TEST_F(DataFileTest, LoadRefusalsAreWorded) {
   };
   const std::string wrongFile = std::string("\r\x03") + kNotForProgram + "\"KVINT\"!!!";
   const Case cases[] = {
-      {"missing", nullptr, 0, "\r\x03Не удалось открыть файл данных\r\x03" + file_},
+      {"missing", nullptr, 0,
+       "\r\x03Не удалось открыть файл данных\r\x03" + file_ + "\r\x03(нет такого файла или папки)"},
       {"empty", "", 0, wrongFile},
       {"another program's", "\x04GVOT\x32\x00", 7, wrongFile},
       {"signature cut", "\x04KV", 3, wrongFile},
@@ -151,6 +153,38 @@ TEST_F(DataFileTest, LoadRefusalsAreWorded) {
     EXPECT_TRUE(h.Absent()) << c.what;
     EXPECT_THAT(Texts(), ::testing::ElementsAre(c.message)) << c.what;
     EXPECT_EQ(sink_.Messages[0].Options, 0x0401) << c.what;
+  }
+}
+
+// A FIFO without a writer under a data file's name would hold the open for ever, and a device
+// gives bytes without end: both are refused at once with the reason. The load runs in a child
+// process with an alarm, so that a regression fails the test instead of hanging it.
+TEST_F(DataFileTest, AFifoOrADeviceIsRefusedWithoutWaiting) {
+  const std::string fifo = (dir_ / "fifo.dat").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string notRegular = "\r\x03(это не обычный файл)";
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    if (!fs::exists(path)) continue;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      alarm(5);
+      TRecordingSink sink;
+      TScopedSink scoped(&sink);
+      file_ = path;
+      TArrayHandle h;
+      const bool loaded = Load(h);
+      const bool worded =
+          sink.Messages.size() == 1 && sink.Messages[0].Text.size() > notRegular.size() &&
+          sink.Messages[0].Text.compare(sink.Messages[0].Text.size() - notRegular.size(),
+                                        notRegular.size(), notRegular) == 0;
+      _exit(!loaded && worded ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << path << ": the load did not end (signal "
+                                   << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ")";
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << path;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -202,14 +203,34 @@ TEST_F(ResultsTest, AFileThatCannotBeOpenedIsReportedWithItsNameAsItIs) {
   name.copy(address.sun_path, name.size());
   ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
   ResultFileName = name;
-  Command(cmPrintResults,
-          {[&] { Yes(); },
-           [&] {
-             EXPECT_EQ(TopTitle(), "Ошибка");
-             EXPECT_EQ(BoxText(), "\r\003" + std::string("Не могу открыть файл ") + name + ".");
-             Yes();
-           }});
+  Command(cmPrintResults, {[&] { Yes(); },
+                           [&] {
+                             EXPECT_EQ(TopTitle(), "Ошибка");
+                             EXPECT_EQ(BoxText(), "\r\003" + std::string("Не могу открыть файл ") +
+                                                      name + "." + "\r\003(это не обычный файл)");
+                             Yes();
+                           }});
   close(fd);
+  EXPECT_FALSE(Printed());
+}
+
+// A FIFO would hold the print command until something writes to it, and /dev/zero gives bytes
+// for ever: neither is read, and the reason is given. The alarm ends a regression instead of
+// letting it hang.
+TEST_F(ResultsTest, AFifoOrADeviceIsNotPrinted) {
+  const std::string fifo = Path("fifo.txt");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  alarm(10);
+  for (const std::string& name : {fifo, std::string("/dev/zero")}) {
+    ResultFileName = name;
+    Command(cmPrintResults, {[&] { Yes(); },
+                             [&] {
+                               EXPECT_EQ(BoxText(), "\r\003Не могу открыть файл " + name +
+                                                        ".\r\003(это не обычный файл)");
+                               Yes();
+                             }});
+  }
+  alarm(0);
   EXPECT_FALSE(Printed());
 }
 

@@ -1,5 +1,8 @@
 #include "framework/file_viewer.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "base/cp866.h"
 #include "views_fixture.h"
 
@@ -109,6 +112,41 @@ TEST_F(FileViewerTest, AFileThatCannotBeOpenedIsReportedAndRefused) {
     EXPECT_TRUE(shown) << name;
     EXPECT_EQ(TProgram::Desktop->Current, nullptr);  // nothing added to the desktop
   }
+}
+
+// A FIFO would keep the screen waiting for a writer and /dev/zero gives bytes for ever: both are
+// refused at once, with the reason. The alarm ends a regression instead of letting it hang.
+TEST_F(FileViewerTest, AFifoOrADeviceIsRefusedWithoutWaiting) {
+  const std::string fifo = Tree.Root + "/fifo.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  alarm(10);
+  for (const std::string& name : {fifo, std::string("/dev/zero")}) {
+    bool shown = false;
+    Term.WhenIdle = [&](TVirtualTerminal& t) {
+      if (shown) return;
+      shown = t.Find("(это не обычный файл)").X >= 0;
+      EXPECT_TRUE(shown) << t.Dump();
+      t.PushKey(kbEnter);
+    };
+    EXPECT_EQ(Open(name), nullptr) << name;
+    EXPECT_TRUE(shown) << name;
+  }
+  alarm(0);
+}
+
+// A file far larger than any report is read only up to the viewer's bound, and says so.
+TEST_F(FileViewerTest, AHugeFileIsShownUpToTheBound) {
+  const std::string line = Repeat("x", 99) + "\n";
+  const long lines = TFileViewer::kMaxFileBytes / 100 + 50;
+  std::string text;
+  text.reserve(size_t(lines) * 100);
+  for (long i = 0; i < lines; ++i) text += line;
+  TScrollBar* none = nullptr;
+  TFileViewer v(TRect(0, 0, 10, 5), none, none, Tree.File("huge.txt", text));
+  EXPECT_TRUE(v.Valid(cmValid));
+  ASSERT_EQ(v.LineCount(), TFileViewer::kMaxFileBytes / 100 + 2);
+  EXPECT_EQ(v.Line(v.LineCount() - 3), Repeat("x", 99));
+  EXPECT_EQ(v.Line(v.LineCount() - 1), "(дальше файл не показан: он слишком велик)");
 }
 
 TEST_F(FileViewerTest, ReadingStopsWhenMemoryRunsShort) {
