@@ -27,7 +27,7 @@ wait_file() { for _ in $(seq 1 "${2:-50}"); do [ -s "$1" ] && return 0; sleep 0.
 start() {
   local redirections=$1 env=${2:-}
   $T new-session -d -s "$SESSION" -x 80 -y 25 \
-    "cd '$tmp/work'; stty -g > '$tmp/stty.before'; while [ ! -e '$tmp/go' ]; do sleep 0.05; done; $env sh -c 'echo \$\$ > \"$tmp/pid\"; exec \"$exe\" $redirections'; echo \$? > '$tmp/rc'; stty -g > '$tmp/stty.after'; exec sleep 600"
+    "cd '$tmp/work'; ulimit -c 0; stty -g > '$tmp/stty.before'; while [ ! -e '$tmp/go' ]; do sleep 0.05; done; $env sh -c 'echo \$\$ > \"$tmp/pid\"; exec \"$exe\" $redirections'; echo \$? > '$tmp/rc'; stty -g > '$tmp/stty.after'; exec sleep 600"
   wait_file "$tmp/stty.before" || fail "the pane did not start"
   before_flags=$(flags)
   touch "$tmp/go"
@@ -59,6 +59,14 @@ case $case_name in
     keys F7
     expect "ПРАВИЛА РАБОТЫ С КОМПЛЕКСОМ" "F7 opens the rules with standard error closed"
     quit
+    ;;
+  crash)
+    # The program is killed by a fault with the desktop, the alternate screen and the mouse
+    # reporting on; it still ends as a fault does (status 128 + 11), with the terminal back.
+    start ""
+    [ "$(flags)" != "$before_flags" ] || fail "the screen was not taken over"
+    kill -SEGV "$(cat "$tmp/pid")"
+    ended_with 139
     ;;
   *)
     echo "FAIL: unknown case $case_name"

@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <ncursesw/curses.h>
 #include <ncursesw/term.h>
@@ -110,8 +112,17 @@ struct TNcursesTerminal::TImpl {
   std::string restore;  // what gives the screen back, written also from signal handlers
   bool modesOn = false;
   bool suspended = false;
-  struct sigaction oldActions[8] {};
-  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT, SIGPIPE};
+  // The ending signals, the crashes among them (a fault, an abort, a bad instruction or
+  // arithmetic), give the terminal back before they end the program; the others are the
+  // screen's own.
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP,   SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
+                                     SIGFPE, SIGILL,  SIGWINCH, SIGTSTP, SIGCONT, SIGPIPE};
+  struct sigaction oldActions[std::size(kSignals)]{};
+  // A stack of its own for the handlers, so that a crash from a stack overflow still gives the
+  // terminal back.
+  std::vector<char> signalStack;
+  stack_t oldSignalStack{};
+  bool haveSignalStack = false;
 
   void ModesOn() {
     fflush(out);
@@ -224,6 +235,8 @@ struct TNcursesTerminal::TImpl {
 
 namespace {
 
+// The signal then ends the program as it would have: with the default action, once the handler
+// returns (a fault is raised again by the instruction that caused it).
 void OnFatalSignal(int sig) {
   if (gActive) gActive->EmergencyRestore();
   signal(sig, SIG_DFL);
@@ -262,9 +275,15 @@ TNcursesTerminal::TNcursesTerminal() : impl_(std::make_unique<TImpl>()) {
   // Our handlers go in first, so that ncurses keeps its hands off these signals.
   gWakeFd = m.wakePipe[1];
   gActive = &m;
+  m.signalStack.resize(std::max<size_t>(SIGSTKSZ, 64 * 1024));
+  stack_t stack{};
+  stack.ss_sp = m.signalStack.data();
+  stack.ss_size = m.signalStack.size();
+  m.haveSignalStack = sigaltstack(&stack, &m.oldSignalStack) == 0;
   for (size_t i = 0; i < std::size(TImpl::kSignals); ++i) {
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_ONSTACK;
     int sig = TImpl::kSignals[i];
     if (sig == SIGWINCH) sa.sa_handler = OnWinch;
     else if (sig == SIGTSTP) sa.sa_handler = OnTstp;
@@ -278,6 +297,7 @@ TNcursesTerminal::TNcursesTerminal() : impl_(std::make_unique<TImpl>()) {
   m.screen = newterm(nullptr, m.out, m.in);
   if (!m.screen) {
     for (size_t i = 0; i < std::size(TImpl::kSignals); ++i) sigaction(TImpl::kSignals[i], &m.oldActions[i], nullptr);
+    if (m.haveSignalStack) sigaltstack(&m.oldSignalStack, nullptr);
     gActive = nullptr;
     gWakeFd = -1;
     fclose(m.out);
@@ -354,6 +374,7 @@ TNcursesTerminal::~TNcursesTerminal() {
   delscreen(m.screen);
   if (m.haveSaved) tcsetattr(m.ttyFd, TCSANOW, &m.saved);
   for (size_t i = 0; i < std::size(TImpl::kSignals); ++i) sigaction(TImpl::kSignals[i], &m.oldActions[i], nullptr);
+  if (m.haveSignalStack) sigaltstack(&m.oldSignalStack, nullptr);
   gActive = nullptr;
   gWakeFd = -1;
   fclose(m.out);
