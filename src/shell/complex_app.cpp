@@ -120,4 +120,5 @@ void TComplexApp::Idle() {
   TApplication::Idle();
   Clock->Update();
   Heap->Update();
+  ReportEndedPrintJobs();
 }

@@ -1,13 +1,23 @@
 #include "shell/printer.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
+#include <cstdio>
+#include <vector>
 
 namespace {
+
+// How long a print command waits for `lp` to end: 25 looks, 10 ms apart.
+constexpr int kMomentLooks = 25;
+constexpr long kLookNanoseconds = 10'000'000;
+
+// The `lp` runs that outlived their print command.
+std::vector<pid_t> gJobs;
 
 [[noreturn]] void RunLp(int input) {
   dup2(input, STDIN_FILENO);
@@ -37,32 +47,68 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-}  // namespace
-
-bool SendToPrinter(const std::string& text) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return false;
-  const pid_t child = fork();
-  if (child < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return false;
+// A file that only this process and `lp` see, holding the text from its start.
+int TextFile(const std::string& text) {
+  int fd = memfd_create("stroymeh-printout", MFD_CLOEXEC);
+  if (fd < 0) {
+    FILE* file = tmpfile();
+    if (!file) return -1;
+    fd = fcntl(fileno(file), F_DUPFD_CLOEXEC, 0);
+    fclose(file);
+    if (fd < 0) return -1;
   }
-  if (child == 0) RunLp(fds[0]);
-  close(fds[0]);
-  // A printer client that ends early must not end the complex with SIGPIPE.
-  struct sigaction ignore {};
-  struct sigaction previous {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, &previous);
-  const bool written = WriteAll(fds[1], text);
-  close(fds[1]);
-  sigaction(SIGPIPE, &previous, nullptr);
-  int status = 0;
+  if (!WriteAll(fd, text) || lseek(fd, 0, SEEK_SET) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool Succeeded(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+// The status of an ended job, or false when it is still running.
+bool Ended(pid_t job, int& status) {
   pid_t waited;
   do {
-    waited = waitpid(child, &status, 0);
+    waited = waitpid(job, &status, WNOHANG);
   } while (waited < 0 && errno == EINTR);
-  return written && waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (waited == 0) return false;
+  if (waited < 0) status = -1;  // not ours to wait for any more: count it as failed
+  return true;
+}
+
+}  // namespace
+
+TPrintStart SendToPrinter(const std::string& text) {
+  const int input = TextFile(text);
+  if (input < 0) return TPrintStart::Failed;
+  const pid_t child = fork();
+  if (child < 0) {
+    close(input);
+    return TPrintStart::Failed;
+  }
+  if (child == 0) RunLp(input);
+  close(input);
+  int status = 0;
+  for (int look = 0; look < kMomentLooks; ++look) {
+    if (Ended(child, status)) return Succeeded(status) ? TPrintStart::Printed : TPrintStart::Failed;
+    const timespec pause{0, kLookNanoseconds};
+    nanosleep(&pause, nullptr);
+  }
+  gJobs.push_back(child);
+  return TPrintStart::Running;
+}
+
+int EndedPrintJobsFailed() {
+  int failed = 0;
+  for (size_t i = 0; i < gJobs.size();) {
+    int status = 0;
+    if (!Ended(gJobs[i], status)) {
+      ++i;
+      continue;
+    }
+    gJobs.erase(gJobs.begin() + long(i));
+    if (!Succeeded(status)) ++failed;
+  }
+  return failed;
 }

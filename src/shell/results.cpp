@@ -22,6 +22,12 @@ namespace {
 
 const std::string kMissingResults = OnSecondLine("Файл данных с таким именем %s не существует");
 
+void ShowPrinterFailure() {
+  WideMessageBox(
+      std::string{kNewLine} + CentredLines({"Принтер недоступен:", "результаты не напечатаны."}),
+      nullptr, mfError | mfOKButton);
+}
+
 }  // namespace
 
 void ViewResults() {
@@ -92,9 +98,9 @@ void PrintResults() {
     return;
   }
   if (text.empty()) return;
-  if (!SendToPrinter(text)) {
-    WideMessageBox(
-        std::string{kNewLine} + CentredLines({"Принтер недоступен:", "результаты не напечатаны."}),
-        nullptr, mfError | mfOKButton);
-  }
+  if (SendToPrinter(text) == TPrintStart::Failed) ShowPrinterFailure();
+}
+
+void ReportEndedPrintJobs() {
+  if (EndedPrintJobsFailed() > 0) ShowPrinterFailure();
 }

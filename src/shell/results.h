@@ -7,7 +7,13 @@
 void ViewResults();
 
 // Offers the last results file for printing (or asks for another) and prints its printable part.
+// A printer that takes longer than a moment is not waited for: its end is looked at while the
+// complex is idle.
 void PrintResults();
+
+// Shows the printer's failure for every print that has failed since it was started (called
+// while idle; never waits).
+void ReportEndedPrintJobs();
 
 // The printable part of a report: the lines from the ".." line on (".." included), without the
 // lines that begin with "*", each converted from CP866 and ended with a line end. Empty when the

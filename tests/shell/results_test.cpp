@@ -23,6 +23,8 @@ class ResultsTest : public TShellTest {
     WriteFile("bin/lp",
               "#!/bin/sh\n"
               "printf '%s\\n' \"$#\" \"$@\" > \"$LP_ARGS\"\n"
+              "# A stalled printer: nothing is read until the file LP_GO appears.\n"
+              "if [ -n \"$LP_GO\" ]; then while [ ! -e \"$LP_GO\" ]; do sleep 0.05; done; fi\n"
               "cat > \"$LP_OUT\"\n"
               "exit \"${LP_STATUS:-0}\"\n");
     chmod(Path("bin/lp").c_str(), 0755);
@@ -37,6 +39,7 @@ class ResultsTest : public TShellTest {
     unsetenv("LP_ARGS");
     unsetenv("LP_OUT");
     unsetenv("LP_STATUS");
+    unsetenv("LP_GO");
   }
   // A report in CP866 with CR LF line ends.
   void WriteReport(const std::string& name, const std::vector<std::string>& lines) {
@@ -55,7 +58,19 @@ class ResultsTest : public TShellTest {
       Type(name);
     }};
     steps.insert(steps.end(), after.begin(), after.end());
-    Command(cmPrintResults, steps);
+    Script(std::move(steps));
+    TEvent event = TEvent::Command(cmPrintResults);
+    App->HandleEvent(event);
+    IdleUntilScriptDone();
+    ExpectScriptDone();
+  }
+  // Lets the complex idle as it does between keys, until the steps have run (a printer's failure
+  // may come after its command), for ten seconds at most.
+  void IdleUntilScriptDone() {
+    for (int look = 0; look < 1000 && !ScriptDone(); ++look) {
+      App->Idle();
+      usleep(10000);
+    }
   }
   std::string PrinterMessage() const {
     return "\r\003Принтер недоступен:\r\003результаты не напечатаны.";
@@ -112,6 +127,32 @@ TEST_F(ResultsTest, NothingPrintableOrNoPrinter) {
     EXPECT_EQ(Printed(), c.LpRan);
     if (c.NoLp) std::filesystem::rename(Dir.Path() / "lp.away", Dir.Path() / "bin/lp");
   }
+}
+
+// A printer client that reads nothing holds the print command only for a moment; when it ends
+// later with a failure, its message comes while the complex is idle. The alarm ends a print
+// command that waits for the printer instead of letting the test hang.
+TEST_F(ResultsTest, AStalledPrinterDoesNotHoldTheComplexAndItsFailureComesLater) {
+  std::vector<std::string> report = {".."};
+  for (int i = 0; i < 5000; ++i) report.push_back(" строка результатов " + std::to_string(i));
+  WriteReport("r.txt", report);  // more than a pipe holds
+  setenv("LP_GO", Path("go").c_str(), 1);
+  setenv("LP_STATUS", "1", 1);
+  ResultFileName = Path("r.txt");
+  alarm(20);
+  Command(cmPrintResults, {[&] { Yes(); }});
+  alarm(0);
+  EXPECT_FALSE(Printed());  // the command is over while the printer has read nothing
+  WriteFile("go");
+  Script({[&] {
+    EXPECT_EQ(TopTitle(), "Ошибка");
+    EXPECT_EQ(BoxText(), PrinterMessage());
+    Yes();
+  }});
+  IdleUntilScriptDone();
+  ExpectScriptDone();
+  ASSERT_TRUE(Printed());
+  EXPECT_EQ(PrintedText().rfind("..\n строка результатов 0\n", 0), 0u);
 }
 
 TEST_F(ResultsTest, PrintingOffersTheLastResultsFileFirst) {

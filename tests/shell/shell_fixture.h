@@ -81,6 +81,7 @@ class TShellTest : public ::testing::Test {
       if (next_ < steps_.size()) steps_[next_++]();
     };
   }
+  bool ScriptDone() const { return next_ == steps_.size(); }
   void ExpectScriptDone() {
     EXPECT_EQ(next_, steps_.size()) << "the command ended before every step ran\n" << Term.Dump();
     Term.WhenIdle = nullptr;
