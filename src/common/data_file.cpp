@@ -14,18 +14,28 @@ const std::string kDamaged = std::string{kNewLine, kCentre} +
                              "Файл данных повреждён и не может быть прочитан:" + kNewLine + kCentre;
 const std::string kInconsistent = "данные файла не согласуются между собой";
 
+std::string lastSaveFailure;
+
 }  // namespace
 
 bool SaveDataFile(const std::string& path, const std::string& signature,
                   const std::function<void(TStream&)>& writeBody) {
   // An exception from writeBody leaves the temporary file to the stream's destructor, which
   // removes it: the old file stays as it was.
+  lastSaveFailure.clear();
   TFileStream stream(path, TFileStream::stCreate);
-  if (!stream.Ok()) return false;
-  WriteSignature(stream, signature);
-  writeBody(stream);
-  return stream.Close();
+  if (stream.Ok()) {
+    WriteSignature(stream, signature);
+    writeBody(stream);
+    if (stream.Close()) return true;
+  }
+  lastSaveFailure = stream.ErrorReason();
+  return false;
 }
+
+const std::string& LastSaveFailure() { return lastSaveFailure; }
+
+void ForgetSaveFailure() { lastSaveFailure.clear(); }
 
 bool LoadDataFile(const std::string& path, const std::string& signature,
                   const std::string& programName,

@@ -11,6 +11,11 @@
 bool SaveDataFile(const std::string& path, const std::string& signature,
                   const std::function<void(TStream&)>& writeBody);
 
+// Why the last SaveDataFile failed, in Russian; empty after a save that succeeded, and after
+// ForgetSaveFailure, so the entries can add it to their own wording of the failure.
+const std::string& LastSaveFailure();
+void ForgetSaveFailure();
+
 // Opens the file, checks the signature and runs readBody, which reads everything into its own
 // temporaries and returns false for data it refuses (after setting reason). The caller commits
 // what readBody read only when this returns true. Messages (through the sink, options 0x0401):

@@ -144,8 +144,8 @@ bool TFileStream::Close() {
     // The data reach the disk before the name is given to them, so the name always holds either
     // the old file or the whole new one.
     if (Ok() && !Flush()) SetError(kWriteFailed);
-    if (Ok() && fsync(fd_) != 0) SetError(kWriteFailed);
-    if (close(fd_) != 0) SetError(kWriteFailed);
+    if (Ok() && fsync(fd_) != 0) SetError(SystemReason(errno));
+    if (close(fd_) != 0) SetError(SystemReason(errno));
     fd_ = -1;
     int error = 0;
     if (Ok() && !CommitReplacement(tempPath_, target_, error)) SetError(SystemReason(error));
@@ -197,7 +197,11 @@ bool TFileStream::Flush() {
   while (done < buffer_.size()) {
     const ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // a full disk or a file-size limit (SIGXFSZ is ignored)
+    if (n <= 0) {
+      // A full disk or a file-size limit (SIGXFSZ is ignored): the system's reason is kept.
+      SetError(SystemReason(n < 0 ? errno : ENOSPC));
+      break;
+    }
     done += static_cast<size_t>(n);
   }
   const bool complete = done == buffer_.size();

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
 #include "base/cp866.h"
+#include "base/system_reason.h"
 #include "framework/button.h"
 #include "framework/history.h"
 #include "framework/input_line.h"
@@ -51,7 +53,12 @@ std::vector<std::string> SubDirectories(const std::string& directory) {
   return names;
 }
 
-void NotValid() { MessageBox("\x03Invalid directory.", nullptr, mfError | mfOKButton); }
+// The notice, with the system's reason when a change of directory was refused.
+void NotValid(int error = 0) {
+  MessageBox(std::string("\x03Invalid directory.") +
+                 (error != 0 ? "\r\x03(" + SystemReason(error) + ")" : std::string()),
+             nullptr, mfError | mfOKButton);
+}
 
 }  // namespace
 
@@ -139,8 +146,12 @@ std::string TChDirDialog::Resolve(const std::string& typed) const {
 
 bool TChDirDialog::ChangeDirectory(const std::string& path) {
   std::string target = Resolve(path);
-  if (Trim(path).empty() || chdir(target.c_str()) != 0) {
+  if (Trim(path).empty()) {
     NotValid();
+    return false;
+  }
+  if (chdir(target.c_str()) != 0) {
+    NotValid(errno);
     return false;
   }
   std::string current = CurrentDirectory();

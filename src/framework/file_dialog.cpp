@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "base/cp866.h"
+#include "base/system_reason.h"
 #include "framework/button.h"
 #include "framework/history.h"
 #include "framework/input_line.h"
@@ -282,6 +284,25 @@ std::string TFileDialog::GetFileName() const {
   return matches == 1 ? dir + found : candidate;
 }
 
+namespace {
+
+// Why a folder cannot be listed, for the notice under "Invalid drive or directory.".
+std::string FolderReason(const std::string& directory) {
+  struct stat st {};
+  if (stat(directory.c_str(), &st) != 0) return SystemReason(errno);
+  if (!S_ISDIR(st.st_mode)) return SystemReason(ENOTDIR);
+  std::unique_ptr<DIR, int (*)(DIR*)> probe(opendir(directory.c_str()), closedir);
+  return probe ? std::string() : SystemReason(errno);
+}
+
+void RefuseFolder(const std::string& directory) {
+  const std::string reason = FolderReason(directory);
+  MessageBox("\x03Invalid drive or directory." + (reason.empty() ? "" : "\r\x03(" + reason + ")"),
+             nullptr, mfError | mfOKButton);
+}
+
+}  // namespace
+
 void TFileDialog::HandleEvent(TEvent& event) {
   TDialog::HandleEvent(event);
   if (event.What == evCommand && event.Message.Command == cmFileOpen && (State & sfModal)) {
@@ -304,8 +325,7 @@ void TFileDialog::HandleEvent(TEvent& event) {
       ClearEvent(event);
       if (entry->Directory) {
         std::string target = WithSlash(ResolvedPath(entry->Name));
-        if (!ListDirectory(target, WildCard))
-          MessageBox("\x03Invalid drive or directory.", nullptr, mfError | mfOKButton);
+        if (!ListDirectory(target, WildCard)) RefuseFolder(target);
       } else if (State & sfModal) {
         listName_ = entry->Name;
         FileName->SetText(listName_);
@@ -332,25 +352,28 @@ bool TFileDialog::Valid(uint16_t command) {
     MessageBox(std::string("\x03") + text, nullptr, mfError | mfOKButton);
     return false;
   };
-  const char* badDirectory = "Invalid drive or directory.";
+  auto refuseFolder = [](const std::string& directory) {
+    RefuseFolder(directory);
+    return false;
+  };
   const char* badName = "Invalid file name.";
   std::string typed = TypedName();
   if (typed.empty()) return refuse(badName);
   std::string path = ResolvedPath(typed);
   // A directory: list it with the same wildcard.
   if (IsDirectory(path)) {
-    if (!ListDirectory(WithSlash(path), WildCard)) return refuse(badDirectory);
+    if (!ListDirectory(WithSlash(path), WildCard)) return refuseFolder(WithSlash(path));
     FileName->SetText(WildCard);
     return false;
   }
-  if (typed.back() == '/') return refuse(badDirectory);
+  if (typed.back() == '/') return refuseFolder(path);
   size_t slash = path.rfind('/');
   std::string dir = path.substr(0, slash + 1);
   std::string name = path.substr(slash + 1);
-  if (!IsDirectory(dir)) return refuse(badDirectory);
+  if (!IsDirectory(dir)) return refuseFolder(dir);
   // A wildcard (with or without a directory before it): list by it.
   if (HasWildCard(name)) {
-    if (!ListDirectory(dir, name)) return refuse(badDirectory);
+    if (!ListDirectory(dir, name)) return refuseFolder(dir);
     FileName->SetText(WildCard);
     return false;
   }

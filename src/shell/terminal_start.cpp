@@ -10,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/system_reason.h"
 #include "framework/terminal/ncurses_terminal.h"
 
 // Last: the terminfo header defines macros with short names.
@@ -42,7 +43,7 @@ std::unique_ptr<TTerminal> OpenComplexTerminal(std::string& failure) {
   const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty < 0) {
     failure = kCannotOpen +
-              "/dev/tty: " + (errno == ENXIO ? "нет управляющего терминала" : std::strerror(errno));
+              "/dev/tty: " + (errno == ENXIO ? "нет управляющего терминала" : SystemReason(errno));
     return nullptr;
   }
   const char* term = std::getenv("TERM");

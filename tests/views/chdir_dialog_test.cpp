@@ -108,7 +108,10 @@ TEST_F(ChDirDialogTest, TheTreeChoosesWithSpaceOrADoubleClick) {
 
 TEST_F(ChDirDialogTest, ADirectoryThatCannotBeEnteredIsReported) {
   std::string file = Tree.File("plain.txt");
-  for (std::string typed : {std::string("nodir"), file, std::string("   ")}) {
+  const std::pair<std::string, std::string> cases[] = {{"nodir", "(нет такого файла или папки)"},
+                                                       {file, "(часть пути не является папкой)"},
+                                                       {"   ", ""}};
+  for (const auto& [typed, reason] : cases) {
     TChDirDialog d(cdNormal, 101);
     Term.PushKey(kbDel);
     Term.PushText(typed);
@@ -117,6 +120,9 @@ TEST_F(ChDirDialogTest, ADirectoryThatCannotBeEnteredIsReported) {
                                    [&] {
                                      EXPECT_TRUE(OnScreen("Invalid directory.")) << typed << "\n"
                                                                                  << Term.Dump();
+                                     if (!reason.empty()) {
+                                       EXPECT_TRUE(OnScreen(reason)) << Term.Dump();
+                                     }
                                      Term.PushKey(kbEnter);
                                    },
                                    [&] {

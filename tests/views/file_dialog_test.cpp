@@ -168,12 +168,12 @@ TEST_F(FileDialogTest, CancelByEscOrButton) {
 
 TEST_F(FileDialogTest, WrongNamesAreReportedAndTheDialogStays) {
   struct TCase {
-    std::string typed, notice;
+    std::string typed, notice, reason;
   } cases[] = {
-      {"nodir/x", "Invalid drive or directory."},
-      {"nodir/*.dat", "Invalid drive or directory."},
-      {"a.dat/", "Invalid drive or directory."},
-      {"   ", "Invalid file name."},
+      {"nodir/x", "Invalid drive or directory.", "(нет такого файла или папки)"},
+      {"nodir/*.dat", "Invalid drive or directory.", "(нет такого файла или папки)"},
+      {"a.dat/", "Invalid drive or directory.", "(часть пути не является папкой)"},
+      {"   ", "Invalid file name.", ""},
   };
   for (const TCase& c : cases) {
     auto d = Make();
@@ -183,6 +183,9 @@ TEST_F(FileDialogTest, WrongNamesAreReportedAndTheDialogStays) {
                                         [&] {
                                           EXPECT_TRUE(OnScreen(c.notice)) << c.typed << "\n"
                                                                           << Term.Dump();
+                                          if (!c.reason.empty()) {
+                                            EXPECT_TRUE(OnScreen(c.reason)) << Term.Dump();
+                                          }
                                           Term.PushKey(kbEnter);
                                         },
                                         [&] {

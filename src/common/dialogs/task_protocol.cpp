@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "base/system_reason.h"
+#include "common/data_file.h"
 #include "common/file_replace.h"
 #include "common/message_sink.h"
 
@@ -33,6 +34,17 @@ bool SameFile(const std::string& a, const std::string& b) {
 void BackupFailed(const std::string& reason, const std::string& name) {
   ShowMessage(std::string("\r\x03Исправленные данные не сохранены:\r\x03") + reason, 0x0401,
               {name});
+}
+
+// Saves the task; a failure is shown in the entry's words, with the reason on a line of its own
+// when the data-file writer gave one.
+void Save(const TTaskProtocol& p, const std::string& dataPath, const char* failedMessage) {
+  ForgetSaveFailure();
+  if (p.Save(dataPath)) return;
+  const std::string& reason = LastSaveFailure();
+  ShowMessage(reason.empty() ? std::string(failedMessage)
+                             : std::string(failedMessage) + "\r(" + reason + ")",
+              0x0401);
 }
 
 void Free(const TTaskProtocol& p) {
@@ -86,7 +98,7 @@ bool RunNewDataEntry(const TTaskProtocol& p, const std::string& dataPath,
     Free(p);
     return false;
   }
-  if (!p.Save(dataPath)) ShowMessage(kSaveFailed, 0x0401);
+  Save(p, dataPath, kSaveFailed);
   if (p.CheckArrays && !p.CheckEnteredArrays()) {
     Free(p);
     return false;
@@ -131,7 +143,7 @@ bool RunOldDataEntry(const TTaskProtocol& p, const std::string& dataPath,
     Free(p);
     return false;
   }
-  if (!p.Save(dataPath)) ShowMessage(kSaveChangedFailed, 0x0401);
+  Save(p, dataPath, kSaveChangedFailed);
   const bool written = Report(p, resultPath);
   Free(p);
   return written;

@@ -208,6 +208,11 @@ TEST_F(TaskProtocolTest, BackupThatCannotBeMadeStopsWithoutSavingAndKeepsTheOldF
     EXPECT_NE(sink_.Messages[1].Text.find(path == remote ? "protocol_" : "beam.bak"),
               std::string::npos)
         << sink_.Messages[1].Text;
+    // The system's reason, in Russian.
+    if (path == data) {
+      EXPECT_NE(sink_.Messages[1].Text.find("(папка не пуста)"), std::string::npos)
+          << sink_.Messages[1].Text;
+    }
   }
   fs::remove(remote);
 }
@@ -327,7 +332,9 @@ TEST_F(TaskProtocolTest, SaveFailingUnderAFileSizeLimitKeepsThePreviousFile) {
     UseRealDataFiles(p, prog, 100000);
     int failures = 0;
     if (!RunNewDataEntry(p, data, report)) failures |= 1;
-    if (sink.Messages.size() != 1 || sink.Messages[0].Text != "Файл данных не удалось сохранить")
+    if (sink.Messages.size() != 1 ||
+        sink.Messages[0].Text !=
+            "Файл данных не удалось сохранить\r(превышен допустимый размер файла)")
       failures |= 2;
     if (test_support::ReadBytes(data) != before) failures |= 4;
     if (test_support::ReadBytes(report) != "report of typed task") failures |= 8;
