@@ -125,6 +125,23 @@ TEST_F(DataFileTest, SaveIntoAReadOnlyFolderFails) {
   EXPECT_EQ(Slurp(file_), "old contents");
 }
 
+// A save killed half-way leaves its temporary file; the next save in that folder removes the
+// ones whose process is gone, and keeps those of a running process and every other file.
+TEST_F(DataFileTest, SaveRemovesTheTemporaryFilesOfEndedSaves) {
+  const pid_t ended = fork();
+  ASSERT_NE(ended, -1);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string stale = ".stroymeh-" + std::to_string(ended) + "-3.tmp";
+  const std::string running = ".stroymeh-" + std::to_string(getppid()) + "-3.tmp";
+  const std::string others[] = {running, ".stroymeh-notes.tmp", "stroymeh-1-1.tmp"};
+  test_support::WriteBytes(dir_ / stale, "half a task");
+  for (const std::string& name : others) test_support::WriteBytes(dir_ / name, "kept");
+  ASSERT_TRUE(SaveDataFile(file_, "KVIN", WriteArray));
+  EXPECT_FALSE(fs::exists(dir_ / stale));
+  for (const std::string& name : others) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+}
+
 TEST_F(DataFileTest, LoadRefusalsAreWorded) {
   const std::string kDamaged = "\r\x03Файл данных повреждён и не может быть прочитан:\r\x03";
   struct Case {
