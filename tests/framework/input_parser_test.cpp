@@ -169,6 +169,35 @@ TEST(InputParser, BracketedPasteArrivesAsOneText) {
   EXPECT_EQ(e.KeyDown.Text, "abc");
 }
 
+// Malformed UTF-8 gives no character at all: an overlong "/" (C0 AF) or NUL (C0 80), a
+// surrogate, a value past U+10FFFF, a lead byte without its continuation. The characters around
+// them arrive as they are.
+TEST(InputParser, MalformedUtf8GivesNoCharacter) {
+  const struct {
+    const char* Name;
+    std::string Bytes;
+  } cases[] = {
+      {"overlong slash", "\xC0\xAF"},
+      {"overlong nul", "\xC0\x80"},
+      {"overlong three", "\xE0\x80\xAF"},
+      {"overlong four", "\xF0\x80\x80\xAF"},
+      {"surrogate", "\xED\xA0\x80"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80"},
+      {"cut short", "\xD0"},
+  };
+  for (const auto& c : cases) {
+    std::u32string typed;
+    for (const TEvent& e : Parse("a" + c.Bytes + "b")) {
+      if (e.What == evKeyDown && e.KeyDown.KeyCode == kbChar) typed += e.KeyDown.CharCode;
+    }
+    EXPECT_EQ(typed, U"ab") << c.Name;
+  }
+  std::u32string typed;
+  for (const TEvent& e : Parse("\xC0\xAFж"))
+    if (e.What == evKeyDown) typed += e.KeyDown.CharCode;
+  EXPECT_EQ(typed, U"ж");
+}
+
 TEST(InputParser, TerminfoSequencesAndUnknownOnesAreConsumed) {
   TInputParser p;
   p.AddSequence("\x1b[Q~", kbF7);

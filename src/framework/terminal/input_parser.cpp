@@ -163,14 +163,20 @@ size_t Utf8SequenceLength(unsigned char b) {
   return 0;
 }
 
+constexpr char32_t kInvalid = 0xFFFD;
+
+// The character of a UTF-8 sequence of len bytes, or kInvalid for a malformed one: a byte that
+// does not continue it, an overlong form (C0 AF is no "/"), a surrogate, a value past U+10FFFF.
 char32_t DecodeUtf8(const std::string& s, size_t pos, size_t len) {
   unsigned char b = static_cast<unsigned char>(s[pos]);
   char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
   for (size_t i = 1; i < len; ++i) {
     unsigned char x = static_cast<unsigned char>(s[pos + i]);
-    if ((x & 0xC0) != 0x80) return 0xFFFD;
+    if ((x & 0xC0) != 0x80) return kInvalid;
     c = (c << 6) | (x & 0x3F);
   }
+  const char32_t minimum = len == 1 ? 0 : len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kInvalid;
   return c;
 }
 
@@ -310,7 +316,13 @@ TInputParser::TStep TInputParser::ParseOne(bool final) {
     buffer_.erase(0, buffer_.size());
     return TStep::Done;
   }
-  EmitChar(DecodeUtf8(buffer_, 0, len), 0, len);
+  const char32_t ch = DecodeUtf8(buffer_, 0, len);
+  // A malformed sequence gives no character: its first byte is dropped and the rest read anew.
+  if (ch == kInvalid) {
+    buffer_.erase(0, 1);
+    return TStep::Done;
+  }
+  EmitChar(ch, 0, len);
   return TStep::Done;
 }
 
@@ -378,7 +390,12 @@ TInputParser::TStep TInputParser::ParseEscape(bool final) {
     EmitKey(kbEsc, 0, 0, 1);
     return TStep::Done;
   }
-  EmitChar(DecodeUtf8(buffer_, 1, len), kbAltShift, 1 + len);
+  const char32_t ch = DecodeUtf8(buffer_, 1, len);
+  if (ch == kInvalid) {
+    EmitKey(kbEsc, 0, 0, 1);
+    return TStep::Done;
+  }
+  EmitChar(ch, kbAltShift, 1 + len);
   return TStep::Done;
 }
 
