@@ -5,6 +5,7 @@
 #   crash          a fatal signal (SIGSEGV) while the desktop is on the screen
 #   fifo_viewer    a FIFO and /dev/zero chosen as results files to view and to print
 #   stalled_lp     printing to a printer (`lp`) that never reads
+#   no_alt_screen  the end on a terminal without an alternate screen (TERM=vt100)
 # Exit 77 (skipped) when tmux is missing.
 set -u
 exe=${1:?usage: terminal_tmux_test.sh path/to/stroymeh path/to/build/data case}
@@ -67,6 +68,13 @@ case $case_name in
     [ "$(flags)" != "$before_flags" ] || fail "the screen was not taken over"
     kill -SEGV "$(cat "$tmp/pid")"
     ended_with 139
+    ;;
+  no_alt_screen)
+    # A terminal without an alternate screen keeps what was drawn: the end clears it.
+    start "" "TERM=vt100"
+    quit
+    screen | grep -qF "░" && fail "the desktop is still on the screen after the end"
+    screen | grep -qF "Сервис" && fail "the menu bar is still on the screen after the end"
     ;;
   *)
     echo "FAIL: unknown case $case_name"

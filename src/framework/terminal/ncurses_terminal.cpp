@@ -110,6 +110,7 @@ struct TNcursesTerminal::TImpl {
   int captureFd = -1;
   int wakePipe[2] = {-1, -1};
   std::string restore;  // what gives the screen back, written also from signal handlers
+  std::string clearAtEnd;  // clears the screen at the end when there is no alternate screen
   bool modesOn = false;
   bool suspended = false;
   // The ending signals, the crashes among them (a fault, an abort, a bad instruction or
@@ -342,7 +343,12 @@ TNcursesTerminal::TNcursesTerminal() : impl_(std::make_unique<TImpl>()) {
     std::string seq = Capability(k.cap);
     if (seq.size() >= 2) m.parser.AddSequence(seq, k.key, k.state);
   }
-  m.restore = std::string(kModesOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+  // A terminal without an alternate screen (vt100, the Linux console) would keep the last
+  // desktop after the end: it is cleared instead.
+  const std::string leaveScreen = Capability("rmcup");
+  m.clearAtEnd = leaveScreen.empty() ? Capability("clear") : std::string();
+  m.restore = std::string(kModesOff) + Capability("sgr0") + Capability("cnorm") +
+              (leaveScreen.empty() ? m.clearAtEnd : leaveScreen);
   // Standard error goes to a file until the terminal is given back.
   m.savedStderr = dup(2);
   FILE* capture = tmpfile();
@@ -370,6 +376,7 @@ TNcursesTerminal::~TNcursesTerminal() {
     m.ModesOff();
     curs_set(1);
     endwin();
+    WriteAll(m.ttyFd, m.clearAtEnd.data(), m.clearAtEnd.size());
   }
   delscreen(m.screen);
   if (m.haveSaved) tcsetattr(m.ttyFd, TCSANOW, &m.saved);
