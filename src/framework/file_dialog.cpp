@@ -169,7 +169,8 @@ TFileDialog::TFileDialog(const std::string& wildCard, const std::string& title,
                          const std::string& inputName, uint16_t options, uint8_t historyId)
     : TDialog(TRect(0, 0, kWidth, kHeight), title), WildCard(wildCard) {
   Options |= ofCentered;
-  Directory = WithSlash(CurrentDirectory());
+  int lost = 0;
+  Directory = WithSlash(CurrentDirectory(&lost));
 
   FileName = new TInputLine(TRect(3, 3, kWidth - 17, 4), 255);
   FileName->SetText(wildCard);
@@ -202,6 +203,12 @@ TFileDialog::TFileDialog(const std::string& wildCard, const std::string& title,
   Insert(Info);
   FileName->Select();
   ReadDirectory();
+  // The current folder was removed under the program: the list starts at "/", and says why.
+  if (lost != 0) {
+    MessageBox("\x03Текущая папка недоступна\r\x03(" + SystemReason(lost) +
+                   "),\r\x03показаны файлы папки /",
+               nullptr, mfError | mfOKButton);
+  }
 }
 
 void TFileDialog::ReadDirectory() {

@@ -7,10 +7,14 @@
 #include <climits>
 #include <vector>
 
-std::string CurrentDirectory() {
+std::string CurrentDirectory(int* error) {
+  if (error) *error = 0;
   std::vector<char> buffer(PATH_MAX + 1);
   while (!getcwd(buffer.data(), buffer.size())) {
-    if (errno != ERANGE) return "/";
+    if (errno != ERANGE) {
+      if (error) *error = errno;
+      return "/";
+    }
     buffer.resize(buffer.size() * 2);
   }
   return buffer.data();
