@@ -51,24 +51,31 @@ INSTANTIATE_TEST_SUITE_P(Tasks, ArchComputeGolden,
                                            "wide_values"),
                          [](const auto& paramInfo) { return paramInfo.param; });
 
-// A file-size limit of one block cuts the report short: `compute` says why, exits 1, and the
-// report of the previous run stays whole beside the data file, with nothing else left there.
-TEST(ArchComputeLimits, AReportCutShortLeavesThePreviousReport) {
-  TTempDir dir;
-  WriteBytes(dir / "task.dat", ReadBytes(DataDir() / "example.dat"));
-  const std::string previous = ReadBytes(DataDir() / "circle_levels.txt");
-  WriteBytes(dir / "task.txt", previous);
-  const std::string command = "cd '" + dir.Path().string() +
-                              "' && ulimit -f 1 && '" STROYMEH_EXE
-                              "' compute task.dat 2> errors.log";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  const std::string errors = ReadBytes(dir / "errors.log");
-  EXPECT_THAT(errors, ::testing::HasSubstr("Не удалось записать файл результатов"));
-  EXPECT_THAT(errors, ::testing::HasSubstr("(превышен допустимый размер файла)"));
-  EXPECT_TRUE(SameReport(previous, ReadBytes(dir / "task.txt")));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 3);
+// A file-size limit of one block cuts the report short: `compute` says why and exits 1; the
+// report of the previous run stays whole beside the data file, and where there was none, none
+// is left (not even an empty one), with nothing else left there either.
+TEST(ArchComputeLimits, AReportCutShortLeavesThePreviousReportOrNone) {
+  for (const bool hadReport : {true, false}) {
+    TTempDir dir;
+    WriteBytes(dir / "task.dat", ReadBytes(DataDir() / "example.dat"));
+    const std::string previous = ReadBytes(DataDir() / "circle_levels.txt");
+    if (hadReport) WriteBytes(dir / "task.txt", previous);
+    const std::string command = "cd '" + dir.Path().string() +
+                                "' && ulimit -f 1 && '" STROYMEH_EXE
+                                "' compute task.dat 2> errors.log";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string errors = ReadBytes(dir / "errors.log");
+    EXPECT_THAT(errors, ::testing::HasSubstr("Не удалось записать файл результатов"));
+    EXPECT_THAT(errors, ::testing::HasSubstr("(превышен допустимый размер файла)"));
+    if (hadReport) {
+      EXPECT_TRUE(SameReport(previous, ReadBytes(dir / "task.txt")));
+    }
+    EXPECT_EQ(std::filesystem::exists(dir / "task.txt"), hadReport);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}),
+              hadReport ? 3 : 2);
+  }
 }
 
 void PutString(std::string& bytes, size_t offset, const std::string& text) {

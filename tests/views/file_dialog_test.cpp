@@ -56,6 +56,25 @@ TEST_F(FileDialogTest, ListsMatchingFilesInAnyCaseThenDirectories) {
   EXPECT_EQ(result, cmCancel);
 }
 
+// The current folder removed under the program: the dialog lists "/" and says why.
+TEST_F(FileDialogTest, ARemovedCurrentFolderIsReported) {
+  const std::string gone = Tree.Dir("gone");
+  ASSERT_EQ(chdir(gone.c_str()), 0);
+  ASSERT_EQ(rmdir(gone.c_str()), 0);
+  bool shown = false;
+  Term.WhenIdle = [&](TVirtualTerminal& t) {
+    if (shown) return;
+    shown = t.Find("Текущая папка недоступна").X >= 0;
+    EXPECT_TRUE(shown) << t.Dump();
+    EXPECT_GE(t.Find("(нет такого файла или папки),").X, 0) << t.Dump();
+    t.PushKey(kbEnter);
+  };
+  auto d = Make();
+  Term.WhenIdle = nullptr;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(d->Directory, "/");
+}
+
 TEST_F(FileDialogTest, EnterOnATypedNameGivesTheFullPathWithTheDefaultExtension) {
   struct TCase {
     std::string wildCard, typed, expected;
