@@ -69,6 +69,57 @@ case $case_name in
     kill -SEGV "$(cat "$tmp/pid")"
     ended_with 139
     ;;
+  fifo_viewer)
+    # F6 and F5 on a FIFO (nobody writes to it) and on a link to /dev/zero (bytes without end):
+    # each is refused at once with the reason, and the complex goes on.
+    mkfifo "$tmp/work/fifo.txt"
+    ln -s /dev/zero "$tmp/work/zero.txt"
+    start ""
+    for name in fifo.txt zero.txt; do
+      keys F6
+      expect "Имеющиеся файлы результатов" "F6 asks for a results file"
+      keys C-y
+      text "$name"
+      keys Enter
+      expect "Cannot open file" "the viewer's refusal of $name"
+      expect "(это не обычный файл)" "the reason for $name"
+      keys Enter
+      expect_gone "Cannot open file"
+      keys F5
+      expect "Распечатать результаты счета из файла" "F5 offers $name"
+      keys Enter
+      expect "Не могу открыть файл" "the printer's refusal of $name"
+      expect "(это не обычный файл)" "the reason for $name"
+      keys Enter
+      expect_gone "Не могу открыть файл"
+    done
+    quit
+    ;;
+  stalled_lp)
+    # A printer client that reads nothing: the print command returns at once, the complex
+    # answers keys meanwhile, and the failure it ends with comes later as a message.
+    mkdir -p "$tmp/bin"
+    cat > "$tmp/bin/lp" <<LP
+#!/bin/sh
+while [ ! -e "$tmp/lp.go" ]; do sleep 0.05; done
+exit 1
+LP
+    chmod +x "$tmp/bin/lp"
+    printf '..\r\n  RESULTS\r\n' > "$tmp/work/r.txt"
+    start "" "PATH='$tmp/bin':\$PATH"
+    keys F5
+    expect "Имя файла для печати" "F5 asks for the file to print"
+    text "r"
+    keys Enter
+    expect_gone "Имя файла для печати"
+    keys F7
+    expect "ПРАВИЛА РАБОТЫ С КОМПЛЕКСОМ" "F7 while the printer stalls"
+    touch "$tmp/lp.go"
+    expect "Принтер недоступен:" "the printer's later failure"
+    keys Enter
+    expect_gone "Принтер недоступен:"
+    quit
+    ;;
   no_alt_screen)
     # A terminal without an alternate screen keeps what was drawn: the end clears it.
     start "" "TERM=vt100"
