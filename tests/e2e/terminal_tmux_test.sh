@@ -62,12 +62,17 @@ case $case_name in
     quit
     ;;
   crash)
-    # The program is killed by a fault with the desktop, the alternate screen and the mouse
-    # reporting on; it still ends as a fault does (status 128 + 11), with the terminal back.
-    start ""
-    [ "$(flags)" != "$before_flags" ] || fail "the screen was not taken over"
-    kill -SEGV "$(cat "$tmp/pid")"
-    ended_with 139
+    # The program is killed by each crash signal with the desktop, the alternate screen and the
+    # mouse reporting on; it still ends as the signal ends it (status 128 + its number), with the
+    # terminal back.
+    for sig in SEGV ABRT BUS FPE ILL; do
+      start ""
+      [ "$(flags)" != "$before_flags" ] || fail "the screen was not taken over"
+      kill -"$sig" "$(cat "$tmp/pid")"
+      ended_with $((128 + $(kill -l "$sig"))) || exit 1
+      $T kill-session -t "$SESSION"
+      rm -f "$tmp/go" "$tmp/rc" "$tmp/pid" "$tmp/stty.before" "$tmp/stty.after"
+    done
     ;;
   fifo_viewer)
     # F6 and F5 on a FIFO (nobody writes to it) and on a link to /dev/zero (bytes without end):
