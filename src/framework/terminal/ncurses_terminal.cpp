@@ -20,8 +20,11 @@
 #include <string>
 #include <vector>
 
+// The curses macros (erase, clear, ...) would break the standard headers: these come last.
+// clang-format off
 #include <ncursesw/curses.h>
 #include <ncursesw/term.h>
+// clang-format on
 
 #include "framework/palette.h"
 #include "framework/terminal/input_parser.h"
@@ -109,7 +112,7 @@ struct TNcursesTerminal::TImpl {
   int savedStderr = -1;
   int captureFd = -1;
   int wakePipe[2] = {-1, -1};
-  std::string restore;  // what gives the screen back, written also from signal handlers
+  std::string restore;     // what gives the screen back, written also from signal handlers
   std::string clearAtEnd;  // clears the screen at the end when there is no alternate screen
   bool modesOn = false;
   bool suspended = false;
@@ -181,8 +184,8 @@ struct TNcursesTerminal::TImpl {
     return pair;
   }
   void Cell(int x, int y, const TScreenCell& cell) {
-    static const int ansi[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+    static const int ansi[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
     attr_t attrs = A_NORMAL;
     int pair = 0;
     uint8_t a = cell.Attr;
@@ -286,18 +289,24 @@ TNcursesTerminal::TNcursesTerminal() : impl_(std::make_unique<TImpl>()) {
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_ONSTACK;
     int sig = TImpl::kSignals[i];
-    if (sig == SIGWINCH) sa.sa_handler = OnWinch;
-    else if (sig == SIGTSTP) sa.sa_handler = OnTstp;
-    else if (sig == SIGCONT) sa.sa_handler = OnCont;
-    else if (sig == SIGPIPE) sa.sa_handler = SIG_IGN;
-    else sa.sa_handler = OnFatalSignal;
+    if (sig == SIGWINCH)
+      sa.sa_handler = OnWinch;
+    else if (sig == SIGTSTP)
+      sa.sa_handler = OnTstp;
+    else if (sig == SIGCONT)
+      sa.sa_handler = OnCont;
+    else if (sig == SIGPIPE)
+      sa.sa_handler = SIG_IGN;
+    else
+      sa.sa_handler = OnFatalSignal;
     sigaction(sig, &sa, &m.oldActions[i]);
   }
   const char* escEnv = std::getenv("ESCDELAY");
   if (escEnv && *escEnv) m.escDelay = std::max(0, std::atoi(escEnv));
   m.screen = newterm(nullptr, m.out, m.in);
   if (!m.screen) {
-    for (size_t i = 0; i < std::size(TImpl::kSignals); ++i) sigaction(TImpl::kSignals[i], &m.oldActions[i], nullptr);
+    for (size_t i = 0; i < std::size(TImpl::kSignals); ++i)
+      sigaction(TImpl::kSignals[i], &m.oldActions[i], nullptr);
     if (m.haveSignalStack) sigaltstack(&m.oldSignalStack, nullptr);
     gActive = nullptr;
     gWakeFd = -1;
@@ -333,12 +342,29 @@ TNcursesTerminal::TNcursesTerminal() : impl_(std::make_unique<TImpl>()) {
     const char* cap;
     uint16_t key;
     uint16_t state;
-  } keys[] = {{"kf1", kbF1, 0}, {"kf2", kbF2, 0}, {"kf3", kbF3, 0}, {"kf4", kbF4, 0},
-              {"kf5", kbF5, 0}, {"kf6", kbF6, 0}, {"kf7", kbF7, 0}, {"kf8", kbF8, 0},
-              {"kf9", kbF9, 0}, {"kf10", kbF10, 0}, {"kf11", kbF11, 0}, {"kf12", kbF12, 0},
-              {"khome", kbHome, 0}, {"kend", kbEnd, 0}, {"kich1", kbIns, 0}, {"kdch1", kbDel, 0},
-              {"kpp", kbPgUp, 0}, {"knp", kbPgDn, 0}, {"kcuu1", kbUp, 0}, {"kcud1", kbDown, 0},
-              {"kcub1", kbLeft, 0}, {"kcuf1", kbRight, 0}, {"kcbt", kbShiftTab, kbLeftShift}};
+  } keys[] = {{"kf1", kbF1, 0},
+              {"kf2", kbF2, 0},
+              {"kf3", kbF3, 0},
+              {"kf4", kbF4, 0},
+              {"kf5", kbF5, 0},
+              {"kf6", kbF6, 0},
+              {"kf7", kbF7, 0},
+              {"kf8", kbF8, 0},
+              {"kf9", kbF9, 0},
+              {"kf10", kbF10, 0},
+              {"kf11", kbF11, 0},
+              {"kf12", kbF12, 0},
+              {"khome", kbHome, 0},
+              {"kend", kbEnd, 0},
+              {"kich1", kbIns, 0},
+              {"kdch1", kbDel, 0},
+              {"kpp", kbPgUp, 0},
+              {"knp", kbPgDn, 0},
+              {"kcuu1", kbUp, 0},
+              {"kcud1", kbDown, 0},
+              {"kcub1", kbLeft, 0},
+              {"kcuf1", kbRight, 0},
+              {"kcbt", kbShiftTab, kbLeftShift}};
   for (const auto& k : keys) {
     std::string seq = Capability(k.cap);
     if (seq.size() >= 2) m.parser.AddSequence(seq, k.key, k.state);
@@ -380,7 +406,8 @@ TNcursesTerminal::~TNcursesTerminal() {
   }
   delscreen(m.screen);
   if (m.haveSaved) tcsetattr(m.ttyFd, TCSANOW, &m.saved);
-  for (size_t i = 0; i < std::size(TImpl::kSignals); ++i) sigaction(TImpl::kSignals[i], &m.oldActions[i], nullptr);
+  for (size_t i = 0; i < std::size(TImpl::kSignals); ++i)
+    sigaction(TImpl::kSignals[i], &m.oldActions[i], nullptr);
   if (m.haveSignalStack) sigaltstack(&m.oldSignalStack, nullptr);
   gActive = nullptr;
   gWakeFd = -1;
@@ -401,7 +428,8 @@ void TNcursesTerminal::Write(const TScreenBuffer& screen) {
   if (m.suspended) return;
   int w = std::min(screen.Width(), COLS);
   int h = std::min(screen.Height(), LINES);
-  bool full = m.fullRedraw || m.front.Width() != screen.Width() || m.front.Height() != screen.Height();
+  bool full =
+      m.fullRedraw || m.front.Width() != screen.Width() || m.front.Height() != screen.Height();
   if (full) m.front = TScreenBuffer(screen.Width(), screen.Height());
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -482,7 +510,9 @@ TInputResult TNcursesTerminal::Read(TEvent& event, int timeoutMs) {
     }
     if (m.parser.HasPartial()) {
       if (partialSince == 0) partialSince = now;
-      int left = int(partialSince + uint64_t(m.escDelay) > now ? partialSince + uint64_t(m.escDelay) - now : 0);
+      int left =
+          int(partialSince + uint64_t(m.escDelay) > now ? partialSince + uint64_t(m.escDelay) - now
+                                                        : 0);
       if (left == 0) {
         m.parser.Flush();
         partialSince = 0;
