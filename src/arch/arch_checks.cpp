@@ -114,7 +114,9 @@ void PrepareLoadCountRecord(const TArchGeometryRecord& geometry, const TArchValu
   }
   const std::vector<TArchValueField> fields = ShownValueFields(geometry);
   for (size_t k = 0; k < fields.size(); ++k) {
-    loads.SetSlotText(static_cast<int>(k) + 1, FormatReal(FieldValue(values, fields[k]), 5, 2));
+    loads.SetSlotText(static_cast<int>(k) + 1,
+                      PrefillRealText(FieldValue(values, fields[k]), 5, 2,
+                                      static_cast<int>(TArchLoadRecord::kSlotLength)));
   }
 }
 
@@ -254,7 +256,7 @@ std::vector<std::string> LoadTablePageTexts(const TArchTask& task, const TLoadTa
     for (int column = 0; column < columns; ++column) {
       const Real value =
           task.LoadItem(static_cast<TLoadList>(first + column), page.FirstLoad + row);
-      texts.push_back(FormatReal(value, 8, 3));
+      texts.push_back(PrefillRealText(value, 8, 3, kLoadTableFieldLength));
     }
   }
   return texts;

@@ -33,7 +33,8 @@ TArchCheck CheckArchGeometry(const TArchGeometryRecord& geometry, TArchValues& v
 std::vector<TArchValueField> ShownValueFields(const TArchGeometryRecord& geometry);
 
 // Before each display of the load-count dialog: the count texts from the counts, each shown
-// value field from its value with 2 decimals in 5 characters. Other slots keep their bytes.
+// value field from its value with 2 decimals in 5 characters, or in a form that fits the slot
+// and keeps the value where 2 decimals would change it. Other slots keep their bytes.
 void PrepareLoadCountRecord(const TArchGeometryRecord& geometry, const TArchValues& values,
                             TArchLoadRecord& loads);
 
@@ -56,6 +57,7 @@ void ConvertValueSlots(const TArchGeometryRecord& geometry, const TArchLoadRecor
 
 // Load tables: pages of 12 loads, 2 fields a row for concentrated kinds, 3 for distributed ones.
 inline constexpr int kLoadsPerPage = 12;
+inline constexpr int kLoadTableFieldLength = 10;  // characters of a table's input line
 struct TLoadTablePage {
   int Kind = kForces;
   int FirstLoad = 1;  // number of the page's first load
@@ -64,7 +66,8 @@ struct TLoadTablePage {
 int LoadTableColumns(int kind);
 int LoadTablePageCount(int count);
 TLoadTablePage LoadTablePageOf(int kind, int count, int page);  // page from 0
-// The page's fields row by row (each value with 3 decimals in 8 characters). The kind's lists
+// The page's fields row by row: each value with 3 decimals in 8 characters, or in a form that
+// fits the input line and keeps the value where 3 decimals would change it. The kind's lists
 // must hold the page's loads (TArchTask::EnsureLoadCount).
 std::vector<std::string> LoadTablePageTexts(const TArchTask& task, const TLoadTablePage& page);
 // The page check after "Продолжить"/"Сохранить": field by field in tab order. A field that is

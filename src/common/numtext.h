@@ -17,6 +17,16 @@ std::string FormatRealExp(double value, int width);
 // A whole number right-aligned in at least w characters.
 std::string FormatInt(long long value, int width);
 
+// The number that best stands for value in at most maxLength characters: the shortest text,
+// fixed point or with an exponent, that reads back to the same Real; where none does, the one
+// that reads back nearest to it.
+std::string FittingRealText(double value, int maxLength);
+
+// The text an input line of maxLength characters is filled with, so that confirming the field
+// keeps the value: w:d where that fits and reads back to the same Real; otherwise fixed point with
+// more decimals that does and fits; otherwise FittingRealText right-aligned in width.
+std::string PrefillRealText(double value, int width, int decimals, int maxLength);
+
 // Reads a typed integer: optional leading blanks, optional sign, digits, nothing after.
 // Fails on anything else and when the value lies outside [minValue, maxValue].
 bool ParseInteger(std::string_view text, long long& value, long long minValue = INT16_MIN,

@@ -183,24 +183,42 @@ TEST(ArchLoadCountCheck, SymmetricArchTakesMidSpanAndOneLevel) {
   EXPECT_EQ(values.W, 12);  // not shown, not touched
 }
 
-TEST(ArchLoadCountCheck, ValueShownAgainIsTakenWithTwoDecimals) {
-  const TArchGeometryRecord g = Geometry(kParabola, 0, 1, "20", "5", "1");
+TEST(ArchLoadCountCheck, ValueShownAgainKeepsItsValue) {
+  // Not symmetric, supports at different levels: YB in slot 1, XC in slot 2.
+  const TArchGeometryRecord g = Geometry(kParabola, 0, 0, "20", "5", "1");
   TArchValues values;
   ASSERT_FALSE(CheckArchGeometry(g, values));
   TArchLoadRecord loads;
   for (int kind = 0; kind < kLoadKinds; ++kind) loads.SetCountText(kind, "1");
-  loads.SetSlotText(1, "1.237");
+  loads.SetSlotText(1, "2");
+  loads.SetSlotText(2, "1.237");
   loads.SetSlotText(4, "keep");
   ASSERT_FALSE(CheckArchLoadCounts(g, loads, values));
   EXPECT_EQ(values.XC, RoundReal(1.237));
   values.Counts = {2, 0, 3, 0};
   PrepareLoadCountRecord(g, values, loads);
-  EXPECT_EQ(loads.SlotText(1), " 1.24");
-  EXPECT_EQ(loads.SlotText(4), "keep");  // a slot the dialog does not show keeps its text
+  EXPECT_EQ(loads.SlotText(2), "1.237");  // 2 decimals would make it 1.24
+  EXPECT_EQ(loads.SlotText(4), "keep");   // a slot the dialog does not show keeps its text
   EXPECT_EQ(loads.CountText(kForces), "2");
   EXPECT_EQ(loads.CountText(kUniform), "3");
-  ASSERT_FALSE(CheckArchLoadCounts(g, loads, values));
-  EXPECT_EQ(values.XC, RoundReal(1.24));
+  struct TCase {
+    double YB;
+    const char* Shown;
+  };
+  // The text must fit the 8 characters of the slot and read back to the same Real: -1E7 cut to
+  // "-1000000" would even pass the check against FC.
+  const TCase cases[] = {
+      {2, " 2.00"}, {1.24, " 1.24"}, {-1e7, " -1E7"}, {0.0004, "0.0004"}, {-12345.5, "-12345.5"}};
+  for (const TCase& c : cases) {
+    values.YB = RoundReal(c.YB);
+    PrepareLoadCountRecord(g, values, loads);
+    const std::string shown = loads.SlotText(1);
+    EXPECT_EQ(shown, c.Shown) << c.YB;
+    TArchValues again = values;
+    const TArchCheck failure = CheckArchLoadCounts(g, loads, again);
+    EXPECT_EQ(again.YB, RoundReal(c.YB)) << shown;
+    EXPECT_EQ(failure.has_value(), c.YB > 5) << shown;
+  }
 }
 
 TEST(ArchLoadCountCheck, BackButtonTakesTheRecordWithoutChecks) {
@@ -278,6 +296,14 @@ TEST(ArchLoadTables, PagesReadAndStoreTheLoads) {
   EXPECT_EQ(task.LoadItem(kTriangleIntensity, 13), 2.5);
   EXPECT_EQ(task.LoadItem(kTriangleEnd, 13), 4);
   EXPECT_THAT(LoadTablePageTexts(task, page), ElementsAre("   2.500", "   1.000", "   4.000"));
+  // A value that 3 decimals in the 10 characters of the line would change is shown so that it
+  // reads back the same: 1E10 is no 1000000000, 0.0004 no 0.000.
+  const Real wide[] = {RoundReal(-2.71828), RoundReal(0.0004), RoundReal(1e10)};
+  StoreLoadTablePage(task, page, {wide[0], wide[1], wide[2]});
+  const std::vector<std::string> texts = LoadTablePageTexts(task, page);
+  EXPECT_THAT(texts, ElementsAre("-2.71828", "  0.0004", "    1E10"));
+  ASSERT_FALSE(CheckLoadTablePage(page, texts, values));
+  EXPECT_THAT(values, ElementsAre(wide[0], wide[1], wide[2]));
   // "Вернуться": no checks, a field that is no number becomes 0.
   EXPECT_THAT(LoadTablePageUnchecked(page, {"x", "1.5", ""}), ElementsAre(0, 1.5, 0));
 }

@@ -122,7 +122,7 @@ TEST(ArchNewData, AGeometryCheckSendsTheFocusToTheFieldAtFaultWithTheTypedValues
   }
 }
 
-TEST(ArchNewData, ALoadCountCheckFocusesItsFieldAndTheValuesComeBackWithTwoDecimals) {
+TEST(ArchNewData, ALoadCountCheckFocusesItsFieldAndTheValuesComeBackUnchanged) {
   // Not symmetric, one level, no tie: the key hinge is the one value field (field 5).
   TArchScreen s;
   s.Then([](TVirtualTerminal& t) { TypeGeometry(t, {.symmetry = 0}); })
@@ -135,7 +135,8 @@ TEST(ArchNewData, ALoadCountCheckFocusesItsFieldAndTheValuesComeBackWithTwoDecim
       .Then([](TVirtualTerminal& t) {
         ASSERT_EQ(TArchScreen::TopTitle(), "ВВОД ДАННЫХ");
         EXPECT_EQ(TArchScreen::FocusedNumber(), 2);
-        EXPECT_EQ(TArchScreen::Lines()[4]->GetText(), " 8.24");
+        // 2 decimals would have made it 8.24 and saved that.
+        EXPECT_EQ(TArchScreen::Lines()[4]->GetText(), "8.237");
         t.PushText("0\t0\t0\t30\r");  // a key hinge beyond the span
       })
       .Then(ExpectError("Координата ключевого шарнира"))

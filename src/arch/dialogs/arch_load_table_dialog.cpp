@@ -18,7 +18,7 @@ using namespace arch_texts;
 
 namespace {
 
-constexpr int kFieldLength = 10;
+constexpr int kFieldLength = kLoadTableFieldLength;
 constexpr int kTitleLength = 26;
 
 struct TKindTexts {

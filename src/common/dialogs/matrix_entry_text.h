@@ -8,10 +8,8 @@
 inline constexpr int kMatrixEntryLength = 10;
 
 // A real value in fixed point with `decimals` decimals, right-aligned in 8 characters
-// ("   1.500"). When that text does not fit the input line or does not read back to the same
-// Real (0.0004 in 3 decimals), fixed point with more decimals that does and fits; otherwise the
-// shortest text of at most kMatrixEntryLength characters, fixed point or with an exponent, that
-// reads back to the same Real; where none does, the one that reads back nearest to it.
+// ("   1.500"), in a text of at most kMatrixEntryLength characters that reads back to the same
+// Real (PrefillRealText).
 std::string RealEntryText(double value, int decimals);
 
 // An integer value right-aligned in 8 characters.
@@ -19,9 +17,6 @@ std::string IntegerEntryText(long value);
 
 // The text of an entry that lies beyond the array's items.
 inline constexpr const char* kMissingEntryText = "0";
-
-// The number that best stands for value in at most maxLength characters (see RealEntryText).
-std::string FittingRealText(double value, int maxLength);
 
 // Reading an entry: a decimal real (a decimal comma is refused), or a 16-bit integer.
 bool ReadRealEntry(std::string_view text, double& value);
