@@ -150,6 +150,14 @@ TArchSolution SolveArch(const TArchTask& task) {
   ArchLoadSums(task, kMoments, L + 0.001, SV, SM);
   ArchLoadSums(task, kUniform, s.XB, SV, SM);
   ArchLoadSums(task, kTriangular, s.XB, SV, SM);
+  // A force standing over XB is left of no point the sums look at, yet the support carries it:
+  // it goes into SV, and with no arm about XB it leaves VA0 as it is.
+  for (int i = 1; i <= v.NF(); ++i) {
+    const double a = task.LoadItem(kForceX, i);
+    if (!(a + 0.001 <= s.XB) && std::fabs(a - s.XB) <= 0.001) {
+      SV = Rd(SV + task.LoadItem(kForceValues, i));
+    }
+  }
   s.VA0 = Rd(SM / s.XB);
   s.VB0 = Rd(SV - s.VA0);
   if (tie) {

@@ -48,7 +48,7 @@ TEST_P(ArchComputeGolden, WritesTheGoldenReportAndLeavesTheDataFile) {
 INSTANTIATE_TEST_SUITE_P(Tasks, ArchComputeGolden,
                          ::testing::Values("example", "circle_levels", "ellipse_tie",
                                            "sinusoid_raised_tie", "catenary_all_loads",
-                                           "wide_values"),
+                                           "wide_values", "forces_over_supports"),
                          [](const auto& paramInfo) { return paramInfo.param; });
 
 // A file-size limit of one block cuts the report short: `compute` says why and exits 1; the

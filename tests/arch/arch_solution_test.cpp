@@ -78,6 +78,42 @@ TEST(ArchStatics, WorkedExampleGivesTheNumbersOfTheHandCalculation) {
   EXPECT_NEAR(s.Rows[0].N, -8.8388, 5e-5);
 }
 
+TEST(ArchStatics, ForceOverTheRightSupportIsInItsReaction) {
+  // 4 at A, 10 at 3, 6 at B (or within 0.001 of it): moments about A give VB = 8.5, VA = 11.5.
+  struct TCase {
+    uint16_t Tie, AxisVertical;
+    std::vector<std::string> Slots;  // YD, YK, W
+    double RightForceX;
+  };
+  const TCase cases[] = {
+      {0, 1, {}, 12},         {0, 1, {}, 11.9995},          {0, 1, {}, 12.0008},
+      {1, 1, {"0", "0"}, 12}, {1, 0, {"0", "0", "30"}, 12},  // inclined movable support: its
+                                                             // reaction carries VB0
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.RightForceX);
+    TTaskSpec sample = GoldenTask("forces_over_supports");
+    sample.Tie = c.Tie;
+    sample.AxisVertical = c.AxisVertical;
+    sample.Slots = c.Slots;
+    sample.Forces[2][1] = c.RightForceX;
+    const TArchSolution s = Solve(sample);
+    EXPECT_NEAR(s.VA0, 11.5, 1e-3);
+    EXPECT_NEAR(s.VB0, 8.5, 1e-3);
+    EXPECT_NEAR(s.VA0 + s.VB0, 20, 1e-9);
+    if (c.Tie == 0) {
+      EXPECT_NEAR(s.VB, 8.5, 1e-3);
+      EXPECT_NEAR(s.H, 5, 1e-3);
+    } else {
+      EXPECT_NEAR(s.RB * std::cos(s.WR), 8.5, 1e-3);
+    }
+  }
+  // A force beyond 0.001 of B stands right of the span's end: no reaction takes it.
+  TTaskSpec beyond = GoldenTask("forces_over_supports");
+  beyond.Forces[2][1] = 12.002;
+  EXPECT_NEAR(Solve(beyond).VB0, 2.5, 1e-9);
+}
+
 TEST(ArchStatics, GridEndsBeforeTheRightSupportUnlessASpecialPointLiesThere) {
   TTaskSpec sample = Parabola("10", "3", "3");
   sample.Symmetry = 0;

@@ -120,6 +120,18 @@ const std::vector<TTaskSpec>& GoldenTasks() {
     wide.Slots = {"40"};  // XC
     wide.Forces = {{200000, 30}};
     t.push_back(wide);
+
+    // Forces over both supports and one between: the force over B belongs to VB, as the force
+    // over A belongs to VA. Symmetric parabola, y = x(1 - x/12), no tie.
+    TTaskSpec supports;
+    supports.Name = "forces_over_supports";
+    supports.Group = "СТ-22";
+    supports.Surname = "Сидоров";
+    supports.Span = "12";
+    supports.Rise = "3";
+    supports.Step = "2";
+    supports.Forces = {{4, 0}, {10, 3}, {6, 12}};
+    t.push_back(supports);
     return t;
   }();
   return tasks;
