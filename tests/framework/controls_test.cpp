@@ -21,12 +21,14 @@ struct TGeometry : TDialogFixture {
     groupLabel = Add(new TLabel(TRect(4, 1, 21, 2), "Студент ~г~руппы: ", group));
     surname = Add(new TInputLine(TRect(41, 1, 55, 2), 15));
     Add(new TLabel(TRect(30, 1, 40, 2), "Фамилия: ", surname));
-    shape = Add(new TRadioButtons(TRect(6, 4, 24, 9),
-                                  {"~П~арабола", "~О~кружность", "~Э~ллипс", "~С~инусоида", "~Ц~епная линия"}));
+    shape = Add(new TRadioButtons(TRect(6, 4, 24, 9), {"~П~арабола", "~О~кружность", "~Э~ллипс",
+                                                       "~С~инусоида", "~Ц~епная линия"}));
     Add(new TStaticText(TRect(8, 3, 29, 4), "ОЧЕРТАНИЕ АРКИ:"));
-    tie = Add(new TRadioButtons(TRect(30, 4, 40, 6), NewSItem("~Н~ет", NewSItem("~Е~сть", nullptr))));
-    kinds = Add(new TCheckBoxes(TRect(2, 10, 40, 13), {"~С~иловое (нагрузки)", "~И~зменение температур",
-                                                       "~К~инематические (смещения связей)"}));
+    tie =
+        Add(new TRadioButtons(TRect(30, 4, 40, 6), NewSItem("~Н~ет", NewSItem("~Е~сть", nullptr))));
+    kinds =
+        Add(new TCheckBoxes(TRect(2, 10, 40, 13), {"~С~иловое (нагрузки)", "~И~зменение температур",
+                                                   "~К~инематические (смещения связей)"}));
     span = Add(new TInputLine(TRect(29, 15, 37, 16), 8));
     Add(new TLabel(TRect(4, 15, 28, 16), "ДЛИНА ПРОЛЕТА АРКИ L(м)", span));
     ok = Add(new TButton(TRect(12, 19, 29, 21), " ~1~ Продолжить", cmOK, bfDefault));
@@ -106,11 +108,13 @@ TEST(Dialog, TransferRecordRoundTripInInsertionOrder) {
   EXPECT_EQ(std::string(back.begin() + 7, back.begin() + 13), "\x88\xa2\xa0\xad\xae\xa2");
   EXPECT_EQ(back[6 + 7], 0xEE);  // the byte after the new length is left as it was
   EXPECT_EQ(back[22], 0);
-  EXPECT_EQ(std::vector<uint8_t>(back.begin(), back.begin() + 6), std::vector<uint8_t>(record.begin(), record.begin() + 6));
+  EXPECT_EQ(std::vector<uint8_t>(back.begin(), back.begin() + 6),
+            std::vector<uint8_t>(record.begin(), record.begin() + 6));
 }
 
 // Runs keys in an input line that starts with `text` and is entered by Tab.
-std::string Edit(const std::string& text, int maxLen, const std::function<void(TVirtualTerminal&)>& keys) {
+std::string Edit(const std::string& text, int maxLen,
+                 const std::function<void(TVirtualTerminal&)>& keys) {
   TDialogFixture f;
   f.Make(TRect(0, 0, 60, 10));
   f.Add(new TButton(TRect(2, 6, 14, 8), "O~K~", cmOK, bfDefault));
@@ -162,7 +166,8 @@ TEST(InputLine, EditingKeys) {
       {"characters without CP866 form are refused", "ab", 10, keys({kbEnd}, "中€x"), "abx"},
       {"Ctrl+Y clears", "abc", 10, keys({kbHome, kbCtrlY}), ""},
       {"Ctrl+Right jumps a word", "ab cd", 10, keys({kbHome, kbCtrlRight}, "x"), "ab xcd"},
-      {"paste replaces the selection", "0.00", 10, [](TVirtualTerminal& t) { t.PushPaste("12\r\n3"); }, "12  3"},
+      {"paste replaces the selection", "0.00", 10,
+       [](TVirtualTerminal& t) { t.PushPaste("12\r\n3"); }, "12  3"},
       {"paste is cut at maxLen", "", 4, [](TVirtualTerminal& t) { t.PushPaste("123456"); }, "1234"},
   };
   for (const TCase& c : cases) EXPECT_EQ(Edit(c.text, c.maxLen, c.keys), c.expected) << c.name;
@@ -261,10 +266,19 @@ TEST(Button, TheLessonOfButtons) {
     uint16_t expected;
   };
   const TCase cases[] = {
-      {"Enter at once presses the focused first button", [](TVirtualTerminal& t, TButton*, TButton*) { t.PushKey(kbEnter); }, cmOK},
-      {"Tab then Enter presses the second", [](TVirtualTerminal& t, TButton*, TButton*) { t.PushKey(kbTab); t.PushKey(kbEnter); }, cmYes},
+      {"Enter at once presses the focused first button",
+       [](TVirtualTerminal& t, TButton*, TButton*) { t.PushKey(kbEnter); }, cmOK},
+      {"Tab then Enter presses the second",
+       [](TVirtualTerminal& t, TButton*, TButton*) {
+         t.PushKey(kbTab);
+         t.PushKey(kbEnter);
+       },
+       cmYes},
       {"a click presses any button",
-       [](TVirtualTerminal& t, TButton*, TButton* second) { t.PushClick(TDialogFixture::At(second, 3)); }, cmYes},
+       [](TVirtualTerminal& t, TButton*, TButton* second) {
+         t.PushClick(TDialogFixture::At(second, 3));
+       },
+       cmYes},
       {"a click on the shadow does not",
        [](TVirtualTerminal& t, TButton*, TButton* second) {
          t.PushClick(TDialogFixture::At(second, 3, 1));
@@ -278,8 +292,14 @@ TEST(Button, TheLessonOfButtons) {
        },
        cmCancel},
       {"Alt+hot letter", [](TVirtualTerminal& t, TButton*, TButton*) { t.PushAlt(U'2'); }, cmYes},
-      {"the plain hot letter while a button has the focus", [](TVirtualTerminal& t, TButton*, TButton*) { t.PushText("2"); }, cmYes},
-      {"Space presses the focused button", [](TVirtualTerminal& t, TButton*, TButton*) { t.PushKey(kbTab); t.PushText(" "); }, cmYes},
+      {"the plain hot letter while a button has the focus",
+       [](TVirtualTerminal& t, TButton*, TButton*) { t.PushText("2"); }, cmYes},
+      {"Space presses the focused button",
+       [](TVirtualTerminal& t, TButton*, TButton*) {
+         t.PushKey(kbTab);
+         t.PushText(" ");
+       },
+       cmYes},
       {"Esc", [](TVirtualTerminal& t, TButton*, TButton*) { t.PushKey(kbEsc); }, cmCancel},
   };
   for (const TCase& c : cases) {
@@ -321,6 +341,55 @@ TEST(Button, DefaultMovesToTheFocusedButtonAndBack) {
   });
   EXPECT_EQ(f.Run(), cmOK);
   EXPECT_EQ(line->GetText(), "дo");
+}
+
+TEST(Button, ArrowsMoveToTheNearestButtonOnThatSide) {
+  // A row of three buttons (the middle one greyed by its command) and a column of two at the right;
+  // an input line keeps its arrows for its cursor.
+  TDialogFixture f;
+  TView::DisableCommand(1002);
+  f.Make(TRect(0, 0, 60, 14));
+  auto* line = f.Add(new TInputLine(TRect(2, 2, 20, 3), 10));
+  auto* left = f.Add(new TButton(TRect(2, 10, 12, 12), "Один", cmOK, bfDefault));
+  f.Add(new TButton(TRect(14, 10, 24, 12), "Два", 1002, bfNormal));
+  auto* right = f.Add(new TButton(TRect(26, 10, 36, 12), "Три", cmNo, bfNormal));
+  auto* top = f.Add(new TButton(TRect(44, 2, 56, 4), "Верх", cmYes, bfNormal));
+  auto* bottom = f.Add(new TButton(TRect(44, 5, 56, 7), "Низ", cmYes, bfNormal));
+  f.dialog->SelectNext(false);
+  struct TCase {
+    TView* from;
+    uint16_t key;
+    TView* to;
+  };
+  const TCase cases[] = {
+      {left, kbRight, right},  // past the disabled one
+      {right, kbLeft, left},  {right, kbRight, right}, {left, kbUp, left},
+      {top, kbDown, bottom},  {bottom, kbUp, top},     {top, kbLeft, top},
+  };
+  for (const TCase& c : cases) {
+    c.from->Focus();
+    TEvent event = TEvent::Key(c.key);
+    f.dialog->HandleEvent(event);
+    EXPECT_EQ(f.dialog->Current, c.to) << static_cast<TButton*>(c.from)->Title << " " << c.key;
+    EXPECT_EQ(event.What, evNothing);  // taken by the dialog
+  }
+  // From the input line the arrows move its cursor, not the focus.
+  line->Focus();
+  line->SetText("abc");
+  TEvent event = TEvent::Key(kbRight);
+  f.dialog->HandleEvent(event);
+  EXPECT_EQ(f.dialog->Current, line);
+  // Enter after an arrow presses the button the arrow went to.
+  left->Focus();
+  TScript script(f.term);
+  script.Then([](TVirtualTerminal& t) { t.PushKey(kbRight); });
+  script.Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(f.dialog->Current, right);
+    EXPECT_TRUE(right->AmDefault);
+    t.PushKey(kbEnter);
+  });
+  EXPECT_EQ(f.Run(), cmNo);
+  TView::EnableCommand(1002);
 }
 
 TEST(Button, DisabledCommandGreysAndDoesNotPress) {
@@ -426,7 +495,8 @@ TEST(Cluster, HotLettersOfBothLayoutsFirstMatchWins) {
       {"Alt+с (Russian)", [](TVirtualTerminal& t) { t.PushAlt(U'с'); }, 3, 9, 9},
       // With a Latin layout the Latin C itself matches first: the second item of ForcesVia.
       {"Alt+c (Latin)", [](TVirtualTerminal& t) { t.PushAlt(U'c'); }, 9, 1, 9},
-      {"Alt+н: the first of two equal letters", [](TVirtualTerminal& t) { t.PushAlt(U'н'); }, 9, 9, 0},
+      {"Alt+н: the first of two equal letters", [](TVirtualTerminal& t) { t.PushAlt(U'н'); }, 9, 9,
+       0},
       {"Alt+a: an empty mark never matches", [](TVirtualTerminal& t) { t.PushAlt(U'a'); }, 9, 9, 9},
       {"Alt+f is the key of А", [](TVirtualTerminal& t) { t.PushAlt(U'f'); }, 9, 9, 1},
   };
@@ -434,14 +504,18 @@ TEST(Cluster, HotLettersOfBothLayoutsFirstMatchWins) {
     TDialogFixture f;
     f.Make(TRect(2, 0, 76, 22));
     auto* ok = f.Add(new TButton(TRect(12, 20, 29, 22), " ~1~ Продолжить", cmOK, bfDefault));
-    auto* shape = f.Add(new TRadioButtons(TRect(6, 2, 24, 7), {"~П~арабола", "~О~кружность", "~Э~ллипс",
-                                                                "~С~инусоида", "~Ц~епная линия"}));
-    auto* via = f.Add(new TRadioButtons(TRect(21, 8, 72, 10), {"~С~ использованием матрицы жесткости [K]",
-                                                                "~C~ исп. матрицы единичных концевых усилий [So]"}));
-    auto* comb = f.Add(new TRadioButtons(TRect(25, 10, 71, 13), {"~Н~ет сочетаний воздействий",
-                                                                  "~А~втоматическое формирование сочетаний",
-                                                                  "~Н~азначение сочетаний \"вручную\""}));
-    auto* stiff = f.Add(new TRadioButtons(TRect(53, 18, 71, 20), {"~~Aвтоматически", "~~\"Вручную\""}));
+    auto* shape =
+        f.Add(new TRadioButtons(TRect(6, 2, 24, 7), {"~П~арабола", "~О~кружность", "~Э~ллипс",
+                                                     "~С~инусоида", "~Ц~епная линия"}));
+    auto* via = f.Add(new TRadioButtons(TRect(21, 8, 72, 10),
+                                        {"~С~ использованием матрицы жесткости [K]",
+                                         "~C~ исп. матрицы единичных концевых усилий [So]"}));
+    auto* comb =
+        f.Add(new TRadioButtons(TRect(25, 10, 71, 13), {"~Н~ет сочетаний воздействий",
+                                                        "~А~втоматическое формирование сочетаний",
+                                                        "~Н~азначение сочетаний \"вручную\""}));
+    auto* stiff =
+        f.Add(new TRadioButtons(TRect(53, 18, 71, 20), {"~~Aвтоматически", "~~\"Вручную\""}));
     shape->Value = via->Value = comb->Value = 9;
     stiff->Value = 1;
     f.dialog->SelectNext(false);
@@ -475,7 +549,8 @@ TEST(Cluster, PlainLetterWhenFocusedButNotFromAnInputLine) {
 TEST(StaticText, DrawnInItsRectangleWithTheDialogColour) {
   TDialogFixture f;
   f.Make(TRect(0, 0, 60, 12));
-  auto* text = f.Add(new TStaticText(TRect(3, 1, 23, 5), "\x03ВИДЫ ВОЗДЕЙСТВИЙ:\rпервая вторая третья четвертая"));
+  auto* text = f.Add(
+      new TStaticText(TRect(3, 1, 23, 5), "\x03ВИДЫ ВОЗДЕЙСТВИЙ:\rпервая вторая третья четвертая"));
   f.Add(new TButton(TRect(2, 8, 14, 10), "OK", cmOK, bfDefault));
   TScript script(f.term);
   script.Then([&](TVirtualTerminal& t) {

@@ -37,7 +37,8 @@ uint16_t Show(TAppFixture& f, const std::string& text, uint16_t options, TShown&
 TEST(WideMessageBox, QuestionButtonsStandAtColumns14And26OfRow8) {
   TAppFixture f;
   TShown shown;
-  uint16_t answer = Show(f, "\x03Вопрос?", 0x0300, shown, [](TVirtualTerminal& t) { t.PushKey(kbEnter); });
+  uint16_t answer =
+      Show(f, "\x03Вопрос?", 0x0300, shown, [](TVirtualTerminal& t) { t.PushKey(kbEnter); });
   EXPECT_EQ(shown.bounds, TRect(15, 6, 65, 17));
   ASSERT_EQ(shown.buttonOrigins.size(), 2u);
   EXPECT_EQ(shown.buttonOrigins[0], TPoint(14, 8));
@@ -57,7 +58,8 @@ TEST(WideMessageBox, QuestionButtonsStandAtColumns14And26OfRow8) {
 TEST(WideMessageBox, SingleButtonStandsAtColumn20) {
   TAppFixture f;
   TShown shown;
-  uint16_t answer = Show(f, "\x03Ошибка в данных", 0x0401, shown, [](TVirtualTerminal& t) { t.PushKey(kbEnter); });
+  uint16_t answer = Show(f, "\x03Ошибка в данных", 0x0401, shown,
+                         [](TVirtualTerminal& t) { t.PushKey(kbEnter); });
   ASSERT_EQ(shown.buttonOrigins.size(), 1u);
   EXPECT_EQ(shown.buttonOrigins[0], TPoint(20, 8));
   EXPECT_EQ(shown.buttonTitles[0], "Далее");
@@ -100,6 +102,11 @@ TEST(WideMessageBox, EnterTabAndHotlessButtons) {
       {{kbTab, kbTab, kbEnter}, cmYes},
       {{kbShiftTab, kbEnter}, cmNo},
       {{kbEsc}, cmCancel},
+      // The arrows move between the buttons as the rules text says.
+      {{kbRight, kbEnter}, cmNo},
+      {{kbRight, kbLeft, kbEnter}, cmYes},
+      {{kbRight, kbRight, kbEnter}, cmNo},  // nothing beyond the last button
+      {{kbDown, kbEnter}, cmYes},           // the buttons stand in a row, not in a column
   };
   for (const TCase& c : cases) {
     TAppFixture f;
@@ -133,7 +140,8 @@ TEST(WideMessageBox, LeadingCarriageReturnsGiveEmptyLines) {
     Show(f, text, 0x0400, shown, [](TVirtualTerminal& t) { t.PushKey(kbEnter); });
     // The text area starts at box row 1, column 3, 45 columns wide.
     for (int r = 0; r < returns; ++r)
-      EXPECT_EQ(U32ToUtf8(Utf8ToU32(shown.rows[kBoxY + 1 + r]).substr(kBoxX + 3, 45)), std::string(45, ' '));
+      EXPECT_EQ(U32ToUtf8(Utf8ToU32(shown.rows[kBoxY + 1 + r]).substr(kBoxX + 3, 45)),
+                std::string(45, ' '));
     for (int r = 0; r < 7; ++r) {
       bool here = shown.rows[kBoxY + 1 + r].find("Файл записан") != std::string::npos;
       EXPECT_EQ(here, r == returns) << "returns " << returns << " row " << r;
@@ -174,7 +182,8 @@ TEST(WideMessageBox, PlaceholdersAndPlacementOnOtherDesktops) {
     t.PushKey(kbTab);
     t.PushKey(kbEnter);
   });
-  uint16_t answer = WideMessageBox("\r\x03 Результат счета сохранить под именем\r\x03 %s ?", &args, 0x0300);
+  uint16_t answer =
+      WideMessageBox("\r\x03 Результат счета сохранить под именем\r\x03 %s ?", &args, 0x0300);
   EXPECT_EQ(answer, cmNo);
   // (100 - 50) / 2 = 25, (38 - 11) / 2 = 13.
   EXPECT_EQ(shown.bounds, TRect(25, 13, 75, 24));
@@ -216,7 +225,8 @@ TEST(MessageBox, FrameworkBoxIsFortyByNineWithHotLetters) {
     EXPECT_EQ(texts[0]->Origin.Y, 2);
     t.PushAlt(U'н');
   });
-  EXPECT_EQ(MessageBox("\x03Invalid file name.", nullptr, mfError | mfYesButton | mfNoButton), cmNo);
+  EXPECT_EQ(MessageBox("\x03Invalid file name.", nullptr, mfError | mfYesButton | mfNoButton),
+            cmNo);
   EXPECT_EQ(shown.bounds, TRect(20, 7, 60, 16));
   EXPECT_EQ(shown.buttonTitles, (std::vector<std::string>{"~Д~а", "~Н~ет"}));
 }
