@@ -1,5 +1,7 @@
 #include "shell/task_flows.h"
 
+#include <sys/stat.h>
+
 #include "common/dialogs/program_entries.h"
 #include "framework/message_box.h"
 #include "shell/file_choice.h"
@@ -13,6 +15,21 @@ constexpr uint16_t kQuestion = mfWarning | mfYesButton | mfNoButton;
 constexpr uint16_t kError = mfError | mfOKButton;
 
 enum class TFlow { New, Old };
+
+// What tells a file written anew from the one that was there: its inode, size and time.
+struct TFileStamp {
+  bool Exists = false;
+  long long Inode = 0, Size = 0, Seconds = 0, Nanoseconds = 0;
+  bool operator==(const TFileStamp&) const = default;
+};
+
+TFileStamp StampOf(const std::string& name) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) return {};
+  return {true, static_cast<long long>(status.st_ino), static_cast<long long>(status.st_size),
+          static_cast<long long>(status.st_mtim.tv_sec),
+          static_cast<long long>(status.st_mtim.tv_nsec)};
+}
 
 void ReportResultIsData() {
   WideMessageBox(std::string{kNewLine} + CentredLines({"Отчет нельзя записать в файл данных", "%s",
@@ -44,7 +61,10 @@ void RunFlow(const std::string& programKey, TFlow flow) {
   const auto entry = flow == TFlow::New ? entries->NewData : entries->OldData;
   if (!(flow == TFlow::New ? ChooseNewDataFile() : ChooseOldDataFile())) return;
   if (!NameResultFile()) return;
+  const TFileStamp before = StampOf(ResultFileName);
   const bool written = entry(DataFileName, ResultFileName, ArchCollectionsExist);
+  // A window left open on the old report would show its figures as if they were the new ones.
+  if (written || StampOf(ResultFileName) != before) CloseTextFileWindowsOf(ResultFileName);
   if (written) OpenTextFileWindow(ResultFileName);
 }
 

@@ -3,10 +3,12 @@
 #include "framework/desktop.h"
 #include "framework/file_viewer.h"
 #include "framework/program.h"
+#include "shell/file_choice.h"
 #include "shell/shell_state.h"
 
 TTextFileWindow::TTextFileWindow(const std::string& fileName, const std::string& title)
-    : TWindow(TProgram::Desktop->GetExtent(), title.empty() ? fileName : title, WindowNumber++) {
+    : TWindow(TProgram::Desktop->GetExtent(), title.empty() ? fileName : title, WindowNumber++),
+      FileName(fileName) {
   Options |= ofTileable;
   TRect interior = GetExtent();
   interior.Grow(-1, -1);
@@ -17,4 +19,13 @@ TTextFileWindow::TTextFileWindow(const std::string& fileName, const std::string&
 TTextFileWindow* OpenTextFileWindow(const std::string& fileName, const std::string& title) {
   return static_cast<TTextFileWindow*>(
       TProgram::Application->InsertWindow(new TTextFileWindow(fileName, title)));
+}
+
+void CloseTextFileWindowsOf(const std::string& fileName) {
+  std::vector<TTextFileWindow*> stale;
+  for (TView* v : TProgram::Desktop->Subviews()) {
+    auto* window = dynamic_cast<TTextFileWindow*>(v);
+    if (window && SameFile(window->FileName, fileName)) stale.push_back(window);
+  }
+  for (TTextFileWindow* window : stale) window->Close();
 }

@@ -30,6 +30,7 @@ struct TFakeProgram {
   };
   std::vector<TCall> Calls;
   bool Written = true;
+  bool WritesWhenFailing = false;  // a report begun, then the run fails
   std::string Report = "..\r\n";
 
   TProgramEntries Entries() {
@@ -37,7 +38,7 @@ struct TFakeProgram {
       return [this, newData](const std::string& data, const std::string& result, bool& arch) {
         Calls.push_back({newData, data, result});
         arch = true;
-        if (Written) test_support::WriteBytes(result, Report);
+        if (Written || WritesWhenFailing) test_support::WriteBytes(result, Report);
         return Written;
       };
     };

@@ -307,6 +307,40 @@ TEST_F(TaskFlowTest, ResultsGoBesideTheDataFileAndReplaceAnOldReportThere) {
   EXPECT_EQ(test_support::ReadBytes(Path("tasks/BEAM.txt")), Force.Report);
 }
 
+TEST_F(TaskFlowTest, AReportWrittenAnewClosesTheWindowsOnItsOldText) {
+  WriteFile("tasks/BEAM.DAT", "data");
+  WriteFile("tasks/BEAM.txt", "..\r\nold figures\r\n");
+  OpenTextFileWindow(Path("tasks/BEAM.txt"));
+  OpenTextFileWindow(Path("other.txt"));
+  ASSERT_EQ(Windows<TTextFileWindow>().size(), 2u);
+  // A run that writes nothing leaves the old window, its file unchanged.
+  Force.Written = false;
+  Command(cmForceOld, Steps({FileStep(kOldDataLabel, Path("tasks/BEAM.DAT")),
+                             Question(ResultQuestion("BEAM.txt"), kYes)},
+                            "not written"));
+  EXPECT_EQ(Windows<TTextFileWindow>().size(), 2u);
+  // The corrected task is computed again: one window on BEAM.txt, with the new figures.
+  Force.Written = true;
+  Force.Report = "..\r\nnew figures\r\n";
+  Command(cmForceOld, Steps({FileStep(kOldDataLabel, Path("tasks/BEAM.DAT")),
+                             Question(ResultQuestion("BEAM.txt"), kYes)},
+                            "corrected"));
+  const auto windows = Windows<TTextFileWindow>();
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0]->FileName, Path("other.txt"));
+  EXPECT_EQ(windows[1]->FileName, Path("tasks/BEAM.txt"));
+  EXPECT_TRUE(OnScreen("new figures"));
+  EXPECT_FALSE(OnScreen("old figures"));
+  // A run that fails after it began the report leaves no window on the old text either.
+  Force.Written = false;
+  Force.WritesWhenFailing = true;
+  Force.Report = "..\r\nhalf";
+  Command(cmForceOld, Steps({FileStep(kOldDataLabel, Path("tasks/BEAM.DAT")),
+                             Question(ResultQuestion("BEAM.txt"), kYes)},
+                            "failed"));
+  EXPECT_EQ(Windows<TTextFileWindow>().size(), 1u);
+}
+
 TEST_F(TaskFlowTest, NamesLongerThanAStringOfTheOldSystemReachTheProgramWhole) {
   const std::string folder = std::string(60, 'a') + "/" + std::string(60, 'b');
   WriteFile(folder + "/task.dat", "data");
