@@ -15,9 +15,6 @@ constexpr double kEllipseEnd = 0.005;  // the ellipse's ends lie within this of 
 
 const char kCircleFailed[] = "\r\x03Радиус круговой оси не найден:\r\x03итерации не сходятся";
 const char kCatenaryFailed[] = "\r\x03Параметр цепной линии не найден:\r\x03итерации не сходятся";
-const char kSinusoidSupport[] =
-    "\r\x03Синусоидальная ось не определена:\r\x03ордината правой опоры YB должна быть\r\x03"
-    "по модулю меньше стрелы подъема FC";
 const char kSinusoidTie[] =
     "\r\x03Синусоидальная ось не определена:\r\x03ордината конца затяжки %s должна быть\r\x03"
     "меньше стрелы подъема FC";
@@ -41,6 +38,10 @@ double RootOnAxis(double radicand, double scale, const char* end) {
 double ArcSin(double u) { return std::atan(u / std::sqrt(1 - u * u)); }
 
 }  // namespace
+
+const char kSinusoidSupport[] =
+    "\r\x03Синусоидальная ось не определена:\r\x03ордината правой опоры YB должна быть\r\x03"
+    "по модулю меньше стрелы подъема FC";
 
 TArchAxis::TArchAxis(int ind, Real L_, Real F_, Real YB_, bool oneLevel)
     : IND(ind), L(L_), F(F_), YB(YB_), OneLevel(oneLevel) {

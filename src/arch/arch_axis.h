@@ -3,6 +3,10 @@
 #pragma once
 #include "common/real.h"
 
+// The refusal of a sinusoid that cannot reach its right support (|YB| not below FC); the
+// load-count window shows it too, before any load is typed.
+extern const char kSinusoidSupport[];
+
 class TArchAxis {
  public:
   // IND 1 parabola, 2 circle, 3 ellipse, 4 sinusoid, 5 catenary. Finds the shape constants

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arch/arch_axis.h"
 #include "base/message_options.h"
 #include "common/message_sink.h"
 #include "common/numtext.h"
@@ -151,6 +152,9 @@ TArchCheck CheckArchLoadCounts(const TArchGeometryRecord& geometry, const TArchL
     if (!next(values.YB) || values.YB > values.FC) {
       fail(Failure(field(), kCentred + "Ордината правой опоры должна быть < FC,т.е. < %s",
                    {riseText}));
+    } else if (values.IND == 4 && std::fabs(values.YB) >= values.FC) {
+      // A sine wave through A and its crown meets the ordinate of B only below its crown.
+      fail(Failure(field(), kSinusoidSupport));
     }
   } else {
     values.YB = 0;

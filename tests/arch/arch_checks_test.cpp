@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "arch/arch_axis.h"
+#include "arch_test_tasks.h"
 #include "common/message_sink.h"
 
 namespace {
@@ -140,6 +142,39 @@ TEST_F(ArchLoadCounts, EachValueFieldHasItsBoundsMessageAndField) {
       EXPECT_EQ(Message(failure), c.Message);
     }
   }
+}
+
+TEST_F(ArchLoadCounts, SinusoidIsRefusedWhenItCannotReachTheRightSupport) {
+  geometry.SetShape(kSinusoid);
+  ASSERT_FALSE(CheckArchGeometry(geometry, values));
+  struct TCase {
+    const char* YB;
+    int Field;
+  };
+  // Refused here, with the focus on YB, rather than after every load has been typed.
+  const TCase cases[] = {{"5", 5}, {"-5", 5}, {"-7", 5}, {"4.99", 0}, {"-4.99", 0}};
+  for (const TCase& c : cases) {
+    Slots({c.YB, "0.5", "5", "8", "30"});
+    const TArchCheck failure = Check();
+    EXPECT_EQ(failure ? failure->Field : 0, c.Field) << c.YB;
+    if (failure) {
+      EXPECT_EQ(failure->Flat(), FlattenMessage(kSinusoidSupport));
+    }
+  }
+  // The instruction lists the message with the others.
+  const std::string instruction =
+      test_support::ReadBytes(arch_test::DataDir() / "../../../data/Instr.txt");
+  const size_t messages = instruction.find("11. СООБЩЕНИЯ ПРОГРАММЫ");
+  ASSERT_NE(messages, std::string::npos);
+  std::string listed;
+  for (const char ch : instruction.substr(messages)) {
+    if (ch == '\n' || ch == ' ') {
+      if (!listed.empty() && listed.back() != ' ') listed += ' ';
+    } else {
+      listed += ch;
+    }
+  }
+  EXPECT_NE(listed.find(FlattenMessage(kSinusoidSupport)), std::string::npos);
 }
 
 TEST_F(ArchLoadCounts, FirstFailureIsShownAndTheLaterChecksStillStore) {

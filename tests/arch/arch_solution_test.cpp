@@ -225,13 +225,6 @@ struct TRefusalCase {
 
 std::vector<TRefusalCase> RefusalCases() {
   std::vector<TRefusalCase> cases;
-  TTaskSpec sinus = Parabola("20", "5", "2");
-  sinus.Shape = kSinusoid;
-  sinus.Symmetry = 0;
-  sinus.Levels = 0;
-  sinus.Slots = {"5", "10"};  // YB = FC
-  cases.push_back({"SinusoidWithSupportAtTheRise", sinus, "ордината правой опоры YB"});
-
   TTaskSpec sinusTie = Parabola("20", "5", "2");
   sinusTie.Shape = kSinusoid;
   sinusTie.Tie = 1;
@@ -296,6 +289,8 @@ TEST(ArchAxis, IterationsConvergeOnTheHardestAcceptedShapes) {
 TEST(ArchAxis, CircleThatDoesNotConvergeIsReportedNotLooped) {
   // A right support far above the rise (never let through by the checks): no fixed point.
   EXPECT_THROW(TArchAxis(2, 10, 5, 9.5, false), TArchRefusal);
+  // A sinusoid with YB = FC, refused by the load-count window, is refused here as well.
+  EXPECT_THROW(TArchAxis(4, 20, 5, 5, false), TArchRefusal);
 }
 
 }  // namespace
