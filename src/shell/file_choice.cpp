@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "base/cp866.h"
 #include "framework/desktop.h"
 #include "framework/file_dialog.h"
+#include "framework/letters.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
 #include "shell/shell_commands.h"
@@ -43,6 +45,39 @@ bool ChooseFileToWrite(const std::string& wildCard, const std::string& title,
 bool FileExists(const std::string& fileName) {
   struct stat st;
   return !fileName.empty() && stat(fileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+namespace {
+
+std::u32string Folded(const std::string& utf8) {
+  std::u32string text = Utf8ToU32(utf8);
+  for (char32_t& c : text) c = FoldCase(c);
+  return text;
+}
+
+}  // namespace
+
+std::string ExistingFileName(const std::string& fileName) {
+  namespace fs = std::filesystem;
+  if (fileName.empty() || FileExists(fileName)) return fileName;
+  const fs::path path(fileName);
+  const std::u32string wanted = Folded(path.filename().string());
+  std::error_code error;
+  fs::directory_iterator entries(path.has_parent_path() ? path.parent_path() : fs::path("."),
+                                 error);
+  if (error) return fileName;
+  std::string found;
+  int matches = 0;
+  for (const fs::directory_entry& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (Folded(name) != wanted) continue;
+    const std::string candidate = (path.parent_path() / name).string();
+    if (!FileExists(candidate)) continue;
+    found = candidate;
+    ++matches;
+  }
+  // Two files that differ only in case: the student must say which one.
+  return matches == 1 ? found : fileName;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -25,6 +25,11 @@ bool ChooseFileToWrite(const std::string& wildCard, const std::string& title,
 // A file is taken to exist when there is something of that name that is not a directory.
 bool FileExists(const std::string& fileName);
 
+// The name of an existing file to open: the name itself when that file exists; otherwise, when
+// exactly one file of its folder has that name but for the case of its letters (as the file
+// dialog's list matches names), that file's name; otherwise the name unchanged.
+std::string ExistingFileName(const std::string& fileName);
+
 // True when both names lead to one file: the same file on disk, or, for a file not made yet,
 // the same path.
 bool SameFile(const std::string& a, const std::string& b);

@@ -35,6 +35,7 @@ void ViewResults() {
     if (RunFileDialog("*.txt", "Имеющиеся файлы результатов", "Имя файла", ResultFileName) ==
         cmCancel)
       return;
+    ResultFileName = ExistingFileName(ResultFileName);
     if (FileExists(ResultFileName)) break;
     WideMessageBox(kMissingResults, {ResultFileName}, mfError | mfOKButton);
   }
@@ -83,6 +84,7 @@ void PrintResults() {
     if (chooseFile && RunFileDialog("*.txt", "Имеющиеся файлы результатов", "Имя файла для печати",
                                     ResultFileName) == cmCancel)
       return;
+    ResultFileName = ExistingFileName(ResultFileName);
     if (FileExists(ResultFileName)) break;
     WideMessageBox(kMissingResults, {ResultFileName}, mfError | mfOKButton);
     chooseFile = true;

@@ -49,6 +49,7 @@ bool ChooseOldDataFile() {
   for (;;) {
     if (RunFileDialog("*.dat", "Имеющиеся файлы", "Имя файла данных", DataFileName) == cmCancel)
       return false;
+    DataFileName = ExistingFileName(DataFileName);
     if (FileExists(DataFileName)) return true;
     WideMessageBox(CentredLines({"Файл данных с таким именем %s не существует"}), {DataFileName},
                    kError);

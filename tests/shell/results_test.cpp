@@ -211,6 +211,45 @@ TEST_F(ResultsTest, AMissingFileIsReportedAndTheDialogComesBack) {
   EXPECT_TRUE(Windows<TTextFileWindow>().empty());
 }
 
+TEST_F(ResultsTest, ANameTypedInAnotherCaseFindsTheOneFileOfThatName) {
+  WriteReport("LONG.txt", {"..", "ДЛИННЫЙ"});
+  WriteReport("Отчет.txt", {"..", "ОТЧЕТ"});
+  WriteReport("Two.txt", {"..", "ДВА"});
+  WriteReport("TWO.txt", {"..", "ДВА"});
+  struct TCase {
+    const char* Typed;
+    const char* Opened;  // empty: reported missing
+  };
+  const TCase cases[] = {{"long", "LONG.txt"}, {"ОТЧЕТ", "Отчет.txt"}, {"two", ""}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    const std::string opened = c.Opened;
+    std::vector<TStep> steps = {[&] { Type(c.Typed); }};
+    if (opened.empty()) {
+      // Two files differ only in case: neither is guessed.
+      steps.push_back([&] {
+        EXPECT_EQ(TopTitle(), "Ошибка");
+        Yes();
+      });
+      steps.push_back([&] { Escape(); });
+    }
+    Command(cmViewResults, steps);
+    const auto windows = Windows<TTextFileWindow>();
+    if (opened.empty()) {
+      EXPECT_TRUE(windows.empty());
+      continue;
+    }
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->Title, Path(opened));
+    EXPECT_EQ(ResultFileName, Path(opened));
+    TProgram::Desktop->Delete(windows[0]);
+  }
+  // Printing finds it the same way.
+  ResultFileName.clear();
+  PrintByDialog("long");
+  EXPECT_EQ(PrintedText(), "..\nДЛИННЫЙ\n");
+}
+
 TEST_F(ResultsTest, ViewedReportsGetWindowsNumberedOneAfterTheOther) {
   WriteReport("first.txt", {"..", "ПЕРВЫЙ ОТЧЕТ"});
   WriteReport("second.txt", {"..", "ВТОРОЙ ОТЧЕТ"});
