@@ -99,7 +99,14 @@ void PrintResults() {
                    {ResultFileName, SystemReason(openError)}, mfError | mfOKButton);
     return;
   }
-  if (text.empty()) return;
+  if (text.empty()) {
+    // No ".." line: the file holds no printable part, and a silent return looks like a printer
+    // that took it.
+    WideMessageBox(std::string{kNewLine} +
+                       CentredLines({"В файле %s", "нет строки \"..\" - печатать нечего."}),
+                   {ResultFileName}, mfWarning | mfOKButton);
+    return;
+  }
   if (SendToPrinter(text) == TPrintStart::Failed) ShowPrinterFailure();
 }
 

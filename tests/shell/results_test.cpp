@@ -104,7 +104,7 @@ TEST_F(ResultsTest, NothingPrintableOrNoPrinter) {
     bool LpRan;
   };
   const TCase cases[] = {
-      {"a report without the dots line", {"эхо", "*", "результат"}, "0", false, false, false},
+      {"a report without the dots line", {"эхо", "*", "результат"}, "0", false, true, false},
       {"lp reports a failure", {"..", "результат"}, "1", false, true, true},
       {"lp missing", {"..", "результат"}, "0", true, true, false},
   };
@@ -117,9 +117,15 @@ TEST_F(ResultsTest, NothingPrintableOrNoPrinter) {
     ResultFileName.clear();
     std::vector<TStep> after;
     if (c.Message) {
-      after.push_back([this] {
-        EXPECT_EQ(TopTitle(), "Ошибка");
-        EXPECT_EQ(BoxText(), PrinterMessage());
+      after.push_back([this, &c] {
+        if (c.LpRan || c.NoLp) {
+          EXPECT_EQ(TopTitle(), "Ошибка");
+          EXPECT_EQ(BoxText(), PrinterMessage());
+        } else {
+          EXPECT_EQ(TopTitle(), "Внимание");
+          EXPECT_EQ(BoxText(), "\r\003" + FormatStr("В файле %s", {Path("r.txt")}) +
+                                   "\r\003нет строки \"..\" - печатать нечего.");
+        }
         Yes();
       });
     }
