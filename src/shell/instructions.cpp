@@ -2,6 +2,7 @@
 
 #include "framework/desktop.h"
 #include "framework/help_window.h"
+#include "framework/menu_view.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
 #include "shell/file_choice.h"
@@ -37,8 +38,12 @@ bool ShowContextHelp(uint16_t helpCtx) {
     return false;
   }
   auto* window = new THelpWindow(file, helpCtx);
+  // An open menu lies above the desktop: the topic of its item goes above the menu too, or the
+  // dropdown would hide half of it.
+  TGroup* owner = TProgram::Desktop;
+  if (dynamic_cast<TMenuView*>(TView::TheTopView)) owner = TProgram::Application;
   if (TProgram::Application->ValidView(window)) {
-    TProgram::Desktop->ExecView(window);
+    owner->ExecView(window);
     delete window;
   }
   return true;

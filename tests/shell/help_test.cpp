@@ -75,6 +75,14 @@ TEST_F(HelpTest, F1InAnOpenMenuOpensTheTopicOfTheItemUnderTheCursor) {
             auto* help = dynamic_cast<THelpWindow*>(Top());
             ASSERT_NE(help, nullptr) << Term.Dump();
             context = help->Viewer->Context();
+            // The help window stands above the open dropdown, not under it: every cell of its
+            // frame's top row is the window's own.
+            App->Redraw();
+            const TPoint corner = help->MakeGlobal({0, 0});
+            const std::u32string row = Utf8ToU32(Term.Rows()[size_t(corner.Y)]);
+            EXPECT_EQ(row.substr(size_t(corner.X), 1), U"╔") << Term.Dump();
+            EXPECT_EQ(row.substr(size_t(corner.X + help->Size.X - 1), 1), U"╗") << Term.Dump();
+            EXPECT_TRUE(OnScreen("текст")) << Term.Dump();
             Escape();
           },
           [&] {
