@@ -1,6 +1,11 @@
 #include "shell/complex_app.h"
 
+#include <algorithm>
+#include <string>
+
+#include "framework/desktop.h"
 #include "framework/gadgets.h"
+#include "framework/message_box.h"
 #include "shell/complex_menu.h"
 #include "shell/hint_status_line.h"
 #include "shell/instructions.h"
@@ -118,7 +123,24 @@ void TComplexApp::HandleEvent(TEvent& event) {
 
 void TComplexApp::Idle() {
   TApplication::Idle();
+  // Narrower than its 80 columns, the bars' keys and hints reach the corners: they win over the
+  // gadgets.
+  const bool roomForGadgets = Size.X >= kComplexWidth;
+  if (bool(Clock->State & sfVisible) != roomForGadgets) {
+    roomForGadgets ? Clock->Show() : Clock->Hide();
+    roomForGadgets ? Heap->Show() : Heap->Hide();
+  }
   Clock->Update();
   Heap->Update();
   ReportEndedPrintJobs();
+  if (!smallScreenTold_ && (Size.X < kComplexWidth || Size.Y < kComplexHeight)) {
+    // Once: on a smaller screen the dialogs' buttons lie beyond its edges without a word.
+    smallScreenTold_ = true;
+    const int width = std::min(Size.X, 40);
+    const int height = std::min(Size.Y, 6);
+    TRect box(0, 0, width, height);
+    if (Desktop) box.Move((Desktop->Size.X - width) / 2, (Desktop->Size.Y - height) / 2);
+    const std::vector<std::string> size = {std::to_string(Size.X) + "x" + std::to_string(Size.Y)};
+    WideMessageBoxRect(box, "\x03Нужен экран 80x25, сейчас %s", &size, mfWarning | mfOKButton);
+  }
 }

@@ -15,6 +15,9 @@ class THeapView;
 
 class TComplexApp : public TApplication {
  public:
+  // The screen the complex is laid out for; a smaller one is told about once.
+  static constexpr int kComplexWidth = 80, kComplexHeight = 25;
+
   // terminal == nullptr: the controlling terminal (see program.h). The start-up notice runs
   // modally inside the constructor.
   explicit TComplexApp(TTerminal* terminal = nullptr, bool showStartupNotice = true);
@@ -35,6 +38,7 @@ class TComplexApp : public TApplication {
   static TStatusLine* InitStatusLine(TRect extent);
 
  private:
+  bool smallScreenTold_ = false;
   TWideMessageSink sink_;
   TScopedSink scopedSink_{&sink_};
 };

@@ -145,6 +145,40 @@ TEST_F(DesktopTest, TheProgramsSpeakThroughTheComplexsMessageBoxWhileItRuns) {
   EXPECT_NE(dynamic_cast<TStderrSink*>(&CurrentSink()), nullptr);
 }
 
+TEST_F(DesktopTest, AScreenSmallerThan80x25IsToldOnceAndTheGadgetsLeaveTheBars) {
+  TVirtualTerminal small(60, 20);
+  App.reset();
+  int told = 0;
+  small.WhenIdle = [&](TVirtualTerminal& t) {
+    // The notice is one short line, whole on the screen.
+    if (t.Find("Нужен экран 80x25, сейчас 60x20").X >= 0) ++told;
+    t.PushKey(kbEnter);
+  };
+  TComplexApp app(&small, false);
+  app.Idle();
+  EXPECT_EQ(told, 1);
+  small.WhenIdle = nullptr;
+  app.Idle();
+  app.Redraw();
+  // The free-memory gadget does not overprint the status line's keys.
+  EXPECT_FALSE(app.Heap->State & sfVisible);
+  EXPECT_FALSE(app.Clock->State & sfVisible);
+  EXPECT_EQ(small.Text(51, 19, 9).find(app.Heap->Text()), std::string::npos);
+  // At 80x25 they come back; smaller again, nothing more is said.
+  small.PushResize(80, 25);
+  small.PushKey(kbF12);
+  TEvent event;
+  while (event.What != evKeyDown) app.GetEvent(event);
+  EXPECT_TRUE(app.Heap->State & sfVisible);
+  EXPECT_EQ(app.Heap->GetBounds(), TRect(71, 24, 80, 25));
+  small.PushResize(70, 25);
+  small.PushKey(kbF12);
+  event = {};
+  while (event.What != evKeyDown) app.GetEvent(event);
+  EXPECT_FALSE(app.Heap->State & sfVisible);
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(DesktopTest, AScreenSmallerThanTheNoticeClipsIt) {
   for (const TPoint size : {TPoint(40, 12), TPoint(20, 5), TPoint(1, 1)}) {
     TVirtualTerminal small(size.X, size.Y);
