@@ -114,6 +114,40 @@ TEST(ArchStatics, ForceOverTheRightSupportIsInItsReaction) {
   EXPECT_NEAR(Solve(beyond).VB0, 2.5, 1e-9);
 }
 
+TEST(ArchStatics, TieArchOnAnInclinedSupportHasTheInstructionsHandNumbers) {
+  // The worked number of the instruction: the beam of span XB = L + YB tg W, not of span L.
+  TTaskSpec sample = Parabola("10", "4", "1");
+  sample.Tie = 1;
+  sample.Symmetry = 0;
+  sample.Levels = 0;
+  sample.AxisVertical = 0;
+  sample.Slots = {"2", "0", "2", "5", "45"};  // YB, YD, YK, XC, W
+  sample.Forces = {{12, 4}};
+  const TArchSolution s = Solve(sample);
+  EXPECT_NEAR(s.XB, 12, 1e-6);
+  EXPECT_NEAR(s.VA, 8, 1e-6);
+  EXPECT_NEAR(s.VB0, 4, 1e-6);
+  EXPECT_NEAR(s.RB, 5.6569, 5e-5);
+  EXPECT_NEAR(s.HA, 4, 1e-6);
+  EXPECT_NEAR(s.YC, 3.9142, 5e-5);
+  EXPECT_NEAR(s.MC, 12.3431, 5e-5);
+  EXPECT_NEAR(s.FO, 2.8576, 5e-5);
+  EXPECT_NEAR(s.NZ, 4.3194, 5e-5);
+  // The key hinge carries no moment, and the whole arch is in equilibrium: RB along its axis
+  // takes the rest of the load and balances HA.
+  EXPECT_NEAR(RowsAt(s, 5)[0].M, 0, 1e-6);
+  EXPECT_NEAR(s.VA + s.RB * std::cos(s.WR), 12, 1e-6);
+  EXPECT_NEAR(s.HA - s.RB * std::sin(s.WR), 0, 1e-6);
+  // These are the figures the instruction gives for a hand check.
+  const std::string instruction = ReadBytes(DataDir() / "../../../data/Instr.txt");
+  for (const char* line : {"XB = L + YB tg W.", "XB = 10 + 2 * 1 = 12, VA = 12 * (12 - 4) / 12 = 8",
+                           "RB = 4 / cos 45 = 5.6569, HA = 5.6569 sin 45 = 4; YC = 3.9142,",
+                           "MC = 8 * 5 - 12 * (5 - 4) - 4 * 3.9142 = 12.3431; FO = 2.8576,",
+                           "NZ = 12.3431 / 2.8576 = 4.3194."}) {
+    EXPECT_NE(instruction.find(line), std::string::npos) << line;
+  }
+}
+
 TEST(ArchStatics, GridEndsBeforeTheRightSupportUnlessASpecialPointLiesThere) {
   TTaskSpec sample = Parabola("10", "3", "3");
   sample.Symmetry = 0;
