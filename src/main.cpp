@@ -1,6 +1,5 @@
 // Program entry: the interactive complex, or `compute`.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,16 +8,16 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
+#include <vector>
 
 #include "arch/arch_program.h"
 #include "arch/dialogs/arch_entries.h"
-#include "base/message_options.h"
+#include "cli/batch.h"
+#include "cli/compute_file.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/registry.h"
-#include "common/stream.h"
 #include "displacements/dialogs/displacements_entries.h"
 #include "displacements/displacements_program.h"
 #include "forces/dialogs/forces_entries.h"
@@ -36,7 +35,6 @@ namespace {
 constexpr int kExitWritten = 0;
 constexpr int kExitNotWritten = 1;
 constexpr int kExitUsage = 2;
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 
 // The calculation programs, one line each: the `compute` half under the signature of its data
 // files, and the two task-run entries of its dialogs half under its program key (a program
@@ -88,69 +86,89 @@ void PrintHelp() {
   }
 }
 
-// The data file's name part with ".txt", in the data file's folder.
-std::string DefaultReportPath(const std::string& dataPath) {
-  std::filesystem::path p(dataPath);
-  p.replace_extension(".txt");
-  return p.string();
-}
-
-// True when both names lead to one file (by device and inode, so that another spelling, a link
-// or a hard link of the data file is caught too).
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa;
-  struct stat sb;
-  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
+// The one-file form, exactly as it always was: messages on standard error as they are.
 int Compute(const std::string& dataPath, const std::string& reportPath) {
   TStderrSink sink;
   TScopedSink scoped(&sink);
-  std::string signature;
-  {
-    // Read only; the data file is never renamed or rewritten by `compute`.
-    TFileStream stream(dataPath, TFileStream::stOpenRead);
-    if (!stream.Ok()) {
-      ShowMessage(std::string{kNewLine, kCentre} + "Не удалось открыть файл данных" + kNewLine +
-                      kCentre + "%s" + kNewLine + kCentre + "(%s)",
-                  kErrorOptions, {dataPath, stream.ErrorReason()});
-      return kExitNotWritten;
-    }
-    if (SameFile(dataPath, reportPath)) {
-      ShowMessage(std::string{kNewLine, kCentre} +
-                      "Отчёт нельзя записать на место файла данных:" + kNewLine + kCentre + "%s" +
-                      kNewLine + kCentre + "(укажите другой файл отчёта)",
-                  kErrorOptions, {reportPath});
+  TKeyResults results;
+  switch (ComputeDataFile(dataPath, reportPath, results).Status) {
+    case TComputeStatus::Computed:
+      return kExitWritten;
+    case TComputeStatus::ReportOnData:
       return kExitUsage;
-    }
-    signature = ReadSignature(stream);
-  }
-  const TProgramEntry* program = FindProgram(signature);
-  if (program == nullptr) {
-    ShowMessage(std::string{kNewLine, kCentre} +
-                    "Файл не является файлом данных комплекса:" + kNewLine + kCentre + "%s",
-                kErrorOptions, {dataPath});
-    return kExitNotWritten;
-  }
-  try {
-    return program->Compute(dataPath, reportPath) ? kExitWritten : kExitNotWritten;
-  } catch (const TApplicationEnd&) {
-    // Its message has been shown; the report stays as far as it got.
-    return kExitNotWritten;
-  } catch (const TComputationError& e) {
-    ShowMessage(e.what(), kErrorOptions);
-    return kExitNotWritten;
-  } catch (const std::bad_alloc&) {
-    ShowMessage(std::string{kNewLine, kCentre} + "Для расчёта не хватает памяти", kErrorOptions);
-    return kExitNotWritten;
+    default:
+      return kExitNotWritten;
   }
 }
 
-int UsageError(const char* what) {
-  std::fprintf(stderr, "stroymeh: %s\n", what);
+int UsageError(const std::string& what) {
+  std::fprintf(stderr, "stroymeh: %s\n", what.c_str());
   PrintUsage(stderr);
   return kExitUsage;
+}
+
+// `compute` and its arguments. One data file with at most a report path is the one-file form;
+// several files, a folder or any option make a batch. A second name that is another data file of
+// the complex makes a batch of two: as a report path it would be overwritten.
+int ComputeCommand(int argc, char** argv) {
+  TBatchOptions options;
+  std::vector<std::string> names;
+  bool batch = false;
+  bool optionsEnd = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (optionsEnd || arg.rfind("--", 0) != 0) {
+      names.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnd = true;
+      continue;
+    }
+    batch = true;
+    if (arg == "--utf8") {
+      options.Utf8 = true;
+      continue;
+    }
+    std::string* value = nullptr;
+    std::string name = arg;
+    const size_t equals = arg.find('=');
+    if (equals != std::string::npos) name = arg.substr(0, equals);
+    if (name == "--out") value = &options.OutDir;
+    if (name == "--summary") value = &options.SummaryPath;
+    if (value == nullptr) return UsageError("неизвестный параметр " + arg);
+    if (equals != std::string::npos) {
+      *value = arg.substr(equals + 1);
+    } else if (i + 1 < argc) {
+      *value = argv[++i];
+    } else {
+      return UsageError("после " + name + " не указано имя");
+    }
+    if (value->empty()) return UsageError("пустое имя после " + name);
+  }
+  if (names.empty()) return UsageError("не указан файл данных");
+  RegisterPrograms();
+  std::error_code ec;
+  const auto isFolder = [&ec](const std::string& path) {
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+  };
+  const auto anotherDataFile = [&names]() {
+    return IsDataFile(names[1]) && !SameFileOnDisk(names[0], names[1]);
+  };
+  if (!batch && names.size() <= 2 && !isFolder(names[0]) &&
+      (names.size() == 1 || (!isFolder(names[1]) && !anotherDataFile()))) {
+    const std::string& dataPath = names[0];
+    if (dataPath.empty()) return UsageError("пустое имя файла данных");
+    const std::string reportPath = names.size() == 2 ? names[1] : DefaultReportPath(dataPath);
+    if (reportPath.empty()) return UsageError("пустое имя файла отчёта");
+    return Compute(dataPath, reportPath);
+  }
+  for (const std::string& name : names) {
+    if (name.empty()) return UsageError("пустое имя файла данных");
+  }
+  options.Inputs = names;
+  options.Progress = isatty(STDERR_FILENO) != 0;
+  return RunBatchCommand(options, stdout, stderr);
 }
 
 // The interactive complex on the controlling terminal.
@@ -205,16 +223,7 @@ int main(int argc, char** argv) {
     std::printf("stroymeh %s\n", STROYMEH_VERSION);
     return 0;
   }
-  if (argc >= 2 && std::strcmp(argv[1], "compute") == 0) {
-    if (argc < 3) return UsageError("не указан файл данных");
-    if (argc > 4) return UsageError("лишние аргументы");
-    const std::string dataPath = argv[2];
-    if (dataPath.empty()) return UsageError("пустое имя файла данных");
-    const std::string reportPath = argc == 4 ? argv[3] : DefaultReportPath(dataPath);
-    if (reportPath.empty()) return UsageError("пустое имя файла отчёта");
-    RegisterPrograms();
-    return Compute(dataPath, reportPath);
-  }
+  if (argc >= 2 && std::strcmp(argv[1], "compute") == 0) return ComputeCommand(argc, argv);
   if (argc >= 2) return UsageError("неизвестная команда");
 
   return RunInteractive();

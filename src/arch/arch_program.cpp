@@ -39,12 +39,34 @@ bool ComputeArchReport(const std::string& resultPath, TArchTask& task) {
 }
 
 bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath) {
+  TKeyResults results;
+  return ComputeArchFile(dataPath, reportPath, results);
+}
+
+bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath,
+                     TKeyResults& results) {
   TArchTask& task = ArchTask();
   static bool collectionsExist = false;
   if (!LoadArchTask(dataPath, task, collectionsExist)) return false;
-  return ComputeArchReport(reportPath, task);
+  results.SetStudent(task.Geometry.Group(), task.Geometry.Surname());
+  if (!ComputeArchReport(reportPath, task)) return false;
+  const TArchSolution& s = task.Solution;
+  results.Add("VA", s.VA, kArchReactionDecimals);
+  if (task.HasTie()) {
+    results.Add("HA", s.HA, kArchTiedHADecimals);
+    results.Add("RB", s.RB, kArchReactionDecimals);
+    results.Add("NZ", s.NZ, kArchReactionDecimals);
+  } else {
+    results.Add("VB", s.VB, kArchReactionDecimals);
+    results.Add("H", s.H, kArchReactionDecimals);
+  }
+  return true;
 }
 
 void RegisterArchProgram() {
-  RegisterProgram({kArchSignature, "трехшарнирная арка", ComputeArchFile});
+  RegisterProgram(
+      {kArchSignature, "трехшарнирная арка",
+       [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results) {
+         return ComputeArchFile(dataPath, reportPath, results);
+       }});
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arch/arch_task.h"
+#include "common/key_results.h"
 
 // The correction question of the old-data entry (one centred line, no leading line break),
 // asked with options 0x0301; editing runs on every answer but cmNo, Escape included. Without
@@ -23,6 +24,11 @@ bool ComputeArchReport(const std::string& resultPath, TArchTask& task = ArchTask
 
 // `compute`: reads the data file (never renames or rewrites it), computes and writes the report.
 bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath);
+// The same, and results gets the student and, once the report is written, the support reactions
+// as the report prints them: VA, VB and the thrust H, or with a tie VA, HA, RB and the tie force
+// NZ.
+bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath,
+                     TKeyResults& results);
 
 // Registers the arch program with `compute` under its signature.
 void RegisterArchProgram();

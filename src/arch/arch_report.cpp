@@ -112,14 +112,14 @@ void PrintResults(TReportWriter& out, const TArchTask& task, const TArchSolution
   out.Line();
   out.Line(Blanks(29) + "ОПОРНЫЕ РЕАКЦИИ");
   if (task.HasTie()) {
-    out.Line(Blanks(29) + "VA =" + F(s.VA, 9, 4));
-    out.Line(Blanks(29) + "HA =" + F(s.HA, 8, 3));
-    out.Line(Blanks(29) + "RB =" + F(s.RB, 9, 4));
-    out.Line(Blanks(22) + "УСИЛИЕ В ЗАТЯЖКЕ NZ =" + F(s.NZ, 9, 4));
+    out.Line(Blanks(29) + "VA =" + F(s.VA, 9, kArchReactionDecimals));
+    out.Line(Blanks(29) + "HA =" + F(s.HA, 8, kArchTiedHADecimals));
+    out.Line(Blanks(29) + "RB =" + F(s.RB, 9, kArchReactionDecimals));
+    out.Line(Blanks(22) + "УСИЛИЕ В ЗАТЯЖКЕ NZ =" + F(s.NZ, 9, kArchReactionDecimals));
   } else {
-    out.Line(Blanks(23) + "ВЕРТИКАЛЬНЫЕ VA =" + F(s.VA, 9, 4));
-    out.Line(Blanks(36) + "VB =" + F(s.VB, 9, 4));
-    out.Line(Blanks(29) + "РАСПОР H  =" + F(s.H, 9, 4));
+    out.Line(Blanks(23) + "ВЕРТИКАЛЬНЫЕ VA =" + F(s.VA, 9, kArchReactionDecimals));
+    out.Line(Blanks(36) + "VB =" + F(s.VB, 9, kArchReactionDecimals));
+    out.Line(Blanks(29) + "РАСПОР H  =" + F(s.H, 9, kArchReactionDecimals));
   }
   out.Line(kTwoBlanks);
   out.Line(Blanks(34) + "ТАБЛИЦА");

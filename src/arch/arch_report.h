@@ -5,6 +5,11 @@
 #include "arch/arch_task.h"
 #include "common/report_writer.h"
 
+// The digits after the point of the support reactions and the tie force in the report; the
+// horizontal reaction HA of a tied arch has one digit less.
+inline constexpr int kArchReactionDecimals = 4;
+inline constexpr int kArchTiedHADecimals = 3;
+
 // Writes the report lines of a computed task.
 void PrintArchReport(TReportWriter& out, const TArchTask& task, const TArchSolution& solution);
 

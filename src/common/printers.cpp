@@ -123,7 +123,8 @@ void PrintResults(TReportWriter& out, const TResultsStyle& style, int rows, int 
     PrintResultsHeader(out, style, first, last);
     for (int i = 1; i <= rows; ++i) {
       std::string line = labels.Labels[i - 1] + kRowBar;
-      for (int j = first; j <= last; ++j) line += FormatReal(GetElem(i, j, arr), 10, 4);
+      for (int j = first; j <= last; ++j)
+        line += FormatReal(GetElem(i, j, arr), 10, kResultsDecimals);
       line += kRowBar;
       out.Line(line);
       if (labels.SeparatorAfter[i - 1]) {

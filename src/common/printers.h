@@ -65,6 +65,9 @@ struct TResultsStyle {
   bool EmptyLineAfterMembers = false;
 };
 
+// The digits after the point of every value of a results table.
+inline constexpr int kResultsDecimals = 4;
+
 // Prints an R x C real array as a results table in the given style: the columns in blocks of 5;
 // before every further block an empty line and 8 blanks with the continuation text.
 void PrintResults(TReportWriter& out, const TResultsStyle& style, int rows, int cols,

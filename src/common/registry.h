@@ -4,13 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "common/key_results.h"
+
 struct TProgramEntry {
   std::string Signature;  // "ZEBA", "KVIN", "GVOT", "BRUS"
   std::string Title;      // shown by --help, e.g. "метод сил"
   // Loads the data file (only reads it), computes and writes the report, as an old-data run
   // without correction does, but with no backup and no save. Messages go through the sink.
   // Returns the written flag. May throw TApplicationEnd (the report then stays as far as it got).
-  std::function<bool(const std::string& dataPath, const std::string& reportPath)> Compute;
+  // results gets the student once the file is loaded, and the key results of the solution that
+  // wrote the report once it is written.
+  std::function<bool(const std::string& dataPath, const std::string& reportPath,
+                     TKeyResults& results)>
+      Compute;
 };
 
 void RegisterProgram(TProgramEntry entry);

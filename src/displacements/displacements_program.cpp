@@ -3,6 +3,7 @@
 #include "base/message_options.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
+#include "common/printers.h"
 #include "common/registry.h"
 #include "common/report_writer.h"
 #include "displacements/displacements_data_file.h"
@@ -71,12 +72,30 @@ bool ComputeDisplacementReport(TDisplacementTask& task, const std::string& repor
 }
 
 bool ComputeDisplacementFile(const std::string& dataPath, const std::string& reportPath) {
+  TKeyResults results;
+  return ComputeDisplacementFile(dataPath, reportPath, results);
+}
+
+bool ComputeDisplacementFile(const std::string& dataPath, const std::string& reportPath,
+                             TKeyResults& results) {
   TDisplacementTask task;
   if (!LoadDisplacementTask(dataPath, task)) return false;
+  results.SetStudent(task.Header.Group(), task.Header.Surname());
   if (!AllocateDisplacementInputs(task)) return false;
-  return ComputeDisplacementReport(task, reportPath);
+  if (!ComputeDisplacementReport(task, reportPath)) return false;
+  for (int v = 1; v <= task.V; ++v) {
+    for (int i = 1; i <= task.Nk; ++i) {
+      results.Add("Z" + std::to_string(i) + "(" + std::to_string(v) + ")",
+                  GetElem(i, v, task.Arrays.Z), kResultsDecimals);
+    }
+  }
+  return true;
 }
 
 void RegisterDisplacementProgram() {
-  RegisterProgram({kDisplacementSignature, "метод перемещений", ComputeDisplacementFile});
+  RegisterProgram(
+      {kDisplacementSignature, "метод перемещений",
+       [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results) {
+         return ComputeDisplacementFile(dataPath, reportPath, results);
+       }});
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "common/key_results.h"
 #include "displacements/displacements_task.h"
 
 // Creates the result arrays (when still absent), then computes and writes the report into
@@ -17,7 +18,6 @@ bool ComputeDisplacementReport(TDisplacementTask& task, const std::string& repor
 // The message of a refused pivot k of [R].
 std::string RefusedPivotMessage(int pivot);
 
-
 // Registers the program under the signature "GVOT".
 void RegisterDisplacementProgram();
 
@@ -25,3 +25,7 @@ void RegisterDisplacementProgram();
 // the report, as an old-data run without correction does but with no backup and no save.
 // Returns the written flag; a refused pivot throws TApplicationEnd.
 bool ComputeDisplacementFile(const std::string& dataPath, const std::string& reportPath);
+// The same, and results gets the student and, once the report is written, the unknowns of every
+// variant of actions as the report prints them: "Z<i>(<variant>)".
+bool ComputeDisplacementFile(const std::string& dataPath, const std::string& reportPath,
+                             TKeyResults& results);

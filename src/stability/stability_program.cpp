@@ -5,14 +5,48 @@
 #include "stability/stability_report.h"
 #include "stability/stability_texts.h"
 
+namespace {
+
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
 bool ComputeStabilityFile(const std::string& dataPath, const std::string& reportPath) {
+  TKeyResults results;
+  return ComputeStabilityFile(dataPath, reportPath, results);
+}
+
+bool ComputeStabilityFile(const std::string& dataPath, const std::string& reportPath,
+                          TKeyResults& results) {
   TStabilityTask task;
   if (!LoadStabilityTask(dataPath, task)) return false;
-  const bool written = ComputeStabilityReport(task, reportPath);
+  results.SetStudent(task.Header.Group(), task.Header.Surname());
+  const bool written =
+      ComputeStabilityReport(task, reportPath, [&](const TStabilitySolution& solution) {
+        if (!solution.CriticalFound()) {
+          // A task without a compressed element has said so in its message and has no table.
+          if (!solution.DetTable().empty())
+            results.Note = TrimRight(stability_texts::kNoSolutionLine);
+          return;
+        }
+        results.Add("VCR", solution.Vcr(), kVcrDecimals);
+        if (solution.Mode() != TBucklingMode::Determined) return;
+        for (int i = 1; i <= task.Unknowns; ++i) {
+          results.Add("B(" + std::to_string(i) + ")", GetElem(i, 1, task.Work.Eigenvector),
+                      kModeDecimals);
+        }
+      });
   DisposeStabilityArrays(task);
   return written;
 }
 
 void RegisterStabilityProgram() {
-  RegisterProgram({stability_texts::kStabilitySignature, "устойчивость", ComputeStabilityFile});
+  RegisterProgram(
+      {stability_texts::kStabilitySignature, "устойчивость",
+       [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results) {
+         return ComputeStabilityFile(dataPath, reportPath, results);
+       }});
 }

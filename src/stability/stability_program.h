@@ -2,9 +2,16 @@
 #pragma once
 #include <string>
 
+#include "common/key_results.h"
+
 // Loads the data file (only reads it), computes the task and writes its report, as an old-data
 // run without correction does, but with no backup and no save. Returns the written flag.
 bool ComputeStabilityFile(const std::string& dataPath, const std::string& reportPath);
+// The same, and results gets the student and, once the report is written, VCR when it was found
+// and the buckling mode B(1) ... B(nk) when it was determined, as the report prints them, or the
+// report's line of no solution as the note.
+bool ComputeStabilityFile(const std::string& dataPath, const std::string& reportPath,
+                          TKeyResults& results);
 
 // Registers the signature "BRUS" with the registry of programs.
 void RegisterStabilityProgram();

@@ -46,6 +46,8 @@ class TStabilityReport {
   TStabilityReport(TStabilityTask& task, TReportWriter& out)
       : task_(task), out_(out), solution_(task, [this](int stage) { WriteProgress(stage); }) {}
 
+  const TStabilitySolution& Solution() const { return solution_; }
+
   void Write() {
     WriteEcho();
     if (!solution_.ComputeLeadParameter()) return;  // the report keeps only the echo
@@ -167,7 +169,7 @@ class TStabilityReport {
   }
 
   void WriteReactions() {
-    out_.Line(kCriticalLine + FormatReal(solution_.Vcr(), 7, 4));
+    out_.Line(kCriticalLine + FormatReal(solution_.Vcr(), 7, kVcrDecimals));
     out_.Line();
     out_.Line();
     out_.Line(kReactionHead);
@@ -196,7 +198,7 @@ class TStabilityReport {
         out_.Line();
         for (int i = 1; i <= task_.Unknowns; ++i) {
           out_.Line(Blanks(21) + kVectorItem + FormatInt(i, 2) + kVectorEquals +
-                    FormatReal(GetElem(i, 1, task_.Work.Eigenvector), 7, 3));
+                    FormatReal(GetElem(i, 1, task_.Work.Eigenvector), 7, kModeDecimals));
         }
         return;
       case TBucklingMode::NotDetermined:
@@ -280,7 +282,8 @@ class TStabilityReport {
 
 }  // namespace
 
-bool ComputeStabilityReport(TStabilityTask& task, const std::string& reportPath) {
+bool ComputeStabilityReport(TStabilityTask& task, const std::string& reportPath,
+                            const TStabilitySolved& solved) {
   if (!Computable(task)) return false;
   if (!CreateStabilityWorkArrays(task)) return false;
   TReportWriter out;
@@ -288,8 +291,9 @@ bool ComputeStabilityReport(TStabilityTask& task, const std::string& reportPath)
     ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
     return false;
   }
+  TStabilityReport report(task, out);
   try {
-    TStabilityReport(task, out).Write();
+    report.Write();
   } catch (const TComputationError& error) {
     out.Close();
     ShowMessage(std::string{kNewLine, kCentre} + "%s", kErrorOptions, {error.what()});
@@ -299,5 +303,6 @@ bool ComputeStabilityReport(TStabilityTask& task, const std::string& reportPath)
     ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
     return false;
   }
+  if (solved) solved(report.Solution());
   return true;
 }

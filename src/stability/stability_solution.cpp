@@ -198,6 +198,7 @@ void TStabilitySolution::ShowProgress(int stage) {
 bool TStabilitySolution::FindCriticalParameter() {
   detTable_.clear();
   bracketed_ = false;
+  criticalFound_ = false;
   Real h = RoundReal(kCoarseStep);
   Real v = 0.0;
   Real det = 0.0;
@@ -253,6 +254,7 @@ bool TStabilitySolution::FindCriticalParameter() {
   // since either abs(det) < abs(dprev) or the two differ in sign.
   vcr_ = RoundReal(v + h * det / (dprev - det));
   bracketed_ = true;
+  criticalFound_ = true;
   ShowProgress(1);
   EvaluateStability(vcr_ - kRootOffset);
   return true;
@@ -283,6 +285,7 @@ bool TStabilitySolution::MinimumSearch() {
     v = RoundReal(v + kStepFactor * h);
   } while (v < upper);
   EvaluateStability(vcr_);
+  criticalFound_ = true;
   return true;
 }
 

@@ -62,6 +62,8 @@ class TStabilitySolution {
 
   int LeadElement() const { return leadElement_; }
   const std::vector<TDetPoint>& DetTable() const { return detTable_; }  // entries 1..lastIndex
+  // FindCriticalParameter found VCR (by a root or by the smallest tabulated value).
+  bool CriticalFound() const { return criticalFound_; }
   Real Vcr() const { return vcr_; }
   bool RootBracketed() const { return bracketed_; }
   Real LastV() const { return lastV_; }
@@ -87,6 +89,7 @@ class TStabilitySolution {
   TFactorisation factorisation_;
   int leadElement_ = 1;
   std::vector<TDetPoint> detTable_;
+  bool criticalFound_ = false;
   Real vcr_ = 0.0;
   bool bracketed_ = false;
   Real lastV_ = 0.0;

@@ -71,13 +71,16 @@ TEST_F(ArchProgram, ComputeReadsTheFileAndWritesTheReport) {
   const TProgramEntry* entry = FindProgram("ZEBA");
   ASSERT_NE(entry, nullptr);
   const std::filesystem::path report = dir_ / "r.txt";
-  EXPECT_TRUE(entry->Compute((DataDir() / "circle_levels.dat").string(), report.string()));
+  TKeyResults results;
+  EXPECT_TRUE(entry->Compute((DataDir() / "circle_levels.dat").string(), report.string(), results));
   EXPECT_TRUE(SameReport(ReadBytes(DataDir() / "circle_levels.txt"), ReadBytes(report)));
   EXPECT_TRUE(sink_.Messages.empty());
 
   const std::filesystem::path cut = dir_ / "cut.dat";
   WriteBytes(cut, ReadBytes(DataDir() / "circle_levels.dat").substr(0, 100));
-  EXPECT_FALSE(entry->Compute(cut.string(), (dir_ / "cut.txt").string()));
+  TKeyResults cutResults;
+  EXPECT_FALSE(entry->Compute(cut.string(), (dir_ / "cut.txt").string(), cutResults));
+  EXPECT_FALSE(cutResults.Loaded);
   EXPECT_EQ(sink_.Messages.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "cut.txt"));
 }

@@ -75,8 +75,11 @@ TEST_F(ComputeCliTest, WithoutArgumentsSaysTheInteractiveComplexIsNotBuilt) {
 
 TEST_F(ComputeCliTest, UsageErrorsExitWithTwo) {
   WriteFile(dir_ / "task.dat", "\x04XXXX");
-  for (const char* args : {"compute", "compute task.dat r.txt extra", "calculate task.dat",
-                           "compute ''", "compute task.dat ''"}) {
+  fs::create_directory(dir_ / "empty");
+  for (const char* args :
+       {"compute", "calculate task.dat", "compute ''", "compute task.dat ''",
+        "compute --frobnicate task.dat", "compute task.dat --out", "compute --summary= task.dat",
+        "compute task.dat '' other.dat", "compute empty", "compute --utf8 empty"}) {
     const TRun run = Run(args);
     EXPECT_EQ(run.Status, 2) << args;
     EXPECT_THAT(run.Err, Not(IsEmpty())) << args;

@@ -1,0 +1,282 @@
+#include "cli/batch.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "base/cp866.h"
+#include "base/message_options.h"
+#include "cli/summary.h"
+#include "common/message_sink.h"
+#include "common/stream.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kProgressWidth = 72;
+// The kind of a message box (warning, error, information, confirmation) in its options word.
+constexpr uint16_t kMessageKindMask = 0x0003;
+
+using TFileId = std::pair<dev_t, ino_t>;
+
+bool FileId(const std::string& path, TFileId& id) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  id = {st.st_dev, st.st_ino};
+  return true;
+}
+
+// One spelling for a path that may not exist yet: absolute, links of its existing part resolved.
+std::string PathKey(const std::string& path) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  if (ec) return path;
+  const fs::path canonical = fs::weakly_canonical(absolute, ec);
+  return (ec ? absolute.lexically_normal() : canonical).string();
+}
+
+bool IsDatName(const fs::path& name) {
+  std::string extension = name.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".dat";
+}
+
+// The data files a folder gives, sorted by name.
+std::vector<std::string> FolderFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    std::error_code typeError;
+    if (entry.is_regular_file(typeError) && IsDatName(entry.path().filename())) {
+      names.push_back(entry.path().filename().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> files;
+  for (const std::string& name : names) files.push_back((fs::path(folder) / name).string());
+  return files;
+}
+
+std::string ReportPathFor(const std::string& dataPath, const std::string& outDir) {
+  if (outDir.empty()) return DefaultReportPath(dataPath);
+  return (fs::path(outDir) / fs::path(dataPath).filename().replace_extension(".txt")).string();
+}
+
+// The progress line on a terminal: written over in place, erased before anything else is
+// printed on the same stream.
+class TProgressLine {
+ public:
+  TProgressLine(bool enabled, std::FILE* err) : enabled_(enabled), err_(err) {}
+  ~TProgressLine() { Erase(); }
+  TProgressLine(const TProgressLine&) = delete;
+  TProgressLine& operator=(const TProgressLine&) = delete;
+
+  void Show(size_t number, size_t total, const std::string& path) {
+    if (!enabled_) return;
+    std::string text = "[" + std::to_string(number) + "/" + std::to_string(total) + "] ";
+    std::u32string name = Utf8ToU32(path);
+    const size_t room = kProgressWidth > Utf8Length(text) ? kProgressWidth - Utf8Length(text) : 0;
+    if (name.size() > room && room > 1) name = U"…" + name.substr(name.size() - room + 1);
+    text += U32ToUtf8(name);
+    for (char& c : text) {
+      if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    }
+    std::fprintf(err_, "\r\x1b[K%s", text.c_str());
+    std::fflush(err_);
+    shown_ = true;
+  }
+
+  void Erase() {
+    if (!shown_) return;
+    std::fputs("\r\x1b[K", err_);
+    std::fflush(err_);
+    shown_ = false;
+  }
+
+ private:
+  bool enabled_;
+  std::FILE* err_;
+  bool shown_ = false;
+};
+
+// The sink of one file of the batch: keeps the file's error messages for its row and prints each
+// on the error stream after the file's name. The notes of the other kinds (the stability
+// program's progress of the solution) say nothing a summary needs and are left out. Every
+// question is answered cmCancel, as `compute` answers it.
+class TBatchSink : public TMessageSink {
+ public:
+  TBatchSink(TBatchRow& row, TProgressLine& progress, std::FILE* err)
+      : row_(row), progress_(progress), err_(err) {}
+
+  uint16_t Message(const std::string& templ, const std::vector<std::string>& args,
+                   uint16_t options) override {
+    const bool question = (options & (mfYesButton | mfNoButton)) != 0;
+    if ((options & kMessageKindMask) != mfError) return question ? cmCancel : cmOK;
+    const std::string text = FlattenMessage(FormatStr(templ, args));
+    row_.Messages.push_back(text);
+    progress_.Erase();
+    std::fprintf(err_, "%s: %s\n", row_.DataPath.c_str(), text.c_str());
+    std::fflush(err_);
+    return question ? cmCancel : cmOK;
+  }
+
+ private:
+  TBatchRow& row_;
+  TProgressLine& progress_;
+  std::FILE* err_;
+};
+
+// The report decoded from CP866, line ends as they are.
+bool WriteUtf8Copy(const std::string& reportPath, const std::string& utf8Path) {
+  std::ifstream in(reportPath, std::ios::binary);
+  if (!in) return false;
+  const std::string cp866{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return false;
+  const std::string utf8 = Cp866ToUtf8(cp866);
+  TFileStream out(utf8Path, TFileStream::stCreate);
+  if (!out.Ok()) return false;
+  out.Write(utf8.data(), utf8.size());
+  return out.Close();
+}
+
+}  // namespace
+
+std::string Utf8ReportPath(const std::string& reportPath) {
+  fs::path p(reportPath);
+  p.replace_extension(".utf8.txt");
+  return p.string();
+}
+
+bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::string& error) {
+  rows.clear();
+  std::vector<std::string> files;
+  for (const std::string& input : options.Inputs) {
+    std::error_code ec;
+    if (fs::is_directory(input, ec)) {
+      const std::vector<std::string> inFolder = FolderFiles(input);
+      files.insert(files.end(), inFolder.begin(), inFolder.end());
+    } else {
+      files.push_back(input);
+    }
+  }
+  // One row a file, whatever the spelling that named it.
+  std::set<TFileId> seenIds;
+  std::set<std::string> seenKeys;
+  std::vector<TFileId> dataIds;
+  for (const std::string& file : files) {
+    TFileId id;
+    if (FileId(file, id)) {
+      if (!seenIds.insert(id).second) continue;
+      dataIds.push_back(id);
+    } else if (!seenKeys.insert(PathKey(file)).second) {
+      continue;
+    }
+    TBatchRow row;
+    row.DataPath = file;
+    rows.push_back(std::move(row));
+  }
+  if (rows.empty()) {
+    error = "не найдено ни одного файла данных";
+    return false;
+  }
+  if (!options.OutDir.empty()) {
+    std::error_code ec;
+    fs::create_directories(options.OutDir, ec);
+    if (!fs::is_directory(options.OutDir, ec)) {
+      error = "не удалось создать папку отчётов " + options.OutDir;
+      return false;
+    }
+  }
+  const std::set<TFileId> dataFiles(dataIds.begin(), dataIds.end());
+  const auto onDataFile = [&](const std::string& path) {
+    TFileId id;
+    return FileId(path, id) && dataFiles.count(id) > 0;
+  };
+  std::map<std::string, std::string> outputs;  // path key -> the data file it belongs to
+  for (TBatchRow& row : rows) {
+    row.ReportPath = ReportPathFor(row.DataPath, options.OutDir);
+    if (options.Utf8) row.Utf8Path = Utf8ReportPath(row.ReportPath);
+    std::vector<std::string> paths = {row.ReportPath};
+    if (options.Utf8) paths.push_back(row.Utf8Path);
+    for (const std::string& path : paths) {
+      if (onDataFile(path)) {
+        row.Status = TComputeStatus::ReportOnData;
+        row.Conflict = "Отчёт нельзя записать на место файла данных: " + path;
+        break;
+      }
+      const auto taken = outputs.find(PathKey(path));
+      if (taken != outputs.end()) {
+        row.Status = TComputeStatus::OutputTaken;
+        row.Conflict = "Файл " + path + " уже пишется для " + taken->second;
+        break;
+      }
+    }
+    if (!row.Conflict.empty()) continue;
+    for (const std::string& path : paths) outputs[PathKey(path)] = row.DataPath;
+  }
+  if (!options.SummaryPath.empty()) {
+    if (onDataFile(options.SummaryPath)) {
+      error = "сводку нельзя записать на место файла данных " + options.SummaryPath;
+      return false;
+    }
+    if (outputs.count(PathKey(options.SummaryPath)) > 0) {
+      error = "сводку нельзя записать на место отчёта " + options.SummaryPath;
+      return false;
+    }
+  }
+  return true;
+}
+
+void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::FILE* err) {
+  TProgressLine progress(options.Progress, err);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    TBatchRow& row = rows[i];
+    progress.Show(i + 1, rows.size(), row.DataPath);
+    if (!row.Conflict.empty()) {
+      progress.Erase();
+      std::fprintf(err, "%s: %s\n", row.DataPath.c_str(), row.Conflict.c_str());
+      continue;
+    }
+    TBatchSink sink(row, progress, err);
+    TScopedSink scoped(&sink);
+    const TComputeOutcome outcome = ComputeDataFile(row.DataPath, row.ReportPath, row.Results);
+    row.Status = outcome.Status;
+    if (outcome.Program) row.Program = outcome.Program->Title;
+    if (options.Utf8 && row.Status == TComputeStatus::Computed &&
+        !WriteUtf8Copy(row.ReportPath, row.Utf8Path)) {
+      ShowMessage("Не удалось записать отчёт в UTF-8: %s", mfError | mfOKButton, {row.Utf8Path});
+      row.Status = TComputeStatus::Refused;
+    }
+  }
+}
+
+bool AllComputed(const std::vector<TBatchRow>& rows) {
+  return std::all_of(rows.begin(), rows.end(),
+                     [](const TBatchRow& row) { return row.Status == TComputeStatus::Computed; });
+}
+
+int RunBatchCommand(const TBatchOptions& options, std::FILE* out, std::FILE* err) {
+  std::vector<TBatchRow> rows;
+  std::string error;
+  if (!PlanBatch(options, rows, error)) {
+    std::fprintf(err, "stroymeh: %s\n", error.c_str());
+    return 2;
+  }
+  RunBatch(options, rows, err);
+  std::fputs(SummaryTable(rows).c_str(), out);
+  std::fflush(out);
+  bool ok = AllComputed(rows);
+  if (!options.SummaryPath.empty() && !WriteSummaryCsv(options.SummaryPath, rows)) {
+    std::fprintf(err, "stroymeh: не удалось записать сводку %s\n", options.SummaryPath.c_str());
+    ok = false;
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,93 @@
+#include "cli/compute_file.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <new>
+
+#include "base/message_options.h"
+#include "common/errors.h"
+#include "common/message_sink.h"
+#include "common/stream.h"
+
+namespace {
+
+constexpr uint16_t kErrorOptions = mfError | mfOKButton;
+
+// Reads the signature; false with the reason when the file does not open (or is no regular
+// file).
+bool ReadFileSignature(const std::string& path, std::string& signature, std::string& reason) {
+  TFileStream stream(path, TFileStream::stOpenRead);
+  if (!stream.Ok()) {
+    reason = stream.ErrorReason();
+    return false;
+  }
+  signature = ReadSignature(stream);
+  return true;
+}
+
+}  // namespace
+
+bool SameFileOnDisk(const std::string& a, const std::string& b) {
+  struct stat sa;
+  struct stat sb;
+  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string DefaultReportPath(const std::string& dataPath) {
+  std::filesystem::path p(dataPath);
+  p.replace_extension(".txt");
+  return p.string();
+}
+
+bool IsDataFile(const std::string& path) {
+  std::string signature;
+  std::string reason;
+  return ReadFileSignature(path, signature, reason) && FindProgram(signature) != nullptr;
+}
+
+TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& reportPath,
+                                TKeyResults& results) {
+  TComputeOutcome outcome;
+  std::string signature;
+  std::string reason;
+  // Read only; the data file is never renamed or rewritten by `compute`.
+  if (!ReadFileSignature(dataPath, signature, reason)) {
+    ShowMessage(std::string{kNewLine, kCentre} + "Не удалось открыть файл данных" + kNewLine +
+                    kCentre + "%s" + kNewLine + kCentre + "(%s)",
+                kErrorOptions, {dataPath, reason});
+    return outcome;
+  }
+  if (SameFileOnDisk(dataPath, reportPath)) {
+    ShowMessage(std::string{kNewLine, kCentre} + "Отчёт нельзя записать на место файла данных:" +
+                    kNewLine + kCentre + "%s" + kNewLine + kCentre + "(укажите другой файл отчёта)",
+                kErrorOptions, {reportPath});
+    outcome.Status = TComputeStatus::ReportOnData;
+    return outcome;
+  }
+  outcome.Program = FindProgram(signature);
+  if (outcome.Program == nullptr) {
+    ShowMessage(std::string{kNewLine, kCentre} +
+                    "Файл не является файлом данных комплекса:" + kNewLine + kCentre + "%s",
+                kErrorOptions, {dataPath});
+    return outcome;
+  }
+  bool written = false;
+  try {
+    written = outcome.Program->Compute(dataPath, reportPath, results);
+  } catch (const TApplicationEnd&) {
+    // Its message has been shown; the report stays as far as it got.
+  } catch (const TComputationError& e) {
+    ShowMessage(e.what(), kErrorOptions);
+  } catch (const std::bad_alloc&) {
+    ShowMessage(std::string{kNewLine, kCentre} + "Для расчёта не хватает памяти", kErrorOptions);
+  }
+  if (written) {
+    outcome.Status = TComputeStatus::Computed;
+  } else {
+    outcome.Status = results.Loaded ? TComputeStatus::Refused : TComputeStatus::Damaged;
+    results.Values.clear();
+  }
+  return outcome;
+}

@@ -1,0 +1,28 @@
+// What the summary of a batch shows of one task: the student's group and surname as typed, and
+// the program's key results by name, taken from the very solution that wrote the report.
+#pragma once
+#include <string>
+#include <vector>
+
+struct TKeyValue {
+  std::string Name;  // as the report names the quantity: "VA", "X1(2)", "VCR", "B(3)"
+  double Value = 0;
+  int Decimals = 4;  // the digits after the point the report prints it with
+
+  // The value as the report prints it, without the leading blanks.
+  std::string Text() const;
+};
+
+struct TKeyResults {
+  // The data file was read: Group and Surname hold its header.
+  bool Loaded = false;
+  std::string Group;    // UTF-8
+  std::string Surname;  // UTF-8
+  // Filled only when the report was written.
+  std::vector<TKeyValue> Values;
+  // What the report says where a key result would stand (no solution was found), if anything.
+  std::string Note;
+
+  void SetStudent(std::string group, std::string surname);
+  void Add(std::string name, double value, int decimals);
+};
