@@ -1,0 +1,367 @@
+// `stroymeh compute` over a folder of tasks, as a teacher runs it: the reports against the
+// one-file form, the CSV summary against the reports, the statuses and the exit status, and the
+// outputs a batch must never write over.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "base/cp866.h"
+#include "test_files.h"
+
+namespace fs = std::filesystem;
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const char* const kPrograms[] = {"arch", "forces", "displacements", "stability"};
+
+struct TRun {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+// Runs the program in the folder with arguments already quoted for the shell.
+TRun RunIn(const fs::path& dir, const std::string& args) {
+  const fs::path out = dir / "stdout.log";
+  const fs::path err = dir / "stderr.log";
+  const std::string command = "cd '" + dir.string() + "' && '" STROYMEH_EXE "' " + args + " >'" +
+                              out.string() + "' 2>'" + err.string() + "' </dev/null";
+  const int raw = std::system(command.c_str());
+  TRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test_support::ReadBytes(out),
+           test_support::ReadBytes(err)};
+  fs::remove(out);
+  fs::remove(err);
+  return run;
+}
+
+// RFC 4180 records: fields split at commas, quoted fields with doubled quotes, CR LF ends.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> records;
+  std::vector<std::string> record;
+  std::string field;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      record.push_back(field);
+      field.clear();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      record.push_back(field);
+      records.push_back(record);
+      record.clear();
+      field.clear();
+      ++i;
+    } else {
+      field += c;
+    }
+  }
+  EXPECT_FALSE(quoted) << "an unclosed quote";
+  EXPECT_TRUE(field.empty() && record.empty()) << "the last record is not ended by CR LF";
+  return records;
+}
+
+// The CSV as name -> value maps, one a record, checked for its header and its record lengths.
+std::vector<std::map<std::string, std::string>> ReadSummary(const std::string& bytes) {
+  EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF") << "no UTF-8 byte-order mark";
+  const auto records = ReadCsv(bytes.substr(3));
+  std::vector<std::map<std::string, std::string>> rows;
+  if (records.empty()) return rows;
+  const std::vector<std::string>& header = records[0];
+  const std::vector<std::string> fixed = {"Файл",      "Отчёт",     "Группа",   "Фамилия",
+                                          "Программа", "Состояние", "Сообщения"};
+  EXPECT_TRUE(std::equal(fixed.begin(), fixed.end(), header.begin()));
+  for (size_t r = 1; r < records.size(); ++r) {
+    EXPECT_EQ(records[r].size(), header.size()) << "record " << r;
+    std::map<std::string, std::string> row;
+    for (size_t c = 0; c < header.size() && c < records[r].size(); ++c) {
+      row[header[c]] = records[r][c];
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// A results table of the force or displacement method (the rows "X1", "Z1", ... under the
+// caption, the variants' numbers in the header of each block), read until the next caption.
+void ReadUnknowns(const std::vector<std::string>& lines, const std::string& caption,
+                  const std::string& letter, std::map<std::string, std::string>& figures) {
+  const std::regex header(R"(^ВАРИАНТОВ==>((?:\s+\d+)+)\s*$)");
+  const std::regex row("^\\s+" + letter + R"((\d+)\s+!((?:\s+-?\d+\.\d+)+)\s+!$)");
+  auto line = std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(caption) != l.npos; });
+  ASSERT_NE(line, lines.end()) << caption;
+  std::vector<std::string> variants;
+  std::smatch m;
+  for (++line; line != lines.end(); ++line) {
+    if (std::regex_match(*line, m, header)) {
+      std::istringstream numbers(m[1].str());
+      variants.assign(std::istream_iterator<std::string>(numbers), {});
+    } else if (std::regex_match(*line, m, row)) {
+      std::istringstream values(m[2].str());
+      size_t column = 0;
+      for (std::string value; values >> value; ++column) {
+        ASSERT_LT(column, variants.size()) << *line;
+        figures[letter + m[1].str() + "(" + variants[column] + ")"] = value;
+      }
+    } else if (line->find("УСИЛИЯ") != line->npos) {
+      return;
+    }
+  }
+}
+
+// The key results as the report prints them, read from its lines.
+std::map<std::string, std::string> ReportFigures(const std::string& program,
+                                                 const std::vector<std::string>& lines) {
+  std::map<std::string, std::string> figures;
+  std::smatch m;
+  if (program == "arch") {
+    const std::regex reaction(
+        R"(^\s+(?:ВЕРТИКАЛЬНЫЕ |УСИЛИЕ В ЗАТЯЖКЕ )?(VA|VB|HA|RB|NZ|РАСПОР H ) =\s*(-?\d+\.\d+)$)");
+    for (const std::string& line : lines) {
+      if (!std::regex_match(line, m, reaction)) continue;
+      figures[m[1].str() == "РАСПОР H " ? "H" : m[1].str()] = m[2].str();
+    }
+  } else if (program == "forces") {
+    ReadUnknowns(lines, "ОСНОВНЫЕ НЕИЗВЕСТНЫЕ [X]", "X", figures);
+  } else if (program == "displacements") {
+    ReadUnknowns(lines, "[Z] - ОСНОВНЫЕ НЕИЗВЕСТНЫЕ", "Z", figures);
+  } else {
+    const std::regex vcr(R"(^\s+КРИТИЧЕСКОЕ ЗНАЧЕНИЕ ПАРАМЕТРА V: VCR=\s*(-?\d+\.\d+)$)");
+    const std::regex mode(R"(^\s+B\(\s*(\d+)\)=\s*(-?\d+\.\d+)$)");
+    for (const std::string& line : lines) {
+      if (std::regex_match(line, m, vcr)) figures["VCR"] = m[1].str();
+      if (std::regex_match(line, m, mode)) figures["B(" + m[1].str() + ")"] = m[2].str();
+    }
+  }
+  return figures;
+}
+
+std::map<std::string, std::string> KeyCells(const std::map<std::string, std::string>& row) {
+  static const std::set<std::string> fixed = {"Файл",      "Отчёт",     "Группа",   "Фамилия",
+                                              "Программа", "Состояние", "Сообщения"};
+  std::map<std::string, std::string> keys;
+  for (const auto& [name, value] : row) {
+    if (fixed.count(name) == 0 && !value.empty()) keys[name] = value;
+  }
+  return keys;
+}
+
+class BatchCliTest : public ::testing::Test {
+ protected:
+  fs::path Golden(const std::string& program) const {
+    return fs::path(STROYMEH_TEST_DATA) / program;
+  }
+  void Copy(const fs::path& from, const fs::path& to) const {
+    fs::create_directories(to.parent_path());
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+  }
+
+  test_support::TTempDir scratch_;
+  fs::path dir_ = scratch_.Path();
+};
+
+TEST_F(BatchCliTest, FolderOfGoldenTasksGivesTheOneFileReportsAndTheirKeyResults) {
+  // Every golden task of the four programs, a cut-off arch file and a text file in one folder.
+  std::map<std::string, std::string> programOf;  // file name -> program folder
+  for (const char* program : kPrograms) {
+    for (const auto& entry : fs::directory_iterator(Golden(program))) {
+      if (entry.path().extension() != ".dat") continue;
+      const std::string name = std::string(program) + "_" + entry.path().filename().string();
+      Copy(entry.path(), dir_ / "tasks" / name);
+      programOf[name] = program;
+    }
+  }
+  const std::string arch = test_support::ReadBytes(Golden("arch") / "example.dat");
+  test_support::WriteBytes(dir_ / "tasks" / "damaged.dat", arch.substr(0, arch.size() / 2));
+  test_support::WriteBytes(dir_ / "tasks" / "foreign.dat", "Hello, world\n");
+  test_support::WriteBytes(dir_ / "tasks" / "notes.txt", "not a task");
+
+  const TRun batch = RunIn(dir_, "compute --out reports --summary summary.csv --utf8 tasks");
+  EXPECT_EQ(batch.Status, 1);
+  // Not a terminal: no progress line.
+  EXPECT_THAT(batch.Err, Not(HasSubstr("\r")));
+  EXPECT_THAT(batch.Err, Not(HasSubstr("[1/")));
+
+  const auto rows = ReadSummary(test_support::ReadBytes(dir_ / "summary.csv"));
+  ASSERT_EQ(rows.size(), programOf.size() + 2);  // notes.txt is no *.dat
+  std::set<std::string> listed;
+  for (const auto& row : rows) {
+    const std::string name = fs::path(row.at("Файл")).filename().string();
+    listed.insert(name);
+    EXPECT_THAT(batch.Out, HasSubstr(row.at("Файл"))) << "the table lists every file";
+    if (name == "damaged.dat") {
+      EXPECT_EQ(row.at("Состояние"), "файл повреждён");
+      EXPECT_EQ(row.at("Программа"), "трехшарнирная арка");
+      EXPECT_THAT(row.at("Сообщения"), HasSubstr("файл короче"));
+      continue;
+    }
+    if (name == "foreign.dat") {
+      EXPECT_EQ(row.at("Состояние"), "не файл данных");
+      EXPECT_THAT(row.at("Сообщения"), HasSubstr("не является файлом данных"));
+      continue;
+    }
+    ASSERT_EQ(programOf.count(name), 1u) << name;
+    const std::string stem = fs::path(name).stem().string();
+
+    // The one-file form on the same data file, into a folder of its own.
+    fs::create_directories(dir_ / "single");
+    const TRun single = RunIn(dir_, "compute 'tasks/" + name + "' 'single/" + stem + ".txt'");
+    const fs::path report = dir_ / "reports" / (stem + ".txt");
+    const std::string bytes = test_support::ReadBytes(report);
+    EXPECT_TRUE(
+        test_support::SameReport(test_support::ReadBytes(dir_ / "single" / (stem + ".txt")), bytes))
+        << name;
+    EXPECT_EQ(row.at("Состояние") == "рассчитан", single.Status == 0) << name;
+    if (single.Status != 0) {
+      EXPECT_EQ(row.at("Состояние"), "отказ") << name;
+      EXPECT_THAT(row.at("Сообщения"), HasSubstr("РЕШЕНИЕ ЗАДАЧИ")) << name;
+      EXPECT_EQ(row.at("Отчёт"), "") << name;
+      EXPECT_TRUE(KeyCells(row).empty()) << name;
+      EXPECT_FALSE(fs::exists(dir_ / "reports" / (stem + ".utf8.txt"))) << name;
+      continue;
+    }
+    EXPECT_EQ(fs::path(row.at("Отчёт")), fs::path("reports") / (stem + ".txt"));
+    EXPECT_EQ(test_support::ReadBytes(dir_ / "reports" / (stem + ".utf8.txt")), Cp866ToUtf8(bytes))
+        << name;
+    const std::string text = Cp866ToUtf8(bytes);
+    EXPECT_THAT(text, HasSubstr(row.at("Группа"))) << name;
+    EXPECT_THAT(text, HasSubstr(row.at("Фамилия"))) << name;
+
+    const auto figures = ReportFigures(programOf[name], test_support::ReportLines(bytes));
+    EXPECT_EQ(KeyCells(row), figures) << name;
+    // Only a stability task without a compressed element or without a root has none.
+    if (figures.empty()) {
+      EXPECT_EQ(programOf[name], "stability") << name;
+    }
+  }
+  EXPECT_EQ(listed.size(), rows.size()) << "a file listed twice";
+  for (const auto& [name, program] : programOf) {
+    EXPECT_EQ(test_support::ReadBytes(dir_ / "tasks" / name),
+              test_support::ReadBytes(Golden(program) / name.substr(program.size() + 1)))
+        << "data file rewritten: " << name;
+  }
+}
+
+TEST_F(BatchCliTest, EveryFileComputedExitsWithZeroAndReportsLieBesideTheirDataFiles) {
+  Copy(Golden("arch") / "example.dat", dir_ / "a" / "arch.dat");
+  Copy(Golden("forces") / "one_variant.dat", dir_ / "b" / "beam.dat");
+  const TRun run = RunIn(dir_, "compute a/arch.dat b/beam.dat");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(test_support::SameReport(test_support::ReadBytes(Golden("arch") / "example.txt"),
+                                       test_support::ReadBytes(dir_ / "a" / "arch.txt")));
+  EXPECT_TRUE(
+      test_support::SameReport(test_support::ReadBytes(Golden("forces") / "one_variant.txt"),
+                               test_support::ReadBytes(dir_ / "b" / "beam.txt")));
+  EXPECT_FALSE(fs::exists(dir_ / "a" / "arch.utf8.txt"));
+  EXPECT_THAT(run.Out, HasSubstr("VA=7.5000"));
+  EXPECT_THAT(run.Out, HasSubstr("Рассчитано файлов: 2 из 2."));
+}
+
+TEST_F(BatchCliTest, NoOutputFallsOnADataFileOrOnAnotherFilesOutput) {
+  const std::string arch = test_support::ReadBytes(Golden("arch") / "example.dat");
+  const std::string forces = test_support::ReadBytes(Golden("forces") / "one_variant.dat");
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  // name, bytes
+    const char* args;
+    int status;
+    std::vector<std::string> reports;  // written, as the one-file form writes them
+  };
+  const Case cases[] = {
+      // As a report path the second name would be overwritten: two data files are a batch.
+      {"two data files",
+       {{"a.dat", arch}, {"b.dat", forces}},
+       "compute a.dat b.dat",
+       0,
+       {"a.txt", "b.txt"}},
+      // Reports of one name from two folders in one output folder: the first one stands.
+      {"one name twice",
+       {{"x/t.dat", arch}, {"y/t.dat", forces}},
+       "compute --out out x y",
+       1,
+       {"out/t.txt"}},
+      // The report of t.dat would be t.txt, a data file of the batch; t.txt's own report would
+      // be itself.
+      {"report on a data file", {{"t.dat", arch}, {"t.txt", forces}}, "compute t.txt t.dat", 1, {}},
+      {"UTF-8 copy on a data file",
+       {{"r.dat", arch}, {"r.utf8.txt", forces}},
+       "compute --utf8 r.dat r.utf8.txt",
+       1,
+       {}},
+      {"summary on a data file", {{"s.dat", arch}}, "compute --summary s.dat s.dat", 2, {}},
+      {"summary on a report", {{"s.dat", arch}}, "compute --summary s.txt s.dat", 2, {}},
+      {"no data file in the folder", {{"empty/notes.txt", "text"}}, "compute empty", 2, {}},
+  };
+  for (const Case& c : cases) {
+    test_support::TTempDir scratch;
+    for (const auto& [name, bytes] : c.files) {
+      fs::create_directories((scratch.Path() / name).parent_path());
+      test_support::WriteBytes(scratch.Path() / name, bytes);
+    }
+    const TRun run = RunIn(scratch.Path(), c.args);
+    EXPECT_EQ(run.Status, c.status) << c.what << "\n" << run.Err;
+    for (const auto& [name, bytes] : c.files) {
+      EXPECT_EQ(test_support::ReadBytes(scratch.Path() / name), bytes) << c.what << ": " << name;
+    }
+    for (const std::string& report : c.reports) {
+      const fs::path data = fs::path(report).replace_extension(".dat");
+      const std::string source = c.files[0].first == "x/t.dat" ? "x/t.dat" : data.string();
+      const TRun single = RunIn(scratch.Path(), "compute '" + source + "' single.txt");
+      EXPECT_EQ(single.Status, 0) << c.what;
+      EXPECT_TRUE(test_support::SameReport(test_support::ReadBytes(scratch.Path() / "single.txt"),
+                                           test_support::ReadBytes(scratch.Path() / report)))
+          << c.what << ": " << report;
+    }
+    if (c.status == 1) {
+      EXPECT_THAT(run.Out, HasSubstr("отказ")) << c.what;
+    }
+  }
+}
+
+TEST_F(BatchCliTest, AFileNamedTwiceIsComputedOnce) {
+  Copy(Golden("arch") / "example.dat", dir_ / "tasks" / "a.dat");
+  const TRun run = RunIn(dir_, "compute tasks tasks/a.dat ./tasks/../tasks/a.dat");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_THAT(run.Out, HasSubstr("Рассчитано файлов: 1 из 1."));
+}
+
+TEST_F(BatchCliTest, ProgressLineStandsOnlyOnATerminal) {
+  if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1)";
+  Copy(Golden("arch") / "example.dat", dir_ / "tasks" / "a.dat");
+  Copy(Golden("forces") / "one_variant.dat", dir_ / "tasks" / "b.dat");
+  // script gives the program a terminal for its standard streams and keeps what it wrote.
+  const std::string command = "cd '" + dir_.string() +
+                              "' && script -qec \"'" STROYMEH_EXE
+                              "' compute tasks\" /dev/null >terminal.log 2>&1 </dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string seen = test_support::ReadBytes(dir_ / "terminal.log");
+  EXPECT_THAT(seen, HasSubstr("\r\x1b[K[1/2] tasks/a.dat"));
+  EXPECT_THAT(seen, HasSubstr("\r\x1b[K[2/2] tasks/b.dat"));
+  // Erased before the summary.
+  EXPECT_THAT(seen, HasSubstr("tasks/b.dat\r\x1b[KФайл"));
+}
+
+}  // namespace
