@@ -58,6 +58,7 @@ TEST_F(ComputeCliTest, HelpAndVersionAnswerOnStandardOutput) {
   const TRun help = Run("--help");
   EXPECT_EQ(help.Status, 0);
   EXPECT_THAT(help.Out, HasSubstr("stroymeh compute"));
+  EXPECT_THAT(help.Out, HasSubstr("--summary"));
   EXPECT_THAT(help.Err, IsEmpty());
 
   const TRun version = Run("--version");

@@ -46,7 +46,7 @@ file -b "$root/usr/bin/stroymeh" | grep -q 'stripped' && ! file -b "$root/usr/bi
 
 page=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/stroymeh.1.gz" 2>&1)
 for words in "STROYMEH(1)" "stroymeh compute ЗАДАЧА.dat [ОТЧЁТ.txt]" "NO_COLOR" "ESCDELAY" \
-  "КОДЫ ЗАВЕРШЕНИЯ" "/usr/share/stroymeh"; do
+  "КОДЫ ЗАВЕРШЕНИЯ" "/usr/share/stroymeh" "ПРОВЕРКА ПАЧКИ ЗАДАЧ" "--summary СВОДКА.csv"; do
   grep -qF -- "$words" <<<"$page" || fail "the manual page lacks \"$words\":
 $page"
 done
