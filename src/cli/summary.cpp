@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "base/cp866.h"
 #include "common/stream.h"
@@ -133,10 +134,16 @@ std::string SummaryTable(const std::vector<TBatchRow>& rows) {
 std::vector<std::string> KeyColumns(const std::vector<TBatchRow>& rows) {
   std::vector<std::string> columns;
   for (const TBatchRow& row : rows) {
+    std::set<std::string> own;
+    for (const TKeyValue& value : row.Results.Values) own.insert(value.Name);
     auto insertAt = columns.end();
     for (const TKeyValue& value : row.Results.Values) {
       auto known = std::find(columns.begin(), columns.end(), value.Name);
-      if (known == columns.end()) known = columns.insert(insertAt, value.Name);
+      if (known == columns.end()) {
+        // Past the names of other tasks that stand after the one this name follows.
+        while (insertAt != columns.end() && own.count(*insertAt) == 0) ++insertAt;
+        known = columns.insert(insertAt, value.Name);
+      }
       insertAt = known + 1;
     }
   }

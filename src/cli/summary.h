@@ -13,9 +13,10 @@ std::string StatusText(TComputeStatus status);
 // file was not computed); then the count of the files computed.
 std::string SummaryTable(const std::vector<TBatchRow>& rows);
 
-// The key result columns of the CSV: every name met in the rows, each new name placed right
-// after the name it follows in its own row, so that the unknowns of a larger task fall in
-// among those of a smaller one.
+// The key result columns of the CSV: every name met in the rows, in the order of its row. A new
+// name goes after the name it follows in its own row and after the names of other rows that
+// stand there, but before the next name of its own row: the unknowns of a larger task fall in
+// among those of a smaller one, and the tied arch's HA, RB, NZ come after VA, VB, H.
 std::vector<std::string> KeyColumns(const std::vector<TBatchRow>& rows);
 
 // The CSV text: UTF-8 with a byte-order mark (so that a spreadsheet takes it for UTF-8), CR LF

@@ -44,7 +44,7 @@ TEST(SummaryKeyColumns, NewNamesFallInAfterTheNameTheyFollow) {
       Computed("d.dat", {"VA", "HA", "RB", "NZ"}),
   };
   EXPECT_THAT(KeyColumns(rows), ElementsAre("X1(1)", "X2(1)", "X3(1)", "X1(2)", "X2(2)", "X3(2)",
-                                            "VA", "HA", "RB", "NZ", "VB", "H"));
+                                            "VA", "VB", "H", "HA", "RB", "NZ"));
 }
 
 TEST(SummaryCsv, FieldsReadAsTextAndNumbersAsNumbers) {
