@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,20 +50,21 @@ bool IsDatName(const fs::path& name) {
   return extension == ".dat";
 }
 
-// The data files a folder gives, sorted by name.
-std::vector<std::string> FolderFiles(const std::string& folder) {
+// The data files a folder gives, sorted by name; false when the folder cannot be read.
+bool FolderFiles(const std::string& folder, std::vector<std::string>& files) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+  fs::directory_iterator entry(folder, ec);
+  for (; !ec && entry != fs::directory_iterator(); entry.increment(ec)) {
     std::error_code typeError;
-    if (entry.is_regular_file(typeError) && IsDatName(entry.path().filename())) {
-      names.push_back(entry.path().filename().string());
+    if (entry->is_regular_file(typeError) && IsDatName(entry->path().filename())) {
+      names.push_back(entry->path().filename().string());
     }
   }
+  if (ec) return false;
   std::sort(names.begin(), names.end());
-  std::vector<std::string> files;
   for (const std::string& name : names) files.push_back((fs::path(folder) / name).string());
-  return files;
+  return true;
 }
 
 std::string ReportPathFor(const std::string& dataPath, const std::string& outDir) {
@@ -161,8 +163,10 @@ bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::
   for (const std::string& input : options.Inputs) {
     std::error_code ec;
     if (fs::is_directory(input, ec)) {
-      const std::vector<std::string> inFolder = FolderFiles(input);
-      files.insert(files.end(), inFolder.begin(), inFolder.end());
+      if (!FolderFiles(input, files)) {
+        error = "не удалось прочитать папку " + input;
+        return false;
+      }
     } else {
       files.push_back(input);
     }
