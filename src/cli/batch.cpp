@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The progress line at most this wide, and a column narrower than the terminal: a line that
+// wrapped could not be written over.
 constexpr size_t kProgressWidth = 72;
 // The kind of a message box (warning, error, information, confirmation) in its options word.
 constexpr uint16_t kMessageKindMask = 0x0003;
@@ -50,7 +53,39 @@ bool IsDatName(const fs::path& name) {
   return extension == ".dat";
 }
 
-// The data files a folder gives, sorted by name; false when the folder cannot be read.
+// Names in the order a person reads them: runs of digits compare by their value, so that
+// "task2" comes before "task10"; otherwise byte by byte.
+bool NameBefore(const std::string& a, const std::string& b) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t i = 0;
+  size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (digit(a[i]) && digit(b[j])) {
+      size_t ia = i;
+      size_t jb = j;
+      while (ia < a.size() && a[ia] == '0') ++ia;
+      while (jb < b.size() && b[jb] == '0') ++jb;
+      size_t ea = ia;
+      size_t eb = jb;
+      while (ea < a.size() && digit(a[ea])) ++ea;
+      while (eb < b.size() && digit(b[eb])) ++eb;
+      if (ea - ia != eb - jb) return ea - ia < eb - jb;
+      const int order = a.compare(ia, ea - ia, b, jb, eb - jb);
+      if (order != 0) return order < 0;
+      i = ea;
+      j = eb;
+    } else {
+      if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+      ++i;
+      ++j;
+    }
+  }
+  if (a.size() - i != b.size() - j) return a.size() - i < b.size() - j;
+  return a < b;  // "t01" and "t1": one order all the same
+}
+
+// The data files a folder gives, in the order of their names; false when the folder cannot be
+// read.
 bool FolderFiles(const std::string& folder, std::vector<std::string>& files) {
   std::vector<std::string> names;
   std::error_code ec;
@@ -62,7 +97,7 @@ bool FolderFiles(const std::string& folder, std::vector<std::string>& files) {
     }
   }
   if (ec) return false;
-  std::sort(names.begin(), names.end());
+  std::sort(names.begin(), names.end(), NameBefore);
   for (const std::string& name : names) files.push_back((fs::path(folder) / name).string());
   return true;
 }
@@ -76,7 +111,12 @@ std::string ReportPathFor(const std::string& dataPath, const std::string& outDir
 // printed on the same stream.
 class TProgressLine {
  public:
-  TProgressLine(bool enabled, std::FILE* err) : enabled_(enabled), err_(err) {}
+  TProgressLine(bool enabled, std::FILE* err) : enabled_(enabled), err_(err) {
+    struct winsize size;
+    if (enabled_ && ioctl(fileno(err_), TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+      width_ = std::min<size_t>(width_, size.ws_col - 1);
+    }
+  }
   ~TProgressLine() { Erase(); }
   TProgressLine(const TProgressLine&) = delete;
   TProgressLine& operator=(const TProgressLine&) = delete;
@@ -85,7 +125,7 @@ class TProgressLine {
     if (!enabled_) return;
     std::string text = "[" + std::to_string(number) + "/" + std::to_string(total) + "] ";
     std::u32string name = Utf8ToU32(path);
-    const size_t room = kProgressWidth > Utf8Length(text) ? kProgressWidth - Utf8Length(text) : 0;
+    const size_t room = width_ > Utf8Length(text) ? width_ - Utf8Length(text) : 0;
     if (name.size() > room && room > 1) name = U"…" + name.substr(name.size() - room + 1);
     text += U32ToUtf8(name);
     for (char& c : text) {
@@ -106,6 +146,7 @@ class TProgressLine {
  private:
   bool enabled_;
   std::FILE* err_;
+  size_t width_ = kProgressWidth;
   bool shown_ = false;
 };
 

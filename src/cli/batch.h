@@ -30,12 +30,12 @@ struct TBatchRow {
 };
 
 // The files of the batch in order: a folder gives its files named *.dat (any case), sorted by
-// name; a file named twice (under any spelling) is taken once. Each file gets its report path
-// (beside it, or in OutDir) and its UTF-8 path; a file whose output would fall on a data file of
-// the batch or on an output of an earlier file is marked with its conflict.
-// False with error set when the batch cannot start: a folder that cannot be read, no data file
-// found, an OutDir that cannot be made, or a summary path that names a data file or an output of
-// the batch.
+// name with numbers by value ("task2" before "task10"); a file named twice (under any spelling) is
+// taken once. Each file gets its report path (beside it, or in OutDir) and its UTF-8 path; a file
+// whose output would fall on a data file of the batch or on an output of an earlier file is marked
+// with its conflict. False with error set when the batch cannot start: a folder that cannot be
+// read, no data file found, an OutDir that cannot be made, or a summary path that names a data file
+// or an output of the batch.
 bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::string& error);
 
 // The UTF-8 copy's name for a report: NAME.txt gives NAME.utf8.txt.

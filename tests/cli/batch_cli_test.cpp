@@ -348,6 +348,21 @@ TEST_F(BatchCliTest, AFileNamedTwiceIsComputedOnce) {
   EXPECT_THAT(run.Out, HasSubstr("Рассчитано файлов: 1 из 1."));
 }
 
+TEST_F(BatchCliTest, FolderGivesItsDataFilesInTheOrderOfTheirNamesWithNumbersByValue) {
+  for (const char* name : {"t10.dat", "t2.dat", "T1.DAT", "t02b.dat", "notes.txt"}) {
+    Copy(Golden("arch") / "example.dat", dir_ / "tasks" / name);
+  }
+  const TRun run = RunIn(dir_, "compute tasks");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  std::vector<size_t> at;
+  for (const char* name : {"tasks/T1.DAT", "tasks/t2.dat", "tasks/t02b.dat", "tasks/t10.dat"}) {
+    at.push_back(run.Out.find(name));
+    EXPECT_NE(at.back(), std::string::npos) << name;
+  }
+  EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << run.Out;
+  EXPECT_THAT(run.Out, Not(HasSubstr("notes.txt")));
+}
+
 TEST_F(BatchCliTest, ProgressLineStandsOnlyOnATerminal) {
   if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1)";
   Copy(Golden("arch") / "example.dat", dir_ / "tasks" / "a.dat");
