@@ -255,6 +255,8 @@ TEST_F(BatchCliTest, FolderOfGoldenTasksGivesTheOneFileReportsAndTheirKeyResults
     // Only a stability task without a compressed element or without a root has none.
     if (figures.empty()) {
       EXPECT_EQ(programOf[name], "stability") << name;
+      // The summary says why: the message of no compressed element, or the report's line.
+      EXPECT_FALSE(row.at("Сообщения").empty()) << name;
     }
   }
   EXPECT_EQ(listed.size(), rows.size()) << "a file listed twice";
