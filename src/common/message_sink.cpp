@@ -57,17 +57,6 @@ uint16_t TStderrSink::Message(const std::string& templ, const std::vector<std::s
   return IsQuestion(options) ? cmCancel : cmOK;
 }
 
-uint16_t TRecordingSink::Message(const std::string& templ, const std::vector<std::string>& args,
-                                 uint16_t options) {
-  Messages.push_back({FormatStr(templ, args), options});
-  if (!Answers.empty()) {
-    const uint16_t answer = Answers.front();
-    Answers.erase(Answers.begin());
-    return answer;
-  }
-  return IsQuestion(options) ? cmCancel : cmOK;
-}
-
 TScopedSink::TScopedSink(TMessageSink* sink) : previous_(currentSink) { currentSink = sink; }
 
 TScopedSink::~TScopedSink() { currentSink = previous_; }

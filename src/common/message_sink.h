@@ -39,20 +39,6 @@ class TStderrSink : public TMessageSink {
                    uint16_t options) override;
 };
 
-// A sink for tests: records every formatted message and answers from a script
-// (cmOK for a message box without Yes/No once the script runs out; cmCancel for a question).
-class TRecordingSink : public TMessageSink {
- public:
-  struct TEntry {
-    std::string Text;  // formatted, with its centring marks and line breaks
-    uint16_t Options;
-  };
-  std::vector<TEntry> Messages;
-  std::vector<uint16_t> Answers;  // consumed from the front
-  uint16_t Message(const std::string& templ, const std::vector<std::string>& args,
-                   uint16_t options) override;
-};
-
 // Installs a sink for the lifetime of the object (tests, `compute`, the interactive run).
 class TScopedSink {
  public:

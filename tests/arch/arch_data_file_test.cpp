@@ -14,6 +14,7 @@
 #include "arch_test_tasks.h"
 #include "common/message_sink.h"
 #include "common/real.h"
+#include "recording_sink.h"
 
 namespace arch_test {
 namespace {

@@ -12,6 +12,7 @@
 #include "arch_test_tasks.h"
 #include "base/message_options.h"
 #include "common/message_sink.h"
+#include "recording_sink.h"
 
 namespace arch_test {
 namespace {

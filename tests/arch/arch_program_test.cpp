@@ -11,6 +11,7 @@
 #include "common/message_sink.h"
 #include "common/registry.h"
 #include "common/report_writer.h"
+#include "recording_sink.h"
 
 namespace arch_test {
 namespace {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/message_sink.h"
+#include "recording_sink.h"
 
 namespace {
 

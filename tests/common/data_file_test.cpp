@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "common/message_sink.h"
+#include "recording_sink.h"
 #include "test_files.h"
 
 namespace fs = std::filesystem;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "recording_sink.h"
+
 namespace {
 
 TEST(MessageSinkTest, FlattenDropsCentringMarksAndJoinsLines) {

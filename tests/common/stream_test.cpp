@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "common/message_sink.h"
+#include "recording_sink.h"
 #include "test_files.h"
 
 namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 
 #include "common/message_sink.h"
 #include "golden.h"
+#include "recording_sink.h"
 #include "task_builder.h"
 
 namespace displacement_test {

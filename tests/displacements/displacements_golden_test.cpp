@@ -4,9 +4,10 @@
 
 #include "common/errors.h"
 #include "common/message_sink.h"
-#include "displacements/displacements_program.h"
 #include "displacements/displacements_data_file.h"
+#include "displacements/displacements_program.h"
 #include "golden.h"
+#include "recording_sink.h"
 #include "task_builder.h"
 
 namespace displacement_test {

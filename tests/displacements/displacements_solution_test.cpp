@@ -9,6 +9,7 @@
 #include "common/report_writer.h"
 #include "displacements/displacements_program.h"
 #include "golden.h"
+#include "recording_sink.h"
 #include "task_builder.h"
 
 namespace displacement_test {

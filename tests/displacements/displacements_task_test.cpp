@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/message_sink.h"
+#include "recording_sink.h"
 #include "task_builder.h"
 
 namespace displacement_test {

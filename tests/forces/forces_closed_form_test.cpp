@@ -17,6 +17,7 @@
 #include "common/numtext.h"
 #include "forces/forces_report.h"
 #include "golden.h"
+#include "recording_sink.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "golden.h"
+#include "recording_sink.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "forces/forces_data_file.h"
 #include "forces/forces_program.h"
 #include "golden.h"
+#include "recording_sink.h"
 
 namespace {
 

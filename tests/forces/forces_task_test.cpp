@@ -4,6 +4,7 @@
 
 #include "common/message_sink.h"
 #include "forces/forces_data_file.h"
+#include "recording_sink.h"
 
 namespace {
 

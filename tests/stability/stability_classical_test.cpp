@@ -7,6 +7,7 @@
 
 #include "common/message_sink.h"
 #include "common/numtext.h"
+#include "recording_sink.h"
 #include "stability/stability_solution.h"
 #include "task_builder.h"
 

@@ -4,6 +4,7 @@
 
 #include "common/message_sink.h"
 #include "golden.h"
+#include "recording_sink.h"
 #include "stability/stability_data_file.h"
 #include "stability/stability_report.h"
 #include "task_builder.h"

@@ -11,6 +11,7 @@
 #include "common/message_sink.h"
 #include "common/report_writer.h"
 #include "golden.h"
+#include "recording_sink.h"
 #include "stability/stability_texts.h"
 #include "task_builder.h"
 

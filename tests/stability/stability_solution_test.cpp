@@ -10,6 +10,7 @@
 
 #include "base/message_options.h"
 #include "common/message_sink.h"
+#include "recording_sink.h"
 #include "stability/stability_texts.h"
 #include "task_builder.h"
 

@@ -61,8 +61,8 @@ std::vector<std::string> ReportLines(const std::string& cp866) {
   size_t first = 0;
   while (first < want.size() && first < got.size() && want[first] == got[first]) ++first;
   std::ostringstream text;
-  text << "reports differ at line " << first + 1 << " (expected " << want.size()
-       << " lines, got " << got.size() << ")\n";
+  text << "reports differ at line " << first + 1 << " (expected " << want.size() << " lines, got "
+       << got.size() << ")\n";
   for (size_t k = first >= 3 ? first - 3 : 0; k < first; ++k) text << "    |" << want[k] << "|\n";
   for (size_t k = first; k < first + 4 && k < want.size(); ++k) text << "  - |" << want[k] << "|\n";
   for (size_t k = first; k < first + 4 && k < got.size(); ++k) text << "  + |" << got[k] << "|\n";

@@ -13,6 +13,7 @@
 
 #include "common/data_file.h"
 #include "common/message_sink.h"
+#include "recording_sink.h"
 #include "test_files.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,35 @@
+// The built program run as a child process, as a teacher runs it from a shell:
+//
+//   const test_support::TProgramRun run = test_support::RunProgram({"compute", "task.dat"}, dir);
+//   EXPECT_EQ(run.Status, 0) << run.Err;
+//
+// Link the test with test_program (tests/support): it knows where build/stroymeh is and makes
+// the test wait for it to be built.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+struct TProgramRun {
+  // The exit status; -1 when the program did not exit by itself (a signal ended it, or it was
+  // still running at the end of its time).
+  int Status = -1;
+  std::string Out;  // standard output
+  std::string Err;  // standard error
+};
+
+// build/stroymeh.
+const std::filesystem::path& ProgramPath();
+
+// Runs the program with the arguments (no shell: each one is passed as it stands) in the folder
+// (the current directory when empty), standard input from /dev/null, and waits for it. A program
+// still running after limitSeconds is stopped, so that one waiting on input fails its test
+// instead of hanging it. A fileSizeLimit of 0 or more bytes is the program's RLIMIT_FSIZE (as
+// `ulimit -f` sets it), for the runs that must meet a full disk.
+TProgramRun RunProgram(const std::vector<std::string>& args,
+                       const std::filesystem::path& folder = {}, unsigned limitSeconds = 60,
+                       long long fileSizeLimit = -1);
+
+}  // namespace test_support

@@ -1,0 +1,200 @@
+#include "screen_fixture.h"
+
+#include "common/message_sink.h"
+#include "common/dialogs/wide_message_sink.h"
+
+namespace test_support {
+
+TScreen::TScreen(int width, int height, int colorMode)
+    : Term(width, height, colorMode),
+      App(std::make_unique<TApplication>(&Term)),
+      previous_(std::filesystem::current_path()),
+      sink_(std::make_unique<TWideMessageSink>()),
+      scoped_(std::make_unique<TScopedSink>(sink_.get())) {
+  std::filesystem::current_path(Dir.Path());
+  Term.WhenIdle = [this](TVirtualTerminal& t) {
+    while (t.Pending() == 0 && next_ < steps_.size()) steps_[next_++](t);
+  };
+}
+
+TScreen::~TScreen() {
+  Term.WhenIdle = nullptr;
+  App.reset();
+  scoped_.reset();
+  std::filesystem::current_path(previous_);
+}
+
+TScreen& TScreen::Then(TStep step) {
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+TScreen& TScreen::Then(std::vector<TStep> steps) {
+  for (TStep& step : steps) steps_.push_back(std::move(step));
+  return *this;
+}
+
+void TScreen::Run(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const TScriptExhausted&) {
+    ADD_FAILURE() << "the program still waits for input after step " << next_ << " of "
+                  << steps_.size() << ":\n"
+                  << Term.Dump();
+  }
+  EXPECT_EQ(next_, steps_.size()) << "the program ended before every step ran:\n" << Term.Dump();
+}
+
+uint16_t TScreen::Exec(TView* view) {
+  uint16_t result = cmCancel;
+  Run([&] { result = TProgram::Desktop->ExecView(view); });
+  return result;
+}
+
+void TScreen::RunApp() {
+  Then([](TVirtualTerminal& t) { t.PushKey(kbAltX); });
+  Run([&] { App->Run(); });
+}
+
+TGroup* TScreen::Top() { return dynamic_cast<TGroup*>(TView::TheTopView); }
+
+TDialog* TScreen::TopDialog() { return dynamic_cast<TDialog*>(TView::TheTopView); }
+
+std::string TScreen::TopTitle() {
+  auto* window = dynamic_cast<TWindow*>(TView::TheTopView);
+  return window ? window->Title : std::string("<no window on top>");
+}
+
+std::string TScreen::BoxText() {
+  for (TStaticText* text : OnTop<TStaticText>())
+    if (!dynamic_cast<TLabel*>(text)) return text->Text;
+  return "<no text on top>";
+}
+
+std::vector<std::string> TScreen::ButtonTitles() {
+  std::vector<std::string> titles;
+  for (TButton* b : Buttons()) titles.push_back(b->Title);
+  return titles;
+}
+
+std::vector<std::string> TScreen::LineTexts() {
+  std::vector<std::string> texts;
+  for (TInputLine* line : Lines()) texts.push_back(line->GetText());
+  return texts;
+}
+
+TButton* TScreen::FindButton(const std::string& title) {
+  for (TButton* b : Buttons())
+    if (b->Title == title) return b;
+  return nullptr;
+}
+
+TView* TScreen::Focused() { return Top() ? Top()->Current : nullptr; }
+
+int TScreen::FocusedNumber() {
+  if (!Top()) return 0;
+  int n = 0;
+  for (TView* v : Top()->Subviews()) {
+    if (!(v->Options & ofSelectable)) continue;
+    ++n;
+    if (v == Top()->Current) return n;
+  }
+  return 0;
+}
+
+std::string TScreen::FocusedText() {
+  auto* line = dynamic_cast<TInputLine*>(Focused());
+  return line ? line->GetText() : std::string();
+}
+
+int TScreen::FocusedLine() {
+  const std::vector<TInputLine*> lines = Lines();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == Focused()) return static_cast<int>(i);
+  return -1;
+}
+
+void TScreen::PickItem(TVirtualTerminal& t, int index) {
+  for (int i = 0; i < index; ++i) t.PushKey(kbDown);
+}
+
+void TScreen::Click(TVirtualTerminal& t, const TView* view, int x, int y) {
+  t.PushClick(view->MakeGlobal({x, y}));
+}
+
+void TScreen::ClickButton(TVirtualTerminal& t, const std::string& title) {
+  TButton* button = FindButton(title);
+  if (!button) {
+    ADD_FAILURE() << "no button " << title << " on top:\n" << t.Dump();
+    return;
+  }
+  Click(t, button, 2, 0);
+}
+
+void TScreen::TypeInto(TVirtualTerminal& t, const TInputLine* line, const std::string& text) {
+  Click(t, line, 1, 0);
+  t.PushKey(kbCtrlY);
+  t.PushText(text);
+}
+
+bool TScreen::Shows(const std::string& text) {
+  App->Redraw();
+  return Term.Find(text).X >= 0;
+}
+
+std::string TScreen::TopText(int x, int y, int length) const {
+  if (!Top()) return "<no window on top>";
+  const TPoint p = Top()->MakeGlobal({x, y});
+  return Term.Text(p.X, p.Y, length);
+}
+
+std::string TScreen::TopRow(int y) const {
+  if (!Top()) return "<no window on top>";
+  return TopText(1, y, Top()->Size.X - 2);
+}
+
+std::string RectText(const TRect& r) {
+  return std::to_string(r.A.X) + "," + std::to_string(r.A.Y) + "," + std::to_string(r.B.X) + "," +
+         std::to_string(r.B.Y);
+}
+
+std::vector<std::string> DescribeLayout(const TGroup& dialog) {
+  std::vector<const TView*> views;
+  for (const TView* v : dialog.Subviews())
+    if (!dynamic_cast<const TFrame*>(v)) views.push_back(v);
+  auto number = [&](const TView* v) {
+    for (size_t i = 0; i < views.size(); ++i)
+      if (views[i] == v) return std::to_string(i + 1);
+    return std::string("0");
+  };
+  auto items = [](const TCluster& cluster) {
+    std::string out;
+    for (const std::string& item : cluster.Strings) out += (out.empty() ? "" : "|") + item;
+    return out;
+  };
+  std::vector<std::string> out;
+  for (const TView* v : views) {
+    const std::string at = RectText(v->GetBounds());
+    const std::string help = " help " + std::to_string(v->HelpCtx) + " ";
+    if (auto* line = dynamic_cast<const TInputLine*>(v)) {
+      out.push_back("input " + at + help + "max " + std::to_string(line->MaxLen));
+    } else if (auto* label = dynamic_cast<const TLabel*>(v)) {
+      out.push_back("label " + at + " " + label->Text + " -> " + number(label->Link));
+    } else if (auto* text = dynamic_cast<const TStaticText*>(v)) {
+      out.push_back("static " + at + " " + text->Text);
+    } else if (auto* radio = dynamic_cast<const TRadioButtons*>(v)) {
+      out.push_back("radio " + at + help + items(*radio));
+    } else if (auto* check = dynamic_cast<const TCheckBoxes*>(v)) {
+      out.push_back("check " + at + help + items(*check));
+    } else if (auto* button = dynamic_cast<const TButton*>(v)) {
+      out.push_back("button " + at + help + button->Title + " cmd " +
+                    std::to_string(button->Command) +
+                    ((button->Flags & bfDefault) ? " default" : ""));
+    } else {
+      out.push_back("other " + at);
+    }
+  }
+  return out;
+}
+
+}  // namespace test_support
