@@ -13,59 +13,37 @@
 #include "shell/complex_app.h"
 #include "shell/shell_state.h"
 #include "shell/text_file_window.h"
+#include "view_lookup.h"
 
 namespace arch_dialogs_test {
 namespace {
 
-class TComplexScreen {
+// The complex with the arch program's entries, its state as at a start.
+class TComplexScreen : public test_support::TScreen {
  public:
-  TComplexScreen() : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir.Path());
+  TComplexScreen() {
     ArchTask() = TArchTask();
     ArchCollectionsExist = false;
     DataFileName.clear();
     ResultFileName.clear();
     WindowNumber = 1;
     RegisterArchEntries();
-    app = std::make_unique<TComplexApp>(&term, false);
+    MakeApp<TComplexApp>(false);
   }
-  ~TComplexScreen() {
-    term.WhenIdle = nullptr;
-    app.reset();
+  ~TComplexScreen() override {
+    Term.WhenIdle = nullptr;
+    App.reset();
     RegisterProgramEntries(kArchKey, {});
     ArchTask() = TArchTask();
-    std::filesystem::current_path(previous_);
   }
   // Runs the complex's event loop through the steps, then quits.
-  void Run(std::vector<TArchScreen::TStep> steps) {
-    steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbAltX); });
-    steps_ = std::move(steps);
-    // A step that only looks (queues nothing) lets the next one run at the same wait.
-    term.WhenIdle = [this](TVirtualTerminal& t) {
-      while (t.Pending() == 0 && next_ < steps_.size()) steps_[next_++](t);
-    };
-    try {
-      app->Run();
-    } catch (const TScriptExhausted&) {
-      ADD_FAILURE() << "the program waited after step " << next_ << "\n" << term.Dump();
-    }
-    EXPECT_EQ(next_, steps_.size()) << term.Dump();
+  void Run(std::vector<TStep> steps) {
+    Then(std::move(steps));
+    RunApp();
   }
   static std::vector<TTextFileWindow*> ResultWindows() {
-    std::vector<TTextFileWindow*> out;
-    for (TView* v : TProgram::Desktop->Subviews())
-      if (auto* w = dynamic_cast<TTextFileWindow*>(v)) out.push_back(w);
-    return out;
+    return ViewsOf<TTextFileWindow>(TProgram::Desktop);
   }
-
-  TTempDir dir;
-  TVirtualTerminal term{80, 25};
-  std::unique_ptr<TComplexApp> app;
-
- private:
-  std::filesystem::path previous_;
-  std::vector<TArchScreen::TStep> steps_;
-  size_t next_ = 0;
 };
 
 TArchScreen::TStep FileDialog(const std::string& label, const std::string& typed) {
@@ -109,18 +87,18 @@ TEST(ArchComplexFlow, F4TypesTheWorkedExampleAndShowsTheReportOnTheDesktop) {
         const auto windows = TComplexScreen::ResultWindows();
         ASSERT_EQ(windows.size(), 1u) << t.Dump();
         EXPECT_NE(windows[0]->Title.find("EXAMPLE.txt"), std::string::npos) << windows[0]->Title;
-        c.app->Redraw();
+        c.App->Redraw();
         EXPECT_NE(t.Find("ИСХОДНЫЕ ДАННЫЕ:").X, -1) << t.Dump();
         EXPECT_NE(t.Find("АРКА ПАРАБОЛИЧЕСКАЯ (IND = 1)").X, -1) << t.Dump();
       },
   });
   EXPECT_TRUE(ArchCollectionsExist);
-  EXPECT_EQ(DataFileName, (c.dir.Path() / "EXAMPLE.dat").string());
-  EXPECT_EQ(ReadBytes(c.dir / "EXAMPLE.dat"), ReadBytes(GoldenDir() / "example.dat"));
-  EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / "example.txt"), ReadBytes(c.dir / "EXAMPLE.txt")));
+  EXPECT_EQ(DataFileName, (c.Dir.Path() / "EXAMPLE.dat").string());
+  EXPECT_EQ(ReadBytes(c.Dir / "EXAMPLE.dat"), ReadBytes(GoldenDir() / "example.dat"));
+  EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / "example.txt"), ReadBytes(c.Dir / "EXAMPLE.txt")));
 
   // The instruction text quotes lines of this report (its lines marked "@"): each stands in it.
-  const std::string report = Cp866ToUtf8(ReadBytes(c.dir / "EXAMPLE.txt"));
+  const std::string report = Cp866ToUtf8(ReadBytes(c.Dir / "EXAMPLE.txt"));
   std::istringstream instruction(
       ReadBytes(std::filesystem::path(STROYMEH_SOURCE_DIR) / "data" / "Instr.txt"));
   int quoted = 0;
@@ -134,7 +112,7 @@ TEST(ArchComplexFlow, F4TypesTheWorkedExampleAndShowsTheReportOnTheDesktop) {
 
 TEST(ArchComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {
   TComplexScreen c;
-  WriteBytes(c.dir / "EXAMPLE.dat", ReadBytes(GoldenDir() / "example.dat"));
+  WriteBytes(c.Dir / "EXAMPLE.dat", ReadBytes(GoldenDir() / "example.dat"));
   c.Run({
       [](TVirtualTerminal& t) {
         t.PushKey(kbF10);
@@ -155,8 +133,8 @@ TEST(ArchComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {
         ASSERT_EQ(TComplexScreen::ResultWindows().size(), 1u) << t.Dump();
       },
   });
-  EXPECT_EQ(ReadBytes(c.dir / "EXAMPLE.bak"), ReadBytes(GoldenDir() / "example.dat"));
-  const std::string report = Cp866ToUtf8(ReadBytes(c.dir / "EXAMPLE.txt"));
+  EXPECT_EQ(ReadBytes(c.Dir / "EXAMPLE.bak"), ReadBytes(GoldenDir() / "example.dat"));
+  const std::string report = Cp866ToUtf8(ReadBytes(c.Dir / "EXAMPLE.txt"));
   EXPECT_NE(report.find("F( 1)= 20.00"), std::string::npos);
 }
 

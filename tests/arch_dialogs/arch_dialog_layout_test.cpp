@@ -13,48 +13,12 @@
 #include "arch/dialogs/arch_load_table_dialog.h"
 #include "common/dialogs/matrix_dialog.h"
 #include "framework/framework.h"
+#include "screen_fixture.h"
 
 namespace {
 
-std::string Rect(const TRect& r) {
-  return std::to_string(r.A.X) + "," + std::to_string(r.A.Y) + "," + std::to_string(r.B.X) + "," +
-         std::to_string(r.B.Y);
-}
-
-// One line per view but the frame: its kind, bounds, help context and what it shows.
-std::vector<std::string> Describe(const TGroup& dialog) {
-  std::vector<const TView*> views;
-  for (const TView* v : dialog.Subviews())
-    if (!dynamic_cast<const TFrame*>(v)) views.push_back(v);
-  auto number = [&](const TView* v) {
-    for (size_t i = 0; i < views.size(); ++i)
-      if (views[i] == v) return std::to_string(i + 1);
-    return std::string("0");
-  };
-  std::vector<std::string> out;
-  for (const TView* v : views) {
-    const std::string at = Rect(v->GetBounds());
-    const std::string help = " help " + std::to_string(v->HelpCtx) + " ";
-    if (auto* line = dynamic_cast<const TInputLine*>(v)) {
-      out.push_back("input " + at + help + "max " + std::to_string(line->MaxLen));
-    } else if (auto* label = dynamic_cast<const TLabel*>(v)) {
-      out.push_back("label " + at + " " + label->Text + " -> " + number(label->Link));
-    } else if (auto* text = dynamic_cast<const TStaticText*>(v)) {
-      out.push_back("static " + at + " " + text->Text);
-    } else if (auto* radio = dynamic_cast<const TRadioButtons*>(v)) {
-      std::string items;
-      for (const std::string& item : radio->Strings) items += (items.empty() ? "" : "|") + item;
-      out.push_back("radio " + at + help + items);
-    } else if (auto* button = dynamic_cast<const TButton*>(v)) {
-      out.push_back("button " + at + help + button->Title + " cmd " +
-                    std::to_string(button->Command) +
-                    ((button->Flags & bfDefault) ? " default" : ""));
-    } else {
-      out.push_back("other " + at);
-    }
-  }
-  return out;
-}
+using test_support::DescribeLayout;
+using test_support::RectText;
 
 TArchGeometryRecord Options(uint16_t tie, uint16_t symmetry, uint16_t levels, uint16_t axis) {
   TArchGeometryRecord g;
@@ -96,7 +60,7 @@ TEST(ArchDialogLayout, GeometryDialogControlsCaptionsAndHelp) {
       "button 34,19,45,21 help 1273  Отказ cmd 11",
   };
   // clang-format on
-  EXPECT_EQ(Describe(*d), expected);
+  EXPECT_EQ(DescribeLayout(*d), expected);
   // The controls' records follow the geometry record field by field.
   EXPECT_EQ(d->DataSize(), kArchGeometryRecordSize);
 }
@@ -137,7 +101,7 @@ TEST(ArchDialogLayout, LoadCountDialogWithEveryValueField) {
       "button 43,17,55,19 help 1273  Отказ cmd 11",
   };
   // clang-format on
-  EXPECT_EQ(Describe(*d), expected);
+  EXPECT_EQ(DescribeLayout(*d), expected);
   EXPECT_EQ(d->DataSize(), kArchLoadRecordSize - 9u);  // four counts and five of the six slots
 }
 
@@ -173,7 +137,7 @@ TEST(ArchDialogLayout, LoadCountDialogHeightAndFieldsFollowTheOptions) {
     for (TView* v : d->Subviews()) {
       if (auto* line = dynamic_cast<TInputLine*>(v)) {
         if (++counts > 4)
-          values.push_back(Rect(line->GetBounds()) + " " + std::to_string(line->HelpCtx));
+          values.push_back(RectText(line->GetBounds()) + " " + std::to_string(line->HelpCtx));
       }
       if (dynamic_cast<TButton*>(v)) buttonRows.push_back(v->Origin.Y);
     }
@@ -205,7 +169,7 @@ TEST(ArchDialogLayout, LoadTablePageOfADistributedKindWithBackAndSave) {
       "button 28,7,43,9 help 1272 ~1~ Вернуться cmd 1031",
   };
   // clang-format on
-  EXPECT_EQ(Describe(*d), expected);
+  EXPECT_EQ(DescribeLayout(*d), expected);
   EXPECT_EQ(lines.size(), 3u);
 }
 
@@ -242,13 +206,13 @@ TEST(ArchDialogLayout, LoadTablePagesOfConcentratedKinds) {
     std::unique_ptr<TMatrixDialog> d(MakeArchLoadTablePage(c.page, c.save, c.back, lines));
     EXPECT_EQ(d->GetBounds(), c.bounds);
     ASSERT_EQ(lines.size(), size_t(2 * c.page.Rows));
-    EXPECT_EQ(Rect(lines.back()->GetBounds()), c.lastLine);
+    EXPECT_EQ(RectText(lines.back()->GetBounds()), c.lastLine);
     EXPECT_EQ(lines.back()->HelpCtx, 1122);
     std::vector<std::string> buttons;
     std::vector<std::string> texts;
     for (TView* v : d->Subviews()) {
       if (auto* b = dynamic_cast<TButton*>(v))
-        buttons.push_back(Rect(b->GetBounds()) + " " + std::to_string(b->Command) + " " +
+        buttons.push_back(RectText(b->GetBounds()) + " " + std::to_string(b->Command) + " " +
                           std::to_string(b->HelpCtx));
       if (auto* t = dynamic_cast<TStaticText*>(v)) texts.push_back(t->Text);
     }

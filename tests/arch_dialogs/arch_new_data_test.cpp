@@ -78,13 +78,13 @@ TEST(ArchNewData, TheWorkedExampleTypedInWritesTheDataFileAndTheReport) {
         EXPECT_NE(t.Find("Сохранить").X, -1);
         t.PushText("10\t5\r");
       });
-  const bool written = ArchNewDataEntry((s.dir / "EXAMPLE.dat").string(),
-                                        (s.dir / "EXAMPLE.txt").string(), s.collectionsExist);
+  const bool written = ArchNewDataEntry((s.Dir / "EXAMPLE.dat").string(),
+                                        (s.Dir / "EXAMPLE.txt").string(), s.collectionsExist);
   EXPECT_EQ(s.StepsLeft(), 0u);
   EXPECT_TRUE(written);
   EXPECT_TRUE(s.collectionsExist);
-  EXPECT_EQ(ReadBytes(s.dir / "EXAMPLE.dat"), ReadBytes(GoldenDir() / "example.dat"));
-  EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / "example.txt"), ReadBytes(s.dir / "EXAMPLE.txt")));
+  EXPECT_EQ(ReadBytes(s.Dir / "EXAMPLE.dat"), ReadBytes(GoldenDir() / "example.dat"));
+  EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / "example.txt"), ReadBytes(s.Dir / "EXAMPLE.txt")));
 }
 
 TEST(ArchNewData, AGeometryCheckSendsTheFocusToTheFieldAtFaultWithTheTypedValuesKept) {
@@ -114,11 +114,11 @@ TEST(ArchNewData, AGeometryCheckSendsTheFocusToTheFieldAtFaultWithTheTypedValues
           EXPECT_EQ(TArchScreen::Lines()[4]->GetText(), c.keys.step);
           t.PushKey(kbEsc);
         });
-    EXPECT_FALSE(ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(),
+    EXPECT_FALSE(ArchNewDataEntry((s.Dir / "A.dat").string(), (s.Dir / "A.txt").string(),
                                   s.collectionsExist));
     EXPECT_EQ(s.StepsLeft(), 0u);
-    EXPECT_FALSE(std::filesystem::exists(s.dir / "A.dat"));
-    EXPECT_FALSE(std::filesystem::exists(s.dir / "A.txt"));
+    EXPECT_FALSE(std::filesystem::exists(s.Dir / "A.dat"));
+    EXPECT_FALSE(std::filesystem::exists(s.Dir / "A.txt"));
   }
 }
 
@@ -146,7 +146,7 @@ TEST(ArchNewData, ALoadCountCheckFocusesItsFieldAndTheValuesComeBackUnchanged) {
         t.PushKey(kbEsc);
       });
   EXPECT_FALSE(
-      ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(), s.collectionsExist));
+      ArchNewDataEntry((s.Dir / "A.dat").string(), (s.Dir / "A.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
 }
 
@@ -178,7 +178,7 @@ TEST(ArchNewData, BackFromTheLoadCountsRebuildsThemForTheChangedGeometry) {
         t.PushKey(kbEsc);
       });
   EXPECT_FALSE(
-      ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(), s.collectionsExist));
+      ArchNewDataEntry((s.Dir / "A.dat").string(), (s.Dir / "A.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
   EXPECT_EQ(ArchTask().Geometry.Tie(), 1);
 }
@@ -235,9 +235,9 @@ TEST(ArchNewData, LoadTablesPageByPageWithTheirChecksAndTheWayBack) {
         t.PushText("2\r");
       });
   EXPECT_TRUE(
-      ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(), s.collectionsExist));
+      ArchNewDataEntry((s.Dir / "A.dat").string(), (s.Dir / "A.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
-  const std::string report = Cp866ToUtf8(ReadBytes(s.dir / "A.txt"));
+  const std::string report = Cp866ToUtf8(ReadBytes(s.Dir / "A.txt"));
   EXPECT_NE(report.find("F(12)= 12.00    AF(12)= 12.00"), std::string::npos);
   EXPECT_NE(report.find("F(13)= 13.00    AF(13)= 13.00"), std::string::npos);
   EXPECT_NE(report.find("Q( 1)=  2.00    AQ( 1)=  6.00    BQ( 1)=  8.00"), std::string::npos);
@@ -253,9 +253,9 @@ TEST(ArchNewData, EscapeOnALoadTableAbandonsTheTask) {
         t.PushKey(kbEsc);
       });
   EXPECT_FALSE(
-      ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(), s.collectionsExist));
+      ArchNewDataEntry((s.Dir / "A.dat").string(), (s.Dir / "A.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
-  EXPECT_FALSE(std::filesystem::exists(s.dir / "A.dat"));
+  EXPECT_FALSE(std::filesystem::exists(s.Dir / "A.dat"));
 }
 
 TEST(ArchNewData, NoLoadsAtAllSkipsTheTables) {
@@ -264,9 +264,9 @@ TEST(ArchNewData, NoLoadsAtAllSkipsTheTables) {
     t.PushText("0\t0\t0\t0\r");
   });
   EXPECT_TRUE(
-      ArchNewDataEntry((s.dir / "A.dat").string(), (s.dir / "A.txt").string(), s.collectionsExist));
+      ArchNewDataEntry((s.Dir / "A.dat").string(), (s.Dir / "A.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
-  EXPECT_TRUE(std::filesystem::exists(s.dir / "A.dat"));
+  EXPECT_TRUE(std::filesystem::exists(s.Dir / "A.dat"));
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ TArchScreen::TStep AnswerQuestion(uint16_t key) {
 TEST(ArchOldData, ACorrectedTaskIsSavedOverItsNameAndTheOldFileBecomesTheBackup) {
   TArchScreen s;
   // The data file in a folder of its own; the backup goes to the current directory.
-  std::filesystem::create_directory(s.dir / "tasks");
-  const std::filesystem::path data = s.dir / "tasks" / "EXAMPLE.dat";
+  std::filesystem::create_directory(s.Dir / "tasks");
+  const std::filesystem::path data = s.Dir / "tasks" / "EXAMPLE.dat";
   WriteBytes(data, ExampleBytes());
   s.Then(AnswerQuestion(kbEnter))  // "Да"
       .Then([](TVirtualTerminal& t) {
@@ -52,10 +52,10 @@ TEST(ArchOldData, ACorrectedTaskIsSavedOverItsNameAndTheOldFileBecomesTheBackup)
         t.PushText("20\r");
       });
   EXPECT_TRUE(
-      ArchOldDataEntry(data.string(), (s.dir / "EXAMPLE.txt").string(), s.collectionsExist));
+      ArchOldDataEntry(data.string(), (s.Dir / "EXAMPLE.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
 
-  EXPECT_EQ(ReadBytes(s.dir / "EXAMPLE.bak"), ExampleBytes());
+  EXPECT_EQ(ReadBytes(s.Dir / "EXAMPLE.bak"), ExampleBytes());
   // The corrected file: the surname's length and letters, the bytes after them as they were,
   // and the new force (20 = 1.25 * 2^4 in the 6-byte real).
   std::string expected = ExampleBytes();
@@ -65,7 +65,7 @@ TEST(ArchOldData, ACorrectedTaskIsSavedOverItsNameAndTheOldFileBecomesTheBackup)
   expected[kForceValueOffset] = static_cast<char>(0x85);
   EXPECT_EQ(ReadBytes(data), expected);
 
-  const std::string report = Cp866ToUtf8(ReadBytes(s.dir / "EXAMPLE.txt"));
+  const std::string report = Cp866ToUtf8(ReadBytes(s.Dir / "EXAMPLE.txt"));
   EXPECT_NE(report.find("СЧИТАЛ: Ким"), std::string::npos);
   EXPECT_NE(report.find("F( 1)= 20.00    AF( 1)=  5.00"), std::string::npos);
   EXPECT_NE(report.find("ВЕРТИКАЛЬНЫЕ VA =  15.0000"), std::string::npos);
@@ -79,7 +79,7 @@ TEST(ArchOldData, NoCorrectionReportsAtOnceAndEscapeStillEdits) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.answer);
     TArchScreen s;
-    const std::filesystem::path data = s.dir / "EXAMPLE.dat";
+    const std::filesystem::path data = s.Dir / "EXAMPLE.dat";
     WriteBytes(data, ExampleBytes());
     bool sawDialog = false;
     if (c.answer == kbTab) {
@@ -97,15 +97,15 @@ TEST(ArchOldData, NoCorrectionReportsAtOnceAndEscapeStillEdits) {
       t.PushKey(kbEsc);
     });
     const bool written =
-        ArchOldDataEntry(data.string(), (s.dir / "EXAMPLE.txt").string(), s.collectionsExist);
+        ArchOldDataEntry(data.string(), (s.Dir / "EXAMPLE.txt").string(), s.collectionsExist);
     EXPECT_EQ(sawDialog, c.edits);
     EXPECT_EQ(written, !c.edits);
     // Neither path touches the data file: a cancelled correction and a report at once.
     EXPECT_EQ(ReadBytes(data), ExampleBytes());
-    EXPECT_FALSE(std::filesystem::exists(s.dir / "EXAMPLE.bak"));
+    EXPECT_FALSE(std::filesystem::exists(s.Dir / "EXAMPLE.bak"));
     if (!c.edits) {
       EXPECT_TRUE(
-          SameReport(ReadBytes(GoldenDir() / "example.txt"), ReadBytes(s.dir / "EXAMPLE.txt")));
+          SameReport(ReadBytes(GoldenDir() / "example.txt"), ReadBytes(s.Dir / "EXAMPLE.txt")));
     }
   }
 }
@@ -114,17 +114,17 @@ TEST(ArchOldData, AFileOfAnotherProgramIsRefusedWithoutADialog) {
   TArchScreen s;
   std::string bytes = ExampleBytes();
   bytes.replace(1, 4, "KVIN");
-  const std::filesystem::path data = s.dir / "OTHER.dat";
+  const std::filesystem::path data = s.Dir / "OTHER.dat";
   WriteBytes(data, bytes);
   s.Then([](TVirtualTerminal& t) {
     EXPECT_EQ(TArchScreen::TopTitle(), "Ошибка");
     EXPECT_NE(t.Find("Файл данных не для программы \"ЗЕБР\"!!!").X, -1) << t.Dump();
     t.PushKey(kbEnter);
   });
-  EXPECT_FALSE(ArchOldDataEntry(data.string(), (s.dir / "OTHER.txt").string(), s.collectionsExist));
+  EXPECT_FALSE(ArchOldDataEntry(data.string(), (s.Dir / "OTHER.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
   EXPECT_EQ(ReadBytes(data), bytes);
-  EXPECT_FALSE(std::filesystem::exists(s.dir / "OTHER.txt"));
+  EXPECT_FALSE(std::filesystem::exists(s.Dir / "OTHER.txt"));
 }
 
 }  // namespace

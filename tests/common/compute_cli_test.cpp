@@ -2,15 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "program_run.h"
 #include "test_files.h"
 
 namespace fs = std::filesystem;
@@ -22,11 +20,7 @@ using ::testing::StartsWith;
 
 namespace {
 
-struct TRun {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
+using test_support::TProgramRun;
 
 class ComputeCliTest : public ::testing::Test {
  protected:
@@ -36,17 +30,9 @@ class ComputeCliTest : public ::testing::Test {
   void WriteFile(const fs::path& p, const std::string& bytes) const {
     test_support::WriteBytes(p, bytes);
   }
-  // Runs the program in the test folder with arguments already quoted for the shell.
-  TRun Run(const std::string& args) const {
-    const fs::path out = dir_ / "stdout.log";
-    const fs::path err = dir_ / "stderr.log";
-    const std::string command = "cd '" + dir_.string() + "' && '" STROYMEH_EXE "' " + args + " >'" +
-                                out.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int raw = std::system(command.c_str());
-    TRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
-    fs::remove(out);
-    fs::remove(err);
-    return run;
+  // Runs the program in the test folder.
+  TProgramRun Run(const std::vector<std::string>& args) const {
+    return test_support::RunProgram(args, dir_);
   }
   size_t Entries() const { return std::distance(fs::directory_iterator(dir_), {}); }
 
@@ -55,13 +41,13 @@ class ComputeCliTest : public ::testing::Test {
 };
 
 TEST_F(ComputeCliTest, HelpAndVersionAnswerOnStandardOutput) {
-  const TRun help = Run("--help");
+  const TProgramRun help = Run({"--help"});
   EXPECT_EQ(help.Status, 0);
   EXPECT_THAT(help.Out, HasSubstr("stroymeh compute"));
   EXPECT_THAT(help.Out, HasSubstr("--summary"));
   EXPECT_THAT(help.Err, IsEmpty());
 
-  const TRun version = Run("--version");
+  const TProgramRun version = Run({"--version"});
   EXPECT_EQ(version.Status, 0);
   EXPECT_THAT(version.Out, StartsWith("stroymeh "));
   EXPECT_EQ(std::count(version.Out.begin(), version.Out.end(), '\n'), 1);
@@ -69,7 +55,7 @@ TEST_F(ComputeCliTest, HelpAndVersionAnswerOnStandardOutput) {
 }
 
 TEST_F(ComputeCliTest, WithoutArgumentsSaysTheInteractiveComplexIsNotBuilt) {
-  const TRun run = Run("");
+  const TProgramRun run = Run({});
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1);
 }
@@ -77,13 +63,20 @@ TEST_F(ComputeCliTest, WithoutArgumentsSaysTheInteractiveComplexIsNotBuilt) {
 TEST_F(ComputeCliTest, UsageErrorsExitWithTwo) {
   WriteFile(dir_ / "task.dat", "\x04XXXX");
   fs::create_directory(dir_ / "empty");
-  for (const char* args :
-       {"compute", "calculate task.dat", "compute ''", "compute task.dat ''",
-        "compute --frobnicate task.dat", "compute task.dat --out", "compute --summary= task.dat",
-        "compute task.dat '' other.dat", "compute empty", "compute --utf8 empty"}) {
-    const TRun run = Run(args);
-    EXPECT_EQ(run.Status, 2) << args;
-    EXPECT_THAT(run.Err, Not(IsEmpty())) << args;
+  const std::vector<std::vector<std::string>> usages = {{"compute"},
+                                                        {"calculate", "task.dat"},
+                                                        {"compute", ""},
+                                                        {"compute", "task.dat", ""},
+                                                        {"compute", "--frobnicate", "task.dat"},
+                                                        {"compute", "task.dat", "--out"},
+                                                        {"compute", "--summary=", "task.dat"},
+                                                        {"compute", "task.dat", "", "other.dat"},
+                                                        {"compute", "empty"},
+                                                        {"compute", "--utf8", "empty"}};
+  for (const std::vector<std::string>& args : usages) {
+    const TProgramRun run = Run(args);
+    EXPECT_EQ(run.Status, 2) << ::testing::PrintToString(args);
+    EXPECT_THAT(run.Err, Not(IsEmpty())) << ::testing::PrintToString(args);
   }
 }
 
@@ -105,8 +98,10 @@ TEST_F(ComputeCliTest, FilesThatAreNoDataFilesWriteNoReport) {
   for (const Case& c : cases) {
     fs::remove(dir_ / "task.dat");
     if (c.contents) WriteFile(dir_ / "task.dat", std::string(c.contents, c.size));
-    for (const char* args : {"compute task.dat", "compute task.dat report.txt"}) {
-      const TRun run = Run(args);
+    for (const char* report : {"", "report.txt"}) {
+      const std::string args = std::string("compute task.dat ") + report;
+      const TProgramRun run = Run(*report ? std::vector<std::string>{"compute", "task.dat", report}
+                                          : std::vector<std::string>{"compute", "task.dat"});
       EXPECT_EQ(run.Status, 1) << c.what << ": " << args;
       EXPECT_EQ(run.Err, std::string(c.message) + "\n") << c.what << ": " << args;
       EXPECT_FALSE(fs::exists(dir_ / "task.txt")) << c.what;
@@ -116,18 +111,14 @@ TEST_F(ComputeCliTest, FilesThatAreNoDataFilesWriteNoReport) {
 }
 
 // A FIFO or a device as the data file: refused at once with the reason, no report. The run is
-// bounded by `timeout`, so that a program waiting on the FIFO fails the test instead of hanging.
+// bounded in time, so that a program waiting on the FIFO fails the test instead of hanging.
 TEST_F(ComputeCliTest, AFifoOrADeviceIsNoDataFile) {
   ASSERT_EQ(mkfifo((dir_ / "fifo.dat").c_str(), 0600), 0);
   for (const std::string data : {"fifo.dat", "/dev/zero"}) {
-    const std::string command = "cd '" + dir_.string() +
-                                "' && timeout 10 '" STROYMEH_EXE "' compute " + data +
-                                " report.txt 2> err.log </dev/null";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw)) << data;
-    EXPECT_EQ(WEXITSTATUS(raw), 1) << data << " (124: it waited until the timeout)";
-    EXPECT_EQ(Slurp(dir_ / "err.log"),
-              "Не удалось открыть файл данных " + data + " (это не обычный файл)\n");
+    const TProgramRun run =
+        test_support::RunProgram({"compute", data, "report.txt"}, dir_, /*limitSeconds=*/10);
+    EXPECT_EQ(run.Status, 1) << data << " (-1: it waited until it was stopped)";
+    EXPECT_EQ(run.Err, "Не удалось открыть файл данных " + data + " (это не обычный файл)\n");
     EXPECT_FALSE(fs::exists(dir_ / "report.txt")) << data;
   }
 }
@@ -140,21 +131,22 @@ TEST_F(ComputeCliTest, ReportPathNamingTheDataFileIsRefused) {
   fs::create_hard_link(dir_ / "task.dat", dir_ / "sub" / "alias.dat");
   fs::create_symlink(dir_ / "task.dat", dir_ / "link.txt");
   struct Case {
-    const char* args;
+    std::vector<std::string> args;
     const char* data;
   };
   const Case cases[] = {
-      {"compute task.dat task.dat", "task.dat"},
-      {"compute task.dat ./sub/../task.dat", "task.dat"},
-      {"compute task.dat sub/alias.dat", "task.dat"},
-      {"compute task.dat link.txt", "task.dat"},
-      {"compute task.txt", "task.txt"},  // the default report would be the data file itself
+      {{"compute", "task.dat", "task.dat"}, "task.dat"},
+      {{"compute", "task.dat", "./sub/../task.dat"}, "task.dat"},
+      {{"compute", "task.dat", "sub/alias.dat"}, "task.dat"},
+      {{"compute", "task.dat", "link.txt"}, "task.dat"},
+      {{"compute", "task.txt"}, "task.txt"},  // the default report would be the data file itself
   };
   for (const Case& c : cases) {
-    const TRun run = Run(c.args);
-    EXPECT_EQ(run.Status, 2) << c.args;
-    EXPECT_THAT(run.Err, HasSubstr("Отчёт нельзя записать на место файла данных")) << c.args;
-    EXPECT_EQ(Slurp(dir_ / c.data), data) << c.args;
+    const std::string args = ::testing::PrintToString(c.args);
+    const TProgramRun run = Run(c.args);
+    EXPECT_EQ(run.Status, 2) << args;
+    EXPECT_THAT(run.Err, HasSubstr("Отчёт нельзя записать на место файла данных")) << args;
+    EXPECT_EQ(Slurp(dir_ / c.data), data) << args;
   }
   EXPECT_EQ(Entries(), 4u);  // task.dat, task.txt, sub, link.txt: nothing new
 }
