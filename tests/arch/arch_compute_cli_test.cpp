@@ -2,54 +2,21 @@
 // files end at once with a message and exit status 1.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <cstring>
 
 #include "arch_test_tasks.h"
+#include "program_run.h"
 
 namespace arch_test {
 namespace {
 
-struct TRun {
-  int Status = -1;
-  std::string Errors;
-  double Seconds = 0;
-};
+class ArchGoldenReport : public ::testing::TestWithParam<test_support::TGoldenReport> {};
 
-TRun Compute(const TTempDir& dir, const std::string& data) {
-  const std::string command =
-      "cd '" + dir.Path().string() + "' && '" STROYMEH_EXE "' compute '" + data + "' 2> errors.log";
-  const auto start = std::chrono::steady_clock::now();
-  const int status = std::system(command.c_str());
-  TRun run;
-  run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.Errors = ReadBytes(dir / "errors.log");
-  return run;
-}
+TEST_P(ArchGoldenReport, ThroughCompute) { test_support::ExpectGoldenThroughCompute(GetParam()); }
 
-class ArchComputeGolden : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(ArchComputeGolden, WritesTheGoldenReportAndLeavesTheDataFile) {
-  TTempDir dir;
-  const std::string data = ReadBytes(DataDir() / (GetParam() + ".dat"));
-  WriteBytes(dir / "task.dat", data);
-  const TRun run = Compute(dir, "task.dat");
-  EXPECT_EQ(run.Status, 0) << run.Errors;
-  EXPECT_EQ(run.Errors, "");
-  EXPECT_TRUE(
-      SameReport(ReadBytes(DataDir() / (GetParam() + ".txt")), ReadBytes(dir / "task.txt")));
-  EXPECT_EQ(ReadBytes(dir / "task.dat"), data);
-}
-
-INSTANTIATE_TEST_SUITE_P(Tasks, ArchComputeGolden,
-                         ::testing::Values("example", "circle_levels", "ellipse_tie",
-                                           "sinusoid_raised_tie", "catenary_all_loads",
-                                           "wide_values", "forces_over_supports"),
-                         [](const auto& paramInfo) { return paramInfo.param; });
+INSTANTIATE_TEST_SUITE_P(Arch, ArchGoldenReport, ::testing::ValuesIn(GoldenReports()),
+                         test_support::GoldenCaseName);
 
 // A file-size limit of one block cuts the report short: `compute` says why and exits 1; the
 // report of the previous run stays whole beside the data file, and where there was none, none
@@ -60,13 +27,10 @@ TEST(ArchComputeLimits, AReportCutShortLeavesThePreviousReportOrNone) {
     WriteBytes(dir / "task.dat", ReadBytes(DataDir() / "example.dat"));
     const std::string previous = ReadBytes(DataDir() / "circle_levels.txt");
     if (hadReport) WriteBytes(dir / "task.txt", previous);
-    const std::string command = "cd '" + dir.Path().string() +
-                                "' && ulimit -f 1 && '" STROYMEH_EXE
-                                "' compute task.dat 2> errors.log";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string errors = ReadBytes(dir / "errors.log");
+    const test_support::TProgramRun run =
+        test_support::RunProgram({"compute", "task.dat"}, dir.Path(), 60, /*fileSizeLimit=*/1024);
+    EXPECT_EQ(run.Status, 1);
+    const std::string& errors = run.Err;
     EXPECT_THAT(errors, ::testing::HasSubstr("Не удалось записать файл результатов"));
     EXPECT_THAT(errors, ::testing::HasSubstr("(превышен допустимый размер файла)"));
     if (hadReport) {
@@ -74,7 +38,7 @@ TEST(ArchComputeLimits, AReportCutShortLeavesThePreviousReportOrNone) {
     }
     EXPECT_EQ(std::filesystem::exists(dir / "task.txt"), hadReport);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}),
-              hadReport ? 3 : 2);
+              hadReport ? 2 : 1);
   }
 }
 
@@ -104,10 +68,10 @@ TEST(ArchComputeDamaged, EndsAtOnceWithAMessageAndStatusOne) {
   for (const TCase& c : cases) {
     TTempDir dir;
     WriteBytes(dir / "task.dat", c.Bytes);
-    const TRun run = Compute(dir, "task.dat");
+    const test_support::TProgramRun run =
+        test_support::RunProgram({"compute", "task.dat"}, dir.Path());
     EXPECT_EQ(run.Status, 1) << c.Name;
-    EXPECT_THAT(run.Errors, ::testing::HasSubstr(c.Message)) << c.Name;
-    EXPECT_LT(run.Seconds, 1.0) << c.Name;
+    EXPECT_THAT(run.Err, ::testing::HasSubstr(c.Message)) << c.Name;
     EXPECT_FALSE(std::filesystem::exists(dir / "task.txt")) << c.Name;
   }
 }

@@ -199,6 +199,12 @@ bool EnterTask(const TTaskSpec& sample, TArchTask& task) {
          enter(kUniform, sample.Uniform) && enter(kTriangular, sample.Triangular);
 }
 
-std::filesystem::path DataDir() { return std::filesystem::path(STROYMEH_TEST_DATA) / "arch"; }
+std::filesystem::path DataDir() { return test_support::GoldenDir("arch"); }
+
+std::vector<test_support::TGoldenReport> GoldenReports() {
+  std::vector<test_support::TGoldenReport> reports;
+  for (const TTaskSpec& sample : GoldenTasks()) reports.push_back({"arch", sample.Name, {}, false});
+  return reports;
+}
 
 }  // namespace arch_test

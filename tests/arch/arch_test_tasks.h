@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arch/arch_task.h"
+#include "golden_reports.h"
 #include "test_files.h"
 
 namespace arch_test {
@@ -32,6 +33,8 @@ const TTaskSpec& GoldenTask(const std::string& name);
 bool EnterTask(const TTaskSpec& sample, TArchTask& task);
 
 std::filesystem::path DataDir();  // tests/data/arch
+// The golden data files and the reports they compute to (the arch program says nothing on them).
+std::vector<test_support::TGoldenReport> GoldenReports();
 using test_support::ReadBytes;
 using test_support::SameReport;
 using test_support::TTempDir;

@@ -1,60 +1,32 @@
-// `stroymeh compute` on the golden data files: the golden report and exit status 0; the
-// singular task exits 1 with its partial report; a damaged file exits 1 with a message and no
-// report; the data file is only read.
+// `stroymeh compute` on the displacement-method data files: the golden reports, and a damaged
+// file that exits 1 with a message and no report.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "golden.h"
+#include "program_run.h"
 
 namespace displacement_test {
 namespace {
 
-struct TRun {
-  int Status;
-  std::string Stderr;
-};
+class DisplacementGoldenReport : public ::testing::TestWithParam<test_support::TGoldenReport> {};
 
-TRun RunCompute(const TScratchDir& dir, const std::string& data) {
-  const std::string command = "cd '" + dir.Path().string() +
-                              "' && '" STROYMEH_EXECUTABLE "' compute '" + data + "' 2> stderr.txt";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(dir / "stderr.txt")};
+TEST_P(DisplacementGoldenReport, ThroughCompute) {
+  test_support::ExpectGoldenThroughCompute(GetParam());
 }
 
-TEST(DisplacementCompute, GoldenDataFilesGiveTheirGoldenReports) {
-  for (const char* name : {"via_so", "auto_k", "typed_k", "singular"}) {
-    SCOPED_TRACE(name);
-    TScratchDir dir;
-    const std::string golden = ReadBytes(GoldenDir() / (std::string(name) + ".dat"));
-    WriteBytes(dir / "task.dat", golden);
-    const TRun run = RunCompute(dir, "task.dat");
-    const bool singular = std::string(name) == "singular";
-    EXPECT_EQ(run.Status, singular ? 1 : 0);
-    if (singular) {
-      EXPECT_NE(
-          run.Stderr.find(
-              "РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О: СОБСТВЕННАЯ РЕАКЦИЯ R(2,2) ОТРИЦАТЕЛЬНАЯ!"),
-          std::string::npos)
-          << run.Stderr;
-    } else {
-      EXPECT_EQ(run.Stderr, "");
-    }
-    EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / (std::string(name) + ".txt")),
-                           ReadBytes(dir / "task.txt")));
-    EXPECT_EQ(ReadBytes(dir / "task.dat"), golden);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Displacements, DisplacementGoldenReport,
+                         ::testing::ValuesIn(GoldenReports()), test_support::GoldenCaseName);
 
 TEST(DisplacementCompute, DamagedDataFileExitsOneWithAMessage) {
   TScratchDir dir;
   const std::string golden = ReadBytes(GoldenDir() / "auto_k.dat");
   WriteBytes(dir / "task.dat", golden.substr(0, golden.size() - 7));
-  const TRun run = RunCompute(dir, "task.dat");
+  const test_support::TProgramRun run =
+      test_support::RunProgram({"compute", "task.dat"}, dir.Path());
   EXPECT_EQ(run.Status, 1);
-  EXPECT_NE(run.Stderr.find("Файл данных повреждён"), std::string::npos) << run.Stderr;
+  EXPECT_NE(run.Err.find("Файл данных повреждён"), std::string::npos) << run.Err;
   EXPECT_FALSE(std::filesystem::exists(dir / "task.txt"));
 }
 

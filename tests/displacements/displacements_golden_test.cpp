@@ -1,5 +1,5 @@
-// Each golden task: typed data saved as its golden data file, the golden data file computed to
-// its golden report, and a load followed by a save giving the same bytes.
+// Each golden task: typed data saved as its golden data file, a load followed by a save giving
+// the same bytes, and the golden data file computed to its golden report.
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
@@ -38,26 +38,29 @@ TEST_P(GoldenTaskTest, LoadingThenSavingReproducesTheDataFile) {
   EXPECT_TRUE(sink_.Messages.empty());
 }
 
-TEST_P(GoldenTaskTest, GoldenDataFileComputesToTheGoldenReport) {
-  TDisplacementTask task;
-  ASSERT_TRUE(LoadDisplacementTask(Golden(".dat").string(), task));
-  ASSERT_TRUE(AllocateDisplacementInputs(task));
-  const std::string report = (dir_ / "task.txt").string();
-  if (GetParam().Singular) {
-    EXPECT_THROW(ComputeDisplacementReport(task, report), TApplicationEnd);
-    ASSERT_EQ(sink_.Messages.size(), 1u);
-    EXPECT_EQ(sink_.Messages[0].Text, RefusedPivotMessage(2));
-    EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
-  } else {
-    EXPECT_TRUE(ComputeDisplacementReport(task, report));
-    EXPECT_TRUE(sink_.Messages.empty());
-  }
-  if (UpdatingGoldens()) WriteBytes(Golden(".txt"), ReadBytes(report));
-  EXPECT_TRUE(SameReport(ReadBytes(Golden(".txt")), ReadBytes(report)));
-}
-
 INSTANTIATE_TEST_SUITE_P(Goldens, GoldenTaskTest, ::testing::ValuesIn(GoldenTasks()),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
+
+class DisplacementGoldenReport : public ::testing::TestWithParam<test_support::TGoldenReport> {};
+
+TEST_P(DisplacementGoldenReport, InProcess) {
+  test_support::ExpectGoldenInProcess(GetParam(), ComputeDisplacementFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displacements, DisplacementGoldenReport,
+                         ::testing::ValuesIn(GoldenReports()), test_support::GoldenCaseName);
+
+TEST(DisplacementGoldenReport, TheSingularTaskEndsWithAnErrorBox) {
+  TRecordingSink sink;
+  TScopedSink scoped(&sink);
+  TScratchDir dir;
+  EXPECT_THROW(
+      ComputeDisplacementFile((GoldenDir() / "singular.dat").string(), (dir / "task.txt").string()),
+      TApplicationEnd);
+  ASSERT_EQ(sink.Messages.size(), 1u);
+  EXPECT_EQ(sink.Messages[0].Text, RefusedPivotMessage(2));
+  EXPECT_EQ(sink.Messages[0].Options, 0x0401);
+}
 
 }  // namespace
 }  // namespace displacement_test

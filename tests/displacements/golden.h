@@ -4,12 +4,16 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "golden_reports.h"
 #include "test_files.h"
 
 namespace displacement_test {
 
 std::filesystem::path GoldenDir();
+// The golden data files and the reports they compute to, with what each says.
+const std::vector<test_support::TGoldenReport>& GoldenReports();
 using test_support::ReadBytes;
 using test_support::ReportLines;
 using test_support::SameReport;

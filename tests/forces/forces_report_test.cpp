@@ -12,7 +12,6 @@
 namespace {
 
 using forces_test::GoldenDir;
-using forces_test::GoldenTasks;
 using forces_test::ReadBytes;
 using forces_test::SameReport;
 using forces_test::TTempDir;
@@ -21,20 +20,17 @@ std::string Golden(const std::string& name, const char* ext) {
   return (GoldenDir() / (name + ext)).string();
 }
 
-TEST(ForcesReport, EveryGoldenTaskWritesItsGoldenReport) {
-  TTempDir dir;
-  for (const std::string& name : GoldenTasks()) {
-    if (name == "refused_pivot") continue;
-    TRecordingSink sink;
-    TScopedSink scoped(&sink);
-    const std::string report = (dir / (name + ".txt")).string();
-    EXPECT_TRUE(ComputeForcesFile(Golden(name, ".dat"), report)) << name;
-    EXPECT_TRUE(SameReport(ReadBytes(Golden(name, ".txt")), ReadBytes(report))) << name;
-    // Only more than 20 combinations speak to the student.
-    EXPECT_EQ(sink.Messages.size(), name == "manual21" ? 2u : 0u) << name;
-  }
+class ForcesGoldenReport : public ::testing::TestWithParam<test_support::TGoldenReport> {};
+
+TEST_P(ForcesGoldenReport, InProcess) {
+  test_support::ExpectGoldenInProcess(GetParam(), ComputeForcesFile);
 }
 
+INSTANTIATE_TEST_SUITE_P(Forces, ForcesGoldenReport,
+                         ::testing::ValuesIn(forces_test::GoldenReports()),
+                         test_support::GoldenCaseName);
+
+// The messages as the message box shows them: centred, after an empty line, with one button.
 TEST(ForcesReport, MoreThanTwentyCombinationsExplainWhatIsNotPrinted) {
   TRecordingSink sink;
   TScopedSink scoped(&sink);
@@ -63,7 +59,6 @@ TEST(ForcesReport, RefusedPivotEndsTheApplicationLeavingTheEcho) {
                 "РЕШЕНИЕ ЗАДАЧИ НЕВОЗМОЖНО ИЗ-ЗА НЕПОЛОЖИТЕЛЬНОСТИ КОЭФФИЦИЕНТА D(" + " 2" + "," +
                 " 2" + ")");
   EXPECT_EQ(sink.Messages[0].Options, 0x0401);
-  EXPECT_TRUE(SameReport(ReadBytes(Golden("refused_pivot", ".txt")), ReadBytes(report)));
 }
 
 // A loaded golden task with its report written into a test folder.

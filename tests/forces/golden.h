@@ -1,5 +1,4 @@
-// Golden files of the force-method tests: paths, byte reading, and a comparison of CP866
-// reports that explains a difference as a readable UTF-8 diff.
+// Golden files of the force-method tests: the golden tasks, their folder, files and reports.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "golden_reports.h"
 #include "test_files.h"
 
 namespace forces_test {
 
-// The golden task names: tests/data/forces/<name>.dat and its report <name>.txt.
-const std::vector<std::string>& GoldenTasks();
+// The golden tasks: tests/data/forces/<name>.dat and its report <name>.txt, with what each says.
+const std::vector<test_support::TGoldenReport>& GoldenReports();
+// Their names.
+std::vector<std::string> GoldenTasks();
 std::filesystem::path GoldenDir();
 using test_support::ReadBytes;
 using test_support::SameReport;

@@ -1,5 +1,7 @@
 #include "golden.h"
 
+#include "stability/stability_texts.h"
+
 namespace stability_test {
 
 const std::vector<std::string>& GoldenNames() {
@@ -19,8 +21,35 @@ const std::vector<std::string>& GoldenNames() {
   return names;
 }
 
-std::filesystem::path GoldenDir() {
-  return std::filesystem::path(STROYMEH_TEST_DATA) / "stability";
+std::filesystem::path GoldenDir() { return test_support::GoldenDir("stability"); }
+
+const std::vector<test_support::TGoldenReport>& GoldenReports() {
+  using namespace stability_texts;
+  // The progress notes as the computation goes: the root found, the mode found, the hidden
+  // forms examined.
+  const std::string root = std::string(kProgressTitle) + " " + kProgressRoot;
+  const std::string vector = root + " " + kProgressVector;
+  const std::string hidden = vector + " " + kProgressHidden;
+  const std::vector<std::string> rootVectorHidden = {root, vector, hidden};
+  const std::vector<std::string> rootHidden = {root, hidden};
+  static const std::vector<test_support::TGoldenReport> reports = {
+      {"stability", "clamped_hinged_bar", rootHidden},
+      {"stability", "hinged_clamped_bar", rootHidden},
+      {"stability", "sliding_clamped_bar", rootHidden},
+      {"stability", "cantilever", rootVectorHidden},
+      {"stability", "hinged_bar_no_solution", {}},
+      {"stability",
+       "no_compressed_element",
+       {std::string(kNoCompressedLine1) + " " + kNoCompressedLine2}},
+      {"stability", "tension_bracing", rootVectorHidden},
+      {"stability", "nine_unknowns", rootVectorHidden},
+      {"stability", "minimum_search", {vector, hidden}},
+      {"stability", "hidden_form_above_critical", rootHidden},
+      {"stability", "portal_frame", rootVectorHidden},
+      {"stability", "mode_by_unknowns", rootHidden},
+      {"stability", "mode_with_local_buckling", rootHidden},
+  };
+  return reports;
 }
 
 }  // namespace stability_test

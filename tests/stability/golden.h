@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "golden_reports.h"
 #include "test_files.h"
 
 namespace stability_test {
 
 // The golden tasks: tests/data/stability/<name>.dat and its report <name>.txt.
 const std::vector<std::string>& GoldenNames();
+// The golden data files and the reports they compute to, with what each says.
+const std::vector<test_support::TGoldenReport>& GoldenReports();
 std::filesystem::path GoldenDir();
 using test_support::ReadBytes;
 using test_support::SameReport;

@@ -1,8 +1,6 @@
 // The worked examples of the instruction texts: every report line a text quotes (its "@" lines)
 // must stand in the report that `stroymeh compute` writes for the example's data file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 
 #include "base/cp866.h"
 #include "doc_text.h"
+#include "program_run.h"
 #include "test_files.h"
 
 namespace {
@@ -29,26 +28,6 @@ const TExample kExamples[] = {
     {"Insgav.txt", "displacements.dat", "GVOT"},
     {"Inbrusk.txt", "stability.dat", "BRUS"},
 };
-
-// Runs the program with the arguments, its output (both streams) into outPath; the exit status.
-int RunProgram(const std::vector<std::string>& args, const std::string& outPath) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    FILE* out = std::fopen(outPath.c_str(), "w");
-    if (out) {
-      dup2(fileno(out), STDOUT_FILENO);
-      dup2(fileno(out), STDERR_FILENO);
-    }
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::vector<std::string> Tokens(const std::string& line) {
   std::istringstream in(line);
@@ -72,26 +51,23 @@ class WorkedExample : public testing::TestWithParam<TExample> {};
 
 TEST_P(WorkedExample, QuotesTheReportOfCompute) {
   const TExample& example = GetParam();
-  const std::string program = STROYMEH_PROGRAM;
-  ASSERT_EQ(access(program.c_str(), X_OK), 0) << "build the program first: " << program;
-  // ctest runs the examples in parallel: each keeps to files of its own.
-  const std::string scratch = testing::TempDir() + "stroymeh_example_" + example.Signature;
-  const std::string helpPath = scratch + "_help.txt";
-  ASSERT_EQ(RunProgram({program, "--help"}, helpPath), 0);
-  if (test_support::ReadBytes(helpPath).find(std::string("  ") + example.Signature + "  ") ==
-      std::string::npos) {
-    GTEST_SKIP() << "compute has no program for " << example.Signature << " yet";
-  }
+  // Every program's data files are computed: one missing from compute's list is a fault.
+  const test_support::TProgramRun help = test_support::RunProgram({"--help"});
+  ASSERT_EQ(help.Status, 0);
+  ASSERT_NE(help.Out.find(std::string("  ") + example.Signature + "  "), std::string::npos)
+      << "compute lists no program for " << example.Signature << ":\n"
+      << help.Out;
 
+  const test_support::TTempDir dir;
   const std::string data =
       std::string(STROYMEH_SOURCE_DIR) + "/tests/data/examples/" + example.Data;
-  const std::string report = scratch + "_report.txt";
-  std::remove(report.c_str());
-  ASSERT_EQ(RunProgram({program, "compute", data, report}, scratch + "_out.txt"), 0) << data;
+  const test_support::TProgramRun run =
+      test_support::RunProgram({"compute", data, (dir / "report.txt").string()});
+  ASSERT_EQ(run.Status, 0) << data << "\n" << run.Err;
 
   std::vector<std::vector<std::string>> reportLines;
   {
-    const std::string text = Cp866ToUtf8(test_support::ReadBytes(report));
+    const std::string text = Cp866ToUtf8(test_support::ReadBytes(dir / "report.txt"));
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) reportLines.push_back(Tokens(line));
   }
@@ -106,9 +82,6 @@ TEST_P(WorkedExample, QuotesTheReportOfCompute) {
     EXPECT_TRUE(found) << example.Doc << ":" << q.Line << " quotes a line the report of "
                        << example.Data << " does not hold:\n"
                        << q.Text;
-  }
-  for (const char* part : {"_help.txt", "_report.txt", "_out.txt"}) {
-    std::remove((scratch + part).c_str());
   }
 }
 
