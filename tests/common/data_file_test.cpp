@@ -29,7 +29,6 @@ class DataFileTest : public ::testing::Test {
     dir_ = scratch_.Path();
     file_ = (dir_ / "task.dat").string();
   }
-  void TearDown() override { fs::permissions(dir_, fs::perms::owner_all); }
   std::string Slurp(const std::string& p) const { return test_support::ReadBytes(p); }
   void WriteFile(const std::string& text) const { std::ofstream(file_, std::ios::binary) << text; }
   size_t Entries() const { return std::distance(fs::directory_iterator(dir_), {}); }
@@ -118,12 +117,26 @@ TEST_F(DataFileTest, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(Entries(), 1u);
 }
 
-TEST_F(DataFileTest, SaveIntoAReadOnlyFolderFails) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+// Places the file cannot be written to, whoever runs the test (root writes into a read-only
+// folder): the temporary file cannot be made, or cannot take the file's name. The save fails and
+// leaves the folder as it was.
+TEST_F(DataFileTest, SaveWhereNoFileCanBeWrittenFails) {
   WriteFile("old contents");
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(SaveDataFile(file_, "KVIN", WriteArray));
-  EXPECT_EQ(Slurp(file_), "old contents");
+  fs::create_directory(dir_ / "folder.dat");
+  const struct {
+    const char* what;
+    fs::path path;
+  } cases[] = {
+      {"the folder is a regular file", fs::path(file_) / "inner.dat"},
+      {"the name is a folder's", dir_ / "folder.dat"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(SaveDataFile(c.path.string(), "KVIN", WriteArray)) << c.what;
+    EXPECT_EQ(Slurp(file_), "old contents") << c.what;
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder.dat")) << c.what;
+    EXPECT_TRUE(fs::is_empty(dir_ / "folder.dat")) << c.what;
+    EXPECT_EQ(Entries(), 2u) << c.what << ": a temporary file is left";
+  }
 }
 
 // A save killed half-way leaves its temporary file; the next save in that folder removes the

@@ -1,5 +1,11 @@
 #include "framework/gadgets.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "views_fixture.h"
 
 namespace {
@@ -89,6 +95,23 @@ TEST(FormatMemoryTest, TheNumberFitsItsColumns) {
   for (const TCase& c : cases) EXPECT_EQ(FormatMemory(c.bytes, c.width), c.text) << c.bytes;
 }
 
-TEST(FreeMemoryTest, TheSystemReportsSomeFreeMemory) { EXPECT_GT(FreeMemoryBytes(), 0u); }
+// The figure is the memory the kernel says is available, in bytes: within a factor of two of the
+// test's own reading (memory comes and goes meanwhile), and never more than the machine has. A
+// figure in kilobytes, or of another line of /proc/meminfo, falls outside.
+TEST(FreeMemoryTest, IsTheAvailableMemoryInBytes) {
+  const uint64_t pageSize = uint64_t(sysconf(_SC_PAGESIZE));
+  const uint64_t physical = uint64_t(sysconf(_SC_PHYS_PAGES)) * pageSize;
+  uint64_t expected = uint64_t(sysconf(_SC_AVPHYS_PAGES)) * pageSize;
+  std::ifstream meminfo("/proc/meminfo");
+  for (std::string line; std::getline(meminfo, line);) {
+    unsigned long long kb = 0;
+    if (std::sscanf(line.c_str(), "MemAvailable: %llu kB", &kb) == 1) expected = kb * 1024;
+  }
+  ASSERT_GT(expected, 0u);
+  const uint64_t free = FreeMemoryBytes();
+  EXPECT_GE(free, expected / 2);
+  EXPECT_LE(free, expected * 2);
+  EXPECT_LE(free, physical);
+}
 
 }  // namespace
