@@ -48,7 +48,7 @@ TEST(Dialog, LastInsertedControlIsCurrentAndForwardStepsReachControlK) {
   TGeometry g;
   g.dialog->SelectNext(false);
   std::vector<TView*> seen;
-  TScript script(g.term);
+  TScript script(g.Term);
   for (int i = 0; i < 9; ++i)
     script.Then([&](TVirtualTerminal& t) {
       seen.push_back(g.dialog->Current);
@@ -97,10 +97,10 @@ TEST(Dialog, TransferRecordRoundTripInInsertionOrder) {
   g.dialog->GetData(back.data());
   EXPECT_EQ(back, record);  // nothing changed: every byte, the ones after the lengths too
   // Typing into the surname field and choosing a shape change only their parts.
-  g.term.PushKey(kbTab);
-  g.term.PushText("Иванов");
-  g.term.PushAlt(U'g');  // ~П~арабола through the key of G
-  g.term.PushKey(kbEnter);
+  g.Term.PushKey(kbTab);
+  g.Term.PushText("Иванов");
+  g.Term.PushAlt(U'g');  // ~П~арабола through the key of G
+  g.Term.PushKey(kbEnter);
   g.dialog->SelectNext(false);
   EXPECT_EQ(g.Run(), cmOK);
   g.dialog->GetData(back.data());
@@ -121,9 +121,9 @@ std::string Edit(const std::string& text, int maxLen,
   auto* line = f.Add(new TInputLine(TRect(3, 2, 20, 3), maxLen));
   line->SetText(text);
   f.dialog->SelectNext(false);  // the button
-  f.term.PushKey(kbTab);        // enter the line
-  keys(f.term);
-  f.term.PushKey(kbEnter);
+  f.Term.PushKey(kbTab);        // enter the line
+  keys(f.Term);
+  f.Term.PushKey(kbEnter);
   f.Run();
   return line->GetText();
 }
@@ -183,7 +183,7 @@ TEST(InputLine, LongTextScrollsWithEndMarksAndTheMouse) {
   (void)button;
   TPoint left = f.At(line, 0), right = f.At(line, 48);
   std::vector<std::string> rows;
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     // Entered: all selected, the cursor after the end, the start scrolled out.
     EXPECT_EQ(line->SelStart, 0);
@@ -232,7 +232,7 @@ TEST(Label, ClickOrHotLetterFocusesTheLinkAndItLightsWithIt) {
   g.dialog->SelectNext(false);  // surname
   TPoint labelCell = TDialogFixture::At(g.groupLabel, 1);
   uint8_t dark = 0, light = 0;
-  TScript script(g.term);
+  TScript script(g.Term);
   script.Then([&](TVirtualTerminal& t) {
     dark = t.AttrAt(labelCell.X, labelCell.Y);
     t.PushClick(labelCell);
@@ -308,7 +308,7 @@ TEST(Button, TheLessonOfButtons) {
     auto* first = f.Add(new TButton(TRect(10, 20, 25, 22), " ~1~-я кнопка", cmOK, bfNormal));
     auto* second = f.Add(new TButton(TRect(51, 20, 66, 22), " ~2~-я кнопка", cmYes, bfDefault));
     f.dialog->SelectNext(false);
-    c.act(f.term, first, second);
+    c.act(f.Term, first, second);
     EXPECT_EQ(f.Run(), c.expected) << c.name;
   }
 }
@@ -320,7 +320,7 @@ TEST(Button, DefaultMovesToTheFocusedButtonAndBack) {
   auto* ok = f.Add(new TButton(TRect(2, 8, 14, 10), "~O~K", cmOK, bfDefault));
   auto* other = f.Add(new TButton(TRect(20, 8, 32, 10), "~Д~ругое", cmYes, bfNormal));
   f.dialog->SelectNext(false);
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(f.dialog->Current, line);
     EXPECT_TRUE(ok->AmDefault);
@@ -381,7 +381,7 @@ TEST(Button, ArrowsMoveToTheNearestButtonOnThatSide) {
   EXPECT_EQ(f.dialog->Current, line);
   // Enter after an arrow presses the button the arrow went to.
   left->Focus();
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([](TVirtualTerminal& t) { t.PushKey(kbRight); });
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(f.dialog->Current, right);
@@ -399,9 +399,9 @@ TEST(Button, DisabledCommandGreysAndDoesNotPress) {
   auto* save = f.Add(new TButton(TRect(2, 8, 20, 10), "~2~ Сохранить", 1030, bfNormal));
   f.Add(new TButton(TRect(22, 8, 34, 10), "Отказ", cmCancel, bfNormal));
   EXPECT_TRUE(save->State & sfDisabled);
-  f.term.PushAlt(U'2');
-  f.term.PushClick(TDialogFixture::At(save, 2));
-  f.term.PushKey(kbEsc);
+  f.Term.PushAlt(U'2');
+  f.Term.PushClick(TDialogFixture::At(save, 2));
+  f.Term.PushKey(kbEsc);
   EXPECT_EQ(f.Run(), cmCancel);
   TView::EnableCommand(1030);
 }
@@ -411,7 +411,7 @@ TEST(Button, FollowsTheCommandSetWhileShown) {
   f.Make(TRect(0, 0, 60, 12));
   auto* save = f.Add(new TButton(TRect(2, 8, 20, 10), "~2~ Вернуться", cmYes, bfNormal));
   f.Add(new TButton(TRect(22, 8, 34, 10), "Отказ", cmCancel, bfNormal));
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_FALSE(save->State & sfDisabled);
     TView::DisableCommand(cmYes);
@@ -435,7 +435,7 @@ TEST(Button, FollowsTheCommandSetWhileShown) {
 TEST(Cluster, KeysSpaceMouseAndRecords) {
   TGeometry g;
   for (int i = 0; i < 3; ++i) g.dialog->SelectNext(false);  // the shapes
-  TScript script(g.term);
+  TScript script(g.Term);
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(g.dialog->Current, g.shape);
     t.PushKey(kbDown);
@@ -520,8 +520,8 @@ TEST(Cluster, HotLettersOfBothLayoutsFirstMatchWins) {
     stiff->Value = 1;
     f.dialog->SelectNext(false);
     (void)ok;
-    c.keys(f.term);
-    f.term.PushKey(kbEsc);
+    c.keys(f.Term);
+    f.Term.PushKey(kbEsc);
     f.Run();
     EXPECT_EQ(shape->Value, c.shape) << c.name;
     EXPECT_EQ(via->Value, c.via) << c.name;
@@ -537,10 +537,10 @@ TEST(Cluster, PlainLetterWhenFocusedButNotFromAnInputLine) {
   auto* radio = f.Add(new TRadioButtons(TRect(2, 3, 20, 6), {"~Э~кран ", "~П~ринтер ", "~Ф~айл "}));
   radio->Value = 1;
   f.dialog->SelectNext(false);
-  f.term.PushText("ф");  // into the line
-  f.term.PushKey(kbTab);
-  f.term.PushText("Ф");  // now to the radio buttons
-  f.term.PushKey(kbEsc);
+  f.Term.PushText("ф");  // into the line
+  f.Term.PushKey(kbTab);
+  f.Term.PushText("Ф");  // now to the radio buttons
+  f.Term.PushKey(kbEsc);
   f.Run();
   EXPECT_EQ(line->GetText(), "ф");
   EXPECT_EQ(radio->Value, 2);
@@ -552,7 +552,7 @@ TEST(StaticText, DrawnInItsRectangleWithTheDialogColour) {
   auto* text = f.Add(
       new TStaticText(TRect(3, 1, 23, 5), "\x03ВИДЫ ВОЗДЕЙСТВИЙ:\rпервая вторая третья четвертая"));
   f.Add(new TButton(TRect(2, 8, 14, 10), "OK", cmOK, bfDefault));
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     TPoint a = TDialogFixture::At(text);
     EXPECT_EQ(t.Text(a.X, a.Y, 20), " ВИДЫ ВОЗДЕЙСТВИЙ:  ");

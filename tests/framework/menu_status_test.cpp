@@ -66,14 +66,13 @@ class TRecordingApp : public TApplication {
   }
 };
 
-struct TMenuFixture {
-  TVirtualTerminal term{80, 25};
-  std::unique_ptr<TRecordingApp> app = std::make_unique<TRecordingApp>(&term);
+struct TMenuFixture : test_support::TScreen {
+  TRecordingApp* app = &MakeApp<TRecordingApp>();
   // Runs the loop on the keys given and returns the commands. Alt-X is added to end it, unless
-  // a script runs the test (its last step then ends with Alt-X).
+  // steps run the test (the last then ends with Alt-X).
   std::vector<uint16_t> Run(const std::function<void(TVirtualTerminal&)>& keys) {
-    keys(term);
-    if (!term.WhenIdle) term.PushKey(kbAltX);
+    keys(Term);
+    if (StepsLeft() == 0) Term.PushKey(kbAltX);
     app->Run();
     return app->Commands;
   }
@@ -112,8 +111,8 @@ TEST(Menu, KeyboardAndHotLetters) {
 
 TEST(Menu, AltXFromTheMenuQuitsAndEmptyKeysLeaveNothing) {
   TMenuFixture f;
-  f.term.PushAlt(U'2');
-  f.term.PushText("6");  // "~6~ Выход" gives cmQuit: Run ends here
+  f.Term.PushAlt(U'2');
+  f.Term.PushText("6");  // "~6~ Выход" gives cmQuit: Run ends here
   f.app->Run();
   EXPECT_TRUE(f.app->Commands.empty());
 }
@@ -121,8 +120,7 @@ TEST(Menu, AltXFromTheMenuQuitsAndEmptyKeysLeaveNothing) {
 TEST(Menu, DrawnWithTheSelectedItemAndGreyedDisabledCommands) {
   TMenuFixture f;
   TView::DisableCommand(cmCalculator);
-  TScript script(f.term);
-  script.Then([&](TVirtualTerminal& t) {
+  f.Then([&](TVirtualTerminal& t) {
     // The bar: " 1 Сервис  2 Арка  Ф айл" from column 1, the open item highlighted.
     EXPECT_EQ(t.Text(1, 0, 24), " 1 Сервис  2 Арка  Файл ");
     EXPECT_EQ(t.AttrAt(2, 0), 0x24);  // selected shortcut
@@ -138,7 +136,7 @@ TEST(Menu, DrawnWithTheSelectedItemAndGreyedDisabledCommands) {
     EXPECT_EQ(t.AttrAt(calc.X, calc.Y), 0x78);  // disabled
     t.PushKey(kbUp);
   });
-  script.Then([&](TVirtualTerminal& t) {
+  f.Then([&](TVirtualTerminal& t) {
     TPoint calc = t.Find("Калькулятор");
     EXPECT_EQ(t.AttrAt(calc.X, calc.Y), 0x28);  // selected disabled
     t.PushKey(kbEnter);  // not chosen
@@ -245,8 +243,7 @@ TEST(StatusLine, DefinitionByHelpContextHintAndKeys) {
 
 TEST(StatusLine, ClickAndKeysFromTheDesktop) {
   TMenuFixture f;
-  TScript script(f.term);
-  script.Then([&](TVirtualTerminal& t) {
+  f.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(t.AttrAt(1, 24), 0x74);  // the key names are shortcut-coloured
     EXPECT_EQ(t.AttrAt(3, 24), 0x70);
     t.PushClick({22, 24});  // "F3KVINT"
@@ -256,7 +253,7 @@ TEST(StatusLine, ClickAndKeysFromTheDesktop) {
   EXPECT_EQ(f.Run([](TVirtualTerminal&) {}), (V{cmForceNew, cmForceNew}));
   // Alt-X from the status line ends Run; a Russian layout's Alt+ч is the same key.
   TMenuFixture g;
-  g.term.PushAlt(U'ч');
+  g.Term.PushAlt(U'ч');
   g.app->Run();
   EXPECT_TRUE(g.app->Commands.empty());
 }
@@ -275,18 +272,17 @@ TEST(Menu, ClosingMenusAndBoxesLeavesTheDesktopSelected) {
     TProgram::Desktop->Insert(one);
     TProgram::Desktop->Insert(two);
     if (variant == 0) {
-      f.term.PushAlt(U'1');
-      f.term.PushKey(kbEsc);
-      f.term.PushKey(kbEsc);
+      f.Term.PushAlt(U'1');
+      f.Term.PushKey(kbEsc);
+      f.Term.PushKey(kbEsc);
     } else if (variant == 1) {
-      f.term.PushKey(kbF10);
-      f.term.PushKey(kbEnter);
-      f.term.PushKey(kbRight);
-      f.term.PushKey(kbEsc);
-      f.term.PushKey(kbEsc);
+      f.Term.PushKey(kbF10);
+      f.Term.PushKey(kbEnter);
+      f.Term.PushKey(kbRight);
+      f.Term.PushKey(kbEsc);
+      f.Term.PushKey(kbEsc);
     }
-    TScript script(f.term);
-    script.Then([&](TVirtualTerminal& t) {
+    f.Then([&](TVirtualTerminal& t) {
       if (variant == 2) {
         t.PushKey(kbEnter);
         WideMessageBox("x", nullptr, 0x0400);
@@ -294,7 +290,7 @@ TEST(Menu, ClosingMenusAndBoxesLeavesTheDesktopSelected) {
       EXPECT_TRUE(TProgram::Desktop->State & sfSelected) << variant;
       t.PushClick({2, 3});
     });
-    script.Then([&](TVirtualTerminal& t) {
+    f.Then([&](TVirtualTerminal& t) {
       EXPECT_EQ(TProgram::Desktop->Current, one) << variant;
       t.PushKey(kbAltX);
     });

@@ -91,7 +91,7 @@ TEST(Placement, ViewsStandWhereTheirRectanglesSay) {
   auto* framed = new TStaticText(TRect(10, 10, 20, 12), "в рамке");
   framed->Options |= ofFramed;
   dialog.Insert(framed);
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(dialog.Origin, TPoint(13, 0));
     EXPECT_EQ(text->MakeGlobal({0, 0}), TPoint(14, 2));
@@ -123,8 +123,8 @@ TEST(Placement, ViewsStandWhereTheirRectanglesSay) {
   });
   EXPECT_EQ(TProgram::Desktop->ExecView(&dialog), cmOK);
   // The desktop and its pattern.
-  EXPECT_EQ(f.term.CharAt(0, 1), U'░');
-  EXPECT_EQ(f.term.AttrAt(0, 1), 0x71);
+  EXPECT_EQ(f.Term.CharAt(0, 1), U'░');
+  EXPECT_EQ(f.Term.AttrAt(0, 1), 0x71);
 }
 
 // A view that records the phases it sees events in.
@@ -200,7 +200,7 @@ TEST(Modal, NestedRunsAndEndModalAndNothingBehindReacts) {
   TOuter outer(TRect(20, 5, 60, 15), "Внешний");
   auto* open = new TButton(TRect(2, 2, 16, 4), "~О~ткрыть", 2001, bfDefault);
   outer.Insert(open);
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(TView::TheTopView, &outer);
     // A click on the window behind does nothing while the dialog runs.
@@ -230,18 +230,18 @@ TEST(Modal, ExecuteDialogTransfersDataAndDeletes) {
   dialog->Insert(new TButton(TRect(2, 5, 12, 7), "OK", cmOK, bfDefault));
   dialog->SelectNext(false);
   uint8_t record[6] = {2, 'a', 'b', 0, 0, 0};
-  f.term.PushKey(kbEnd);
-  f.term.PushText("c");
-  f.term.PushKey(kbEnter);
-  EXPECT_EQ(f.app->ExecuteDialog(dialog, record), cmOK);
+  f.Term.PushKey(kbEnd);
+  f.Term.PushText("c");
+  f.Term.PushKey(kbEnter);
+  EXPECT_EQ(f.App->ExecuteDialog(dialog, record), cmOK);
   EXPECT_EQ(record[0], 3);
   EXPECT_EQ(record[3], 'c');
   // Cancelled: the record stays.
   dialog = new TDialog(TRect(0, 0, 40, 8), "D");
   dialog->Insert(new TInputLine(TRect(2, 2, 12, 3), 5));
-  f.term.PushText("zz");
-  f.term.PushKey(kbEsc);
-  EXPECT_EQ(f.app->ExecuteDialog(dialog, record), cmCancel);
+  f.Term.PushText("zz");
+  f.Term.PushKey(kbEsc);
+  EXPECT_EQ(f.App->ExecuteDialog(dialog, record), cmCancel);
   EXPECT_EQ(record[0], 3);
 }
 
@@ -260,26 +260,26 @@ TEST(Program, ValidViewRefusesInvalidViewsAndLowMemory) {
   TAppFixture f;
   bool deleted = false;
   auto* ok = new TTracked(true, deleted);
-  EXPECT_EQ(f.app->ValidView(ok), ok);
+  EXPECT_EQ(f.App->ValidView(ok), ok);
   EXPECT_FALSE(deleted);
   delete ok;
   deleted = false;
-  EXPECT_EQ(f.app->ValidView(new TTracked(false, deleted)), nullptr);
+  EXPECT_EQ(f.App->ValidView(new TTracked(false, deleted)), nullptr);
   EXPECT_TRUE(deleted);
   // Low memory: deleted, and the framework says so in a box.
   deleted = false;
-  f.app->LowMemoryFlag = true;
+  f.App->LowMemoryFlag = true;
   bool boxShown = false;
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     boxShown = t.Find("Not enough memory").Y > 0;
     t.PushKey(kbEnter);
   });
   script.Then([&](TVirtualTerminal& t) { t.PushKey(kbEnter); });
-  EXPECT_EQ(f.app->ValidView(new TTracked(true, deleted)), nullptr);
+  EXPECT_EQ(f.App->ValidView(new TTracked(true, deleted)), nullptr);
   EXPECT_TRUE(deleted);
   EXPECT_TRUE(boxShown);
-  EXPECT_EQ(f.app->ExecuteDialog(new TDialog(TRect(0, 0, 20, 6), ""), nullptr), cmCancel);
+  EXPECT_EQ(f.App->ExecuteDialog(new TDialog(TRect(0, 0, 20, 6), ""), nullptr), cmCancel);
 }
 
 TEST(Windows, TopSelectDragCloseAndNumbers) {
@@ -290,7 +290,7 @@ TEST(Windows, TopSelectDragCloseAndNumbers) {
   TProgram::Desktop->Insert(two);
   EXPECT_EQ(TProgram::Desktop->Current, two);
   EXPECT_TRUE(TView::CommandEnabled(cmClose));
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     // The inactive window has a single line frame, the active one a double line and its number.
     EXPECT_EQ(t.Text(0, 1, 1), "┌");
@@ -323,7 +323,7 @@ TEST(Windows, TopSelectDragCloseAndNumbers) {
     EXPECT_EQ(TProgram::Desktop->Current, one);
     t.PushKey(kbAltX);
   });
-  f.app->Run();
+  f.App->Run();
   EXPECT_EQ(script.Done(), 6u);
 }
 
@@ -334,7 +334,7 @@ TEST(Screen, ResizeFollowsAndSmallScreensClip) {
   dialog.Insert(line);
   dialog.Insert(new TButton(TRect(10, 21, 27, 23), " ~1~ Продолжить", cmOK, bfDefault));
   dialog.SelectNext(false);
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) { t.PushResize(40, 12); });
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(t.Size(), TPoint(40, 12));
@@ -368,7 +368,7 @@ TEST(Screen, CentredDialogOpenedOnASmallTerminalIsCentredAgainWhenItGrows) {
   TDialog dialog(TRect(0, 0, 75, 22), "ДИАЛОГОВОЕ ОКНО");
   dialog.Options |= ofCentered;
   dialog.Insert(new TButton(TRect(51, 20, 66, 22), " ~2~-я кнопка", cmYes, bfDefault));
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     // (40 - 75) / 2 and (10 - 22) / 2 on the 40x10 desktop: the close icon is off the screen.
     EXPECT_EQ(dialog.Origin, TPoint(-17, -6));
@@ -404,16 +404,16 @@ TEST(Mouse, DoubleClicksAutoRepeatAndWheel) {
   TAppFixture f;
   auto* probe = new TMouseProbe(TRect(0, 0, 20, 5));
   TProgram::Desktop->Insert(probe);
-  f.term.PushClick({3, 3});
-  f.term.PushClick({3, 3});
-  f.term.PushWait(TProgram::DoubleDelayMs + 10);
-  f.term.PushClick({3, 3});
-  f.term.PushMouseDown({4, 3});
-  f.term.PushWait(TProgram::RepeatDelayMs + 3 * TProgram::AutoRepeatMs + 5);
-  f.term.PushMouseUp({4, 3});
-  f.term.PushWheel({5, 2}, false);
-  f.term.PushKey(kbAltX);
-  f.app->Run();
+  f.Term.PushClick({3, 3});
+  f.Term.PushClick({3, 3});
+  f.Term.PushWait(TProgram::DoubleDelayMs + 10);
+  f.Term.PushClick({3, 3});
+  f.Term.PushMouseDown({4, 3});
+  f.Term.PushWait(TProgram::RepeatDelayMs + 3 * TProgram::AutoRepeatMs + 5);
+  f.Term.PushMouseUp({4, 3});
+  f.Term.PushWheel({5, 2}, false);
+  f.Term.PushKey(kbAltX);
+  f.App->Run();
   std::vector<uint8_t> downFlags;
   int autos = 0, wheels = 0;
   for (const TEvent& e : probe->seen) {
@@ -468,7 +468,7 @@ TEST(Screen, CursorHiddenWhenCoveredAndRedrawOnlyWhenAsked) {
   auto* line = new TInputLine(TRect(2, 2, 20, 3), 10);
   window->Insert(line);
   TProgram::Desktop->Insert(window);
-  TScript script(f.term);
+  TScript script(f.Term);
   int writes = 0;
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(t.CursorShape(), TCursorShape::Normal);
@@ -489,7 +489,7 @@ TEST(Screen, CursorHiddenWhenCoveredAndRedrawOnlyWhenAsked) {
     t.PushKey(kbIns);  // overwrite mode: a block cursor
     t.PushKey(kbAltX);
   });
-  f.app->Run();
+  f.App->Run();
 }
 
 TEST(ScrollBar, ArrowsPagesThumbAndWheelMoveTheScroller) {
@@ -506,7 +506,7 @@ TEST(ScrollBar, ArrowsPagesThumbAndWheelMoveTheScroller) {
   EXPECT_EQ(v->MaxVal, 40);
   EXPECT_EQ(v->PgStep, 9);
   TPoint top = v->MakeGlobal({0, 0});
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(t.CharAt(top.X, top.Y), U'▲');
     EXPECT_EQ(t.CharAt(top.X, top.Y + 1), U'■');
@@ -531,7 +531,7 @@ TEST(ScrollBar, ArrowsPagesThumbAndWheelMoveTheScroller) {
     EXPECT_EQ(t.CharAt(top.X, top.Y + 8), U'■');
     t.PushKey(kbAltX);
   });
-  f.app->Run();
+  f.App->Run();
   EXPECT_EQ(script.Done(), 5u);
 }
 
@@ -546,14 +546,14 @@ TEST(History, RecordedOnLeavingAndPickedFromTheList) {
   (void)history;
   (void)other;
   f.dialog->SelectNext(false);
-  f.term.PushText("первый");
-  f.term.PushKey(kbTab);  // leaving records it
-  f.term.PushKey(kbShiftTab);
-  f.term.PushText("второй");
-  f.term.PushKey(kbDown);  // opens the list: newest first
-  f.term.PushKey(kbDown);
-  f.term.PushKey(kbEnter);  // picks "первый"
-  f.term.PushKey(kbEnter);
+  f.Term.PushText("первый");
+  f.Term.PushKey(kbTab);  // leaving records it
+  f.Term.PushKey(kbShiftTab);
+  f.Term.PushText("второй");
+  f.Term.PushKey(kbDown);  // opens the list: newest first
+  f.Term.PushKey(kbDown);
+  f.Term.PushKey(kbEnter);  // picks "первый"
+  f.Term.PushKey(kbEnter);
   EXPECT_EQ(f.Run(), cmOK);
   EXPECT_EQ(line->GetText(), "первый");
   EXPECT_EQ(HistoryCount(100), 2);
@@ -576,7 +576,7 @@ TEST(ListBox, KeysMouseAndSelection) {
   for (int i = 0; i < 12; ++i) items.push_back("элемент " + std::to_string(i));
   list->NewList(items);
   int selected = -1;
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(t.Text(2, 2, 10), " элемент 0");
     t.PushKey(kbPgDn);

@@ -19,7 +19,7 @@ struct TShown {
 // Shows the box, records what was on the screen while it waited, then answers with the keys.
 uint16_t Show(TAppFixture& f, const std::string& text, uint16_t options, TShown& shown,
               const std::function<void(TVirtualTerminal&)>& answer) {
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     shown.rows = t.Rows();
     auto* box = dynamic_cast<TDialog*>(TView::TheTopView);
@@ -110,25 +110,25 @@ TEST(WideMessageBox, EnterTabAndHotlessButtons) {
   };
   for (const TCase& c : cases) {
     TAppFixture f;
-    for (uint16_t k : c.keys) f.term.PushKey(k);
+    for (uint16_t k : c.keys) f.Term.PushKey(k);
     EXPECT_EQ(WideMessageBox("\x03?", nullptr, 0x0300), c.expected);
   }
   // The captions have no hot letters: typing Д or Н presses nothing.
   TAppFixture f;
-  f.term.PushKey(kbChar, U'н');
-  f.term.PushAlt(U'н');
-  f.term.PushKey(kbEnter);
+  f.Term.PushKey(kbChar, U'н');
+  f.Term.PushAlt(U'н');
+  f.Term.PushKey(kbEnter);
   EXPECT_EQ(WideMessageBox("\x03?", nullptr, 0x0300), cmYes);
 }
 
 TEST(WideMessageBox, CloseIconAndEscapeGiveCancelEvenWithoutCancelButton) {
   TAppFixture f;
-  f.term.PushClick({kBoxX + 3, kBoxY});
+  f.Term.PushClick({kBoxX + 3, kBoxY});
   EXPECT_EQ(WideMessageBox("\x03Сообщение", nullptr, 0x0400), cmCancel);
-  f.term.PushKey(kbEsc);
+  f.Term.PushKey(kbEsc);
   EXPECT_EQ(WideMessageBox("\x03Сообщение", nullptr, 0x0401), cmCancel);
   // A click on a button presses it.
-  f.term.PushClick({kBoxX + 26 + 2, kBoxY + 8});
+  f.Term.PushClick({kBoxX + 26 + 2, kBoxY + 8});
   EXPECT_EQ(WideMessageBox("\x03?", nullptr, 0x0300), cmNo);
 }
 
@@ -175,7 +175,7 @@ TEST(WideMessageBox, PlaceholdersAndPlacementOnOtherDesktops) {
   TAppFixture f(100, 40);
   TShown shown;
   std::vector<std::string> args = {"BEAM.txt"};
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     shown.rows = t.Rows();
     shown.bounds = TView::TheTopView->GetBounds();
@@ -195,7 +195,7 @@ TEST(WideMessageBox, PlaceholdersAndPlacementOnOtherDesktops) {
 TEST(WideMessageBox, RectVariantUsesTheGivenRectangle) {
   TAppFixture f;
   TShown shown;
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     auto* box = dynamic_cast<TDialog*>(TView::TheTopView);
     shown.bounds = box->GetBounds();
@@ -215,7 +215,7 @@ TEST(WideMessageBox, RectVariantUsesTheGivenRectangle) {
 TEST(MessageBox, FrameworkBoxIsFortyByNineWithHotLetters) {
   TAppFixture f;
   TShown shown;
-  TScript script(f.term);
+  TScript script(f.Term);
   script.Then([&](TVirtualTerminal& t) {
     auto* box = dynamic_cast<TDialog*>(TView::TheTopView);
     shown.bounds = box->GetBounds();

@@ -5,6 +5,25 @@
 
 namespace test_support {
 
+TScript::TScript(TVirtualTerminal& term) : term_(term) {
+  // A step that queues nothing lets the next one run at the same wait.
+  term_.WhenIdle = [this](TVirtualTerminal& t) {
+    while (t.Pending() == 0 && next_ < steps_.size()) steps_[next_++](t);
+  };
+}
+
+TScript::~TScript() { term_.WhenIdle = nullptr; }
+
+TScript& TScript::Then(TStep step) {
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+TScript& TScript::Then(std::vector<TStep> steps) {
+  for (TStep& step : steps) steps_.push_back(std::move(step));
+  return *this;
+}
+
 TScreen::TScreen(int width, int height, int colorMode)
     : Term(width, height, colorMode),
       App(std::make_unique<TApplication>(&Term)),
@@ -12,25 +31,21 @@ TScreen::TScreen(int width, int height, int colorMode)
       sink_(std::make_unique<TWideMessageSink>()),
       scoped_(std::make_unique<TScopedSink>(sink_.get())) {
   std::filesystem::current_path(Dir.Path());
-  Term.WhenIdle = [this](TVirtualTerminal& t) {
-    while (t.Pending() == 0 && next_ < steps_.size()) steps_[next_++](t);
-  };
 }
 
 TScreen::~TScreen() {
-  Term.WhenIdle = nullptr;
   App.reset();
   scoped_.reset();
   std::filesystem::current_path(previous_);
 }
 
 TScreen& TScreen::Then(TStep step) {
-  steps_.push_back(std::move(step));
+  script_.Then(std::move(step));
   return *this;
 }
 
 TScreen& TScreen::Then(std::vector<TStep> steps) {
-  for (TStep& step : steps) steps_.push_back(std::move(step));
+  script_.Then(std::move(steps));
   return *this;
 }
 
@@ -38,11 +53,11 @@ void TScreen::Run(const std::function<void()>& body) {
   try {
     body();
   } catch (const TScriptExhausted&) {
-    ADD_FAILURE() << "the program still waits for input after step " << next_ << " of "
-                  << steps_.size() << ":\n"
+    ADD_FAILURE() << "the program still waits for input after step " << script_.Done() << " of "
+                  << script_.Done() + script_.Left() << ":\n"
                   << Term.Dump();
   }
-  EXPECT_EQ(next_, steps_.size()) << "the program ended before every step ran:\n" << Term.Dump();
+  EXPECT_EQ(script_.Left(), 0u) << "the program ended before every step ran:\n" << Term.Dump();
 }
 
 uint16_t TScreen::Exec(TView* view) {

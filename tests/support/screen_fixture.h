@@ -35,9 +35,28 @@ class TScopedSink;
 
 namespace test_support {
 
-class TScreen {
+// The script alone, on a terminal of the test's own (TScreen has one built in).
+class TScript {
  public:
   using TStep = std::function<void(TVirtualTerminal&)>;
+  explicit TScript(TVirtualTerminal& term);
+  ~TScript();
+  TScript(const TScript&) = delete;
+  TScript& operator=(const TScript&) = delete;
+  TScript& Then(TStep step);
+  TScript& Then(std::vector<TStep> steps);
+  size_t Done() const { return next_; }
+  size_t Left() const { return steps_.size() - next_; }
+
+ private:
+  TVirtualTerminal& term_;
+  std::vector<TStep> steps_;
+  size_t next_ = 0;
+};
+
+class TScreen {
+ public:
+  using TStep = TScript::TStep;
 
   // A plain TApplication on a width x height terminal; MakeApp puts another in its place.
   explicit TScreen(int width = 80, int height = 25, int colorMode = apColor);
@@ -60,8 +79,8 @@ class TScreen {
   TScreen& Then(TStep step);
   // Several steps at once, e.g. for a table of cases.
   TScreen& Then(std::vector<TStep> steps);
-  size_t StepsDone() const { return next_; }
-  size_t StepsLeft() const { return steps_.size() - next_; }
+  size_t StepsDone() const { return script_.Done(); }
+  size_t StepsLeft() const { return script_.Left(); }
   // Runs body (the code under test, which waits for input) through the script; fails the test
   // when the script runs out while the program still waits, or when steps are left over.
   void Run(const std::function<void()>& body);
@@ -70,6 +89,8 @@ class TScreen {
   uint16_t Exec(TView* view);
   // Runs the application's event loop through the script and then Alt+X.
   void RunApp();
+
+  static TDesktop* Desktop() { return TProgram::Desktop; }
 
   // --- the window on top: the modal view ExecView runs now ---
   static TGroup* Top();
@@ -126,8 +147,7 @@ class TScreen {
   std::filesystem::path previous_;
   std::unique_ptr<TMessageSink> sink_;
   std::unique_ptr<TScopedSink> scoped_;
-  std::vector<TStep> steps_;
-  size_t next_ = 0;
+  TScript script_{Term};
 };
 
 // The fixture for TEST_F.
