@@ -73,7 +73,7 @@ TEST_F(FileViewerTest, KeysAndTheWheelScroll) {
   ASSERT_NE(v, nullptr);
   const int last = 50 - 8;    // 8 rows shown
   const int right = 69 - 38;  // the widest line (line 10 and on) less the 38 columns shown
-  struct TStep {
+  struct TKeyCase {
     uint16_t key;
     TPoint delta;
   } steps[] = {
@@ -82,7 +82,7 @@ TEST_F(FileViewerTest, KeysAndTheWheelScroll) {
       {kbHome, {0, 0}},     {kbLeft, {0, 0}},  {kbCtrlPgDn, {0, last}}, {kbDown, {0, last}},
       {kbCtrlPgUp, {0, 0}},
   };
-  for (const TStep& s : steps) {
+  for (const TKeyCase& s : steps) {
     Key(s.key);
     EXPECT_EQ(v->Delta, s.delta) << std::hex << s.key;
   }

@@ -15,6 +15,7 @@
 #include "framework/framework.h"
 #include "framework/terminal/virtual_terminal.h"
 #include "framework/views_files.h"
+#include "screen_fixture.h"
 
 class TTempTree {
  public:
@@ -53,29 +54,23 @@ class TKeepDirectory {
   std::string saved_;
 };
 
-class TViewsTest : public ::testing::Test {
+// The support screen fixture with the ways the ready-made views are run: modally with steps, or
+// on the desktop through the application's loop.
+class TViewsTest : public test_support::TScreenTest {
  protected:
-  TViewsTest() : App(std::make_unique<TApplication>(&Term)) {}
-  ~TViewsTest() override { Term.WhenIdle = nullptr; }
   // Draws the screen as it stands now.
   void Redraw() { App->Redraw(); }
   // Runs the view modally on the desktop with the script queued so far. Each time the script
   // runs out (the screen then shows what the keys so far made of it) the next step is called;
   // it checks the screen and queues more.
   uint16_t Exec(TView* view, std::vector<std::function<void()>> steps = {}) {
-    size_t next = 0;
-    Term.WhenIdle = [&](TVirtualTerminal&) {
-      if (next < steps.size()) steps[next++]();
-    };
-    uint16_t result = TProgram::Desktop->ExecView(view);
-    Term.WhenIdle = nullptr;
-    EXPECT_EQ(next, steps.size()) << "the view ended before every step ran";
-    return result;
+    for (std::function<void()>& step : steps)
+      Then([step = std::move(step)](TVirtualTerminal&) { step(); });
+    return TScreen::Exec(view);
   }
   // Runs the application's loop over the script queued so far, as it runs for the views that
   // live on the desktop (not modal), then draws the screen (unless told not to).
   void Pump(bool draw = true) {
-    Term.WhenIdle = nullptr;
     try {
       for (;;) {
         TEvent event;
@@ -87,7 +82,4 @@ class TViewsTest : public ::testing::Test {
     if (draw) Redraw();
   }
   bool OnScreen(const std::string& text) const { return Term.Find(text).X >= 0; }
-
-  TVirtualTerminal Term{80, 25};  // before the application, which draws on it
-  std::unique_ptr<TApplication> App;
 };
