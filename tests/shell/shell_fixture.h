@@ -14,12 +14,12 @@
 #include "common/dialogs/program_entries.h"
 #include "framework/framework.h"
 #include "framework/terminal/virtual_terminal.h"
+#include "screen_fixture.h"
 #include "shell/complex_app.h"
 #include "shell/shell_state.h"
 #include "test_files.h"
 #include "view_lookup.h"
 
-using TStep = std::function<void()>;
 
 // A calculation program that only records its calls and writes the report it is given.
 struct TFakeProgram {
@@ -46,10 +46,14 @@ struct TFakeProgram {
   }
 };
 
-class TShellTest : public ::testing::Test {
+class TShellTest : public test_support::TScreenTest {
  protected:
-  TShellTest() : saved_(std::filesystem::current_path()) {
-    std::filesystem::current_path(Dir.Path());
+  // The steps of the shell's tests look through the fixture (Term, Top(), ...).
+  using TStep = std::function<void()>;
+
+  TShellTest() {
+    LeaveTheSinkToTheApplication();
+    App.reset();  // each test makes the complex once the entries it needs are registered
     DataFileName.clear();
     ResultFileName.clear();
     WindowNumber = 1;
@@ -58,56 +62,41 @@ class TShellTest : public ::testing::Test {
       RegisterProgramEntries(key, {});
   }
   ~TShellTest() override {
-    Term.WhenIdle = nullptr;
     App.reset();
     for (const char* key : {kArchKey, kForceKey, kDisplacementKey, kStabilityKey})
       RegisterProgramEntries(key, {});
-    std::filesystem::current_path(saved_);
   }
 
   // The programs' entries must be registered before: the application looks at them when made.
   template <class TApp = TComplexApp>
   TApp& MakeApp(bool startupNotice = false) {
-    App.reset();  // one application at a time: it owns the framework's globals
-    auto app = std::make_unique<TApp>(&Term, startupNotice);
-    TApp& ref = *app;
-    App = std::move(app);
-    return ref;
+    return TScreen::MakeApp<TApp>(startupNotice);
   }
 
   void Script(std::vector<TStep> steps) {
-    steps_ = std::move(steps);
-    next_ = 0;
-    Term.WhenIdle = [this](TVirtualTerminal&) {
-      if (next_ < steps_.size()) steps_[next_++]();
-    };
+    for (TStep& step : steps) Then([step = std::move(step)](TVirtualTerminal&) { step(); });
   }
-  bool ScriptDone() const { return next_ == steps_.size(); }
+  bool ScriptDone() const { return StepsLeft() == 0; }
   void ExpectScriptDone() {
-    EXPECT_EQ(next_, steps_.size()) << "the command ended before every step ran\n" << Term.Dump();
-    Term.WhenIdle = nullptr;
+    EXPECT_EQ(StepsLeft(), 0u) << "the command ended before every step ran\n" << Term.Dump();
   }
 
   // Runs one command of the complex as its dispatch does, with the steps.
   void Command(uint16_t command, std::vector<TStep> steps = {}) {
     Script(std::move(steps));
-    TEvent event = TEvent::Command(command);
-    App->HandleEvent(event);
-    ExpectScriptDone();
+    TScreen::Run([&] {
+      TEvent event = TEvent::Command(command);
+      App->HandleEvent(event);
+    });
   }
   // Runs the event loop: the steps, then Alt-X.
   void Run(std::vector<TStep> steps) {
-    steps.push_back([this] { Term.PushKey(kbAltX); });
     Script(std::move(steps));
-    App->Run();
-    ExpectScriptDone();
+    RunApp();
   }
 
   static TView* Top() { return TView::TheTopView; }
-  bool OnScreen(const std::string& text) {
-    App->Redraw();
-    return Term.Find(text).X >= 0;
-  }
+  bool OnScreen(const std::string& text) { return Shows(text); }
   // The top modal dialog's title and the text of its first static text (a message box's
   // message as formatted, with its line breaks and centring marks).
   static std::string TopTitle() {
@@ -141,13 +130,4 @@ class TShellTest : public ::testing::Test {
     std::filesystem::create_directories((Dir.Path() / name).parent_path());
     test_support::WriteBytes(Dir.Path() / name, bytes);
   }
-
-  test_support::TTempDir Dir;
-  TVirtualTerminal Term{80, 25};
-  std::unique_ptr<TComplexApp> App;
-
- private:
-  std::filesystem::path saved_;
-  std::vector<TStep> steps_;
-  size_t next_ = 0;
 };

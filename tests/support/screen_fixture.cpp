@@ -39,6 +39,8 @@ TScreen::~TScreen() {
   std::filesystem::current_path(previous_);
 }
 
+void TScreen::LeaveTheSinkToTheApplication() { scoped_.reset(); }
+
 TScreen& TScreen::Then(TStep step) {
   script_.Then(std::move(step));
   return *this;

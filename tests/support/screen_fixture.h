@@ -75,6 +75,10 @@ class TScreen {
     return ref;
   }
 
+  // Gives the message sink back to what was in force before the fixture: for an application that
+  // installs its own (the complex does).
+  void LeaveTheSinkToTheApplication();
+
   // --- the script ---
   TScreen& Then(TStep step);
   // Several steps at once, e.g. for a table of cases.

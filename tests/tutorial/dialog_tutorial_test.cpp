@@ -39,7 +39,7 @@ TAct Check(std::function<void()> check, TAct act) {
 
 void ExpectWalk(const std::vector<TStep>& steps, const std::string& what) {
   TTutorialFixture f;
-  EXPECT_EQ(Walk(f.term, steps, RunDialogTutorial), Expected(steps)) << what;
+  EXPECT_EQ(Walk(f.Term, steps, RunDialogTutorial), Expected(steps)) << what;
 }
 
 TEST(ButtonsLesson, OnlyTheSecondButtonPassesIt) {
@@ -90,7 +90,7 @@ TEST(ButtonsLesson, JudgingMessagesAndTheLeaveQuestion) {
       {"right", see(Keys({kbEnter}))},  {"lines1", Keys({kbEsc})},
       {"leave?", see(Keys({kbEnter}))},
   };
-  EXPECT_EQ(Walk(f.term, steps, RunDialogTutorial), Expected(steps));
+  EXPECT_EQ(Walk(f.Term, steps, RunDialogTutorial), Expected(steps));
   const TBoxSeen expected[] = {
       {"Ошибка",
        "\x03"

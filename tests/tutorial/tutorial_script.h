@@ -1,4 +1,4 @@
-// Test support for the tutorial: an application on the virtual screen, the names of the windows
+// Test support for the tutorial: the support screen fixture, the names of the windows
 // the student can meet, and a walk through the chain that notes the window on top at every wait
 // for input and answers it with the next scripted step.
 #pragma once
@@ -9,12 +9,10 @@
 
 #include "framework/framework.h"
 #include "framework/terminal/virtual_terminal.h"
+#include "screen_fixture.h"
 #include "view_lookup.h"
 
-struct TTutorialFixture {
-  TVirtualTerminal term{80, 25};
-  TApplication app{&term};
-};
+using TTutorialFixture = test_support::TScreen;
 
 inline TDialog* Top() { return dynamic_cast<TDialog*>(TView::TheTopView); }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks the dialog-window tutorial of the built program in tmux: from the Service menu to the
 # end of the chain by keyboard, then once more with the buttons lesson passed by a mouse click on
-# its second button. Exit 77 (skipped) when tmux is missing or the Service menu has no tutorial.
+# its second button. Exit 77 (skipped) when tmux is missing.
 set -u
 exe=${1:?usage: tutorial_tmux_test.sh path/to/stroymeh}
 [ -x "$exe" ] || { echo "FAIL: $exe is not an executable"; exit 1; }
@@ -28,10 +28,7 @@ open_tutorial() {
   keys F10
   expect "Сервис" "the menu bar"
   keys Enter
-  if ! wait_for "Диалоговые окна"; then
-    echo "SKIP: the Service menu has no item \"Диалоговые окна\" yet"
-    exit 77
-  fi
+  expect "Диалоговые окна" "the tutorial's item of the Service menu"
   keys 3
   expect "Закройте окно любым" "the opening window"
 }

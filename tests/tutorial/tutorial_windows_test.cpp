@@ -17,18 +17,9 @@ namespace {
 const std::string kSample50 = "Иванов Иван Иванович, студент группы 223. Строител";
 
 // Runs a window modally on the desktop; each wait for input runs the next action.
-uint16_t RunWindow(TVirtualTerminal& term, TDialog* dialog, std::vector<TAct> acts) {
-  size_t next = 0;
-  term.WhenIdle = [&](TVirtualTerminal& t) {
-    if (next < acts.size()) acts[next++](t);
-  };
-  uint16_t command = cmValid;
-  try {
-    command = TProgram::Desktop->ExecView(dialog);
-  } catch (const TScriptExhausted&) {
-    ADD_FAILURE() << "the window still waits after " << next << " actions";
-  }
-  term.WhenIdle = nullptr;
+uint16_t RunWindow(TTutorialFixture& f, TDialog* dialog, std::vector<TAct> acts) {
+  f.Then(std::move(acts));
+  const uint16_t command = f.Exec(dialog);
   delete dialog;
   return command;
 }
@@ -118,7 +109,7 @@ TEST(TutorialWindows, LayoutControlsAndInitialFocus) {
     TDialog* dialog = l.build();
     std::vector<std::string> views;
     std::string focus;
-    RunWindow(f.term, dialog, {[&](TVirtualTerminal& t) {
+    RunWindow(f, dialog, {[&](TVirtualTerminal& t) {
                 EXPECT_EQ(Bounds(dialog), l.bounds);
                 EXPECT_EQ(dialog->Title, "ДИАЛОГОВОЕ ОКНО");
                 for (TView* v : dialog->Subviews())
@@ -173,7 +164,7 @@ TEST(TutorialWindows, EveryExplanationShowsInFull) {
                               NewSecondInputLinesWindow, NewClustersWindow}) {
     TTutorialFixture f;
     TDialog* dialog = build();
-    RunWindow(f.term, dialog, {[&](TVirtualTerminal& t) {
+    RunWindow(f, dialog, {[&](TVirtualTerminal& t) {
                 for (TStaticText* s : TextsOf(dialog)) {
                   std::vector<TTextLine> lines = WrapStaticText(s->Text, s->Size.X);
                   EXPECT_LE(int(lines.size()), s->Size.Y) << s->Text;
@@ -193,7 +184,7 @@ TEST(TutorialWindows, QuotedTexts) {
   TTutorialFixture f;
   TDialog* lesson = NewButtonsLesson();
   std::vector<std::string> rows;
-  RunWindow(f.term, lesson, {[&](TVirtualTerminal& t) {
+  RunWindow(f, lesson, {[&](TVirtualTerminal& t) {
               rows = t.Rows();
               t.PushKey(kbEsc);
             }});
@@ -248,7 +239,7 @@ TEST(ButtonsLessonTeaching, TabMovesTheWhiteLettersEnterPressesTheActiveButton) 
     TPoint at = t.Find(caption);  // the hot digit has a colour of its own: look past it
     return at.X >= 0 && (t.AttrAt(at.X + 1, at.Y) & 0x0F) == 0x0F;
   };
-  uint16_t command = RunWindow(f.term, NewButtonsLesson(),
+  uint16_t command = RunWindow(f, NewButtonsLesson(),
                                {[&](TVirtualTerminal& t) {
                                   EXPECT_TRUE(whiteAt(t, "1-я кнопка"));
                                   EXPECT_FALSE(whiteAt(t, "2-я кнопка"));
@@ -273,7 +264,7 @@ TEST(InputLineTeaching, EndMarksScrollingAndMovingBetweenLines) {
   auto shown = [&](TVirtualTerminal& t) { return t.Text(at.X + 1, at.Y, width - 2); };
   const std::u32string sample = Utf8ToU32(kSample50);
   auto part = [&](size_t from) { return U32ToUtf8(sample.substr(from, size_t(width - 2))); };
-  RunWindow(f.term, dialog,
+  RunWindow(f, dialog,
             {[&](TVirtualTerminal& t) {
                lines = ViewsOf<TInputLine>(dialog);
                at = lines[0]->MakeGlobal({0, 0});
@@ -335,7 +326,7 @@ TEST(ClusterTeaching, ArrowsSpaceAndClicks) {
   TRadioButtons* radio = nullptr;
   TCheckBoxes* check = nullptr;
   auto on = [](TVirtualTerminal& t, const char* s) { return t.Find(s).X >= 0; };
-  RunWindow(f.term, dialog,
+  RunWindow(f, dialog,
             {[&](TVirtualTerminal& t) {
                radio = ViewsOf<TRadioButtons>(dialog)[0];
                check = ViewsOf<TCheckBoxes>(dialog)[0];
