@@ -97,7 +97,7 @@ TEST_F(MatrixColumnFormTest, FiftyEntriesOnTwoPages) {
     ASSERT_EQ(Entries().size(), 48u);
     EXPECT_EQ(EntryTexts()[0], "   5.000");  // stored on leaving, shown from the array
     EXPECT_EQ(FindButton("~2~ Вернуться"), nullptr);
-    term.PushKey(kbEsc);
+    Term.PushKey(kbEsc);
   });
   EXPECT_EQ(EnterColumns(Form(50, 1), arr), TMatrixExit::Cancelled);
   EXPECT_EQ(GetElem(1, 1, arr), 5.0);
