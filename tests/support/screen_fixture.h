@@ -4,20 +4,30 @@
 // at the screen and the window on top, then queues the keys that end the wait. A step that
 // queues nothing lets the next one run at the same wait.
 //
-//   TEST(ForcesDialogs, CountsAreAskedFirst) {
+//   TEST(ArchNewData, CancelInTheGeometryWritesNothing) {
 //     test_support::TScreen s;
 //     s.Then([](TVirtualTerminal& t) {
 //        EXPECT_EQ(test_support::TScreen::TopTitle(), "ВВОД ДАННЫХ");
-//        t.PushText("3\t2\r");
+//        EXPECT_EQ(test_support::TScreen::FocusedNumber(), 1);
+//        t.PushText("СТ-21\tИванов");
 //      })
 //         .Then([](TVirtualTerminal& t) { t.PushKey(kbEsc); });
-//     s.Run([&] { written = ForcesNewDataEntry((s.Dir / "task.dat").string(), ...); });
-//     EXPECT_TRUE(test_support::SameReport(...));
+//     bool exist = false;
+//     bool written = true;
+//     s.Run([&] {
+//       written = ArchNewDataEntry((s.Dir / "A.dat").string(), (s.Dir / "A.txt").string(), exist);
+//     });
+//     EXPECT_FALSE(written);
+//     EXPECT_FALSE(std::filesystem::exists(s.Dir / "A.dat"));
 //   }
 //
-// Run() fails the test, with the screen as it stood, when the program waits again after the last
-// step or ends before every step ran. TScreenTest is the same for TEST_F. DescribeLayout()
-// gives a dialog's controls as readable lines, for layout tests. Link with test_screen.
+// The keys a step queues end the wait; once the program has used them up and waits again, the
+// next step runs. Run() fails the test, with the screen as it stood, when the program still waits
+// after the last step or ends before every step ran. Exec(view) runs a view modally the same way;
+// MakeApp<TComplexApp>(false) and RunApp() run the whole complex. TScreenTest is the same fixture
+// for TEST_F. DescribeLayout() gives a dialog's controls as readable lines for layout tests;
+// recording_sink.h has the sink of the headless tests; golden_reports.h the golden report checks.
+// Link with test_screen.
 #pragma once
 #include <gtest/gtest.h>
 
