@@ -5,24 +5,27 @@
 
 namespace {
 
-constexpr uint16_t cmAbout = 1002, cmRules = 1003, cmCalculator = 1006, cmArchNew = 1012, cmForceNew = 1004,
-                   cmViewResults = 1033;
+constexpr uint16_t cmAbout = 1002, cmRules = 1003, cmCalculator = 1006, cmArchNew = 1012,
+                   cmForceNew = 1004, cmViewResults = 1033;
 
 TMenuBar* TestMenuBar(TRect r) {
   r.B.Y = r.A.Y + 1;
-  return new TMenuBar(r, NewMenu(
-      NewSubMenu("~1~ Сервис", 1051, NewMenu(
-          NewItem("~1~ Справка", "", kbNoKey, cmAbout, 1052,
-          NewItem("~4~ Правила ", "F7", kbF7, cmRules, 1053,
-          NewLine(
-          NewItem("~4~ Калькулятор", "", kbNoKey, cmCalculator, 1054))))),
-      NewSubMenu("~2~ Арка", 1055, NewMenu(
-          NewItem("~1~ С новыми данными ...", "F4", kbF4, cmArchNew, 1057,
-          NewItem("~3~ Просмотр результатов  ...", "F6", kbF6, cmViewResults, 1061,
-          NewLine(
-          NewItem("~6~ Выход", "Alt-X", kbAltX, cmQuit, 1060))))),
-      NewSubMenu("~Ф~айл", 1070, NewMenu(
-          NewItem("~Н~овый", "", kbNoKey, cmForceNew, 1071, nullptr)))))));
+  return new TMenuBar(
+      r,
+      NewMenu(NewSubMenu(
+          "~1~ Сервис", 1051,
+          NewMenu(NewItem(
+              "~1~ Справка", "", kbNoKey, cmAbout, 1052,
+              NewItem("~4~ Правила ", "F7", kbF7, cmRules, 1053,
+                      NewLine(NewItem("~4~ Калькулятор", "", kbNoKey, cmCalculator, 1054))))),
+          NewSubMenu(
+              "~2~ Арка", 1055,
+              NewMenu(
+                  NewItem("~1~ С новыми данными ...", "F4", kbF4, cmArchNew, 1057,
+                          NewItem("~3~ Просмотр результатов  ...", "F6", kbF6, cmViewResults, 1061,
+                                  NewLine(NewItem("~6~ Выход", "Alt-X", kbAltX, cmQuit, 1060))))),
+              NewSubMenu("~Ф~айл", 1070,
+                         NewMenu(NewItem("~Н~овый", "", kbNoKey, cmForceNew, 1071, nullptr)))))));
 }
 
 class THintLine : public TStatusLine {
@@ -37,13 +40,14 @@ TStatusLine* TestStatusLine(TRect r) {
   r.A.Y = r.B.Y - 1;
   auto full = [] {
     return NewStatusKey("~F1~Помощь", kbF1, cmHelp,
-           NewStatusKey("~F10~Меню", kbF10, cmMenu,
-           NewStatusKey("~F3~KVINT", kbF3, cmForceNew,
-           NewStatusKey("~Alt-X~Выход", kbAltX, cmQuit))));
+                        NewStatusKey("~F10~Меню", kbF10, cmMenu,
+                                     NewStatusKey("~F3~KVINT", kbF3, cmForceNew,
+                                                  NewStatusKey("~Alt-X~Выход", kbAltX, cmQuit))));
   };
-  return new THintLine(r, NewStatusDef(0, 1120, full(),
-                          NewStatusDef(1121, 1359, NewStatusKey("~F1~ Помощь", kbF1, cmHelp),
-                          NewStatusDef(1360, 65535, full()))));
+  return new THintLine(
+      r, NewStatusDef(0, 1120, full(),
+                      NewStatusDef(1121, 1359, NewStatusKey("~F1~ Помощь", kbF1, cmHelp),
+                                   NewStatusDef(1360, 65535, full()))));
 }
 
 // An application that records the commands it is given and the help contexts of F1.
@@ -87,21 +91,110 @@ TEST(Menu, KeyboardAndHotLetters) {
     V commands;
   };
   const TCase cases[] = {
-      {"Alt+1, then 4 picks the first item with that digit", [](TVirtualTerminal& t) { t.PushAlt(U'1'); t.PushText("4"); }, {cmRules}},
-      {"F10, Enter opens, Down, Enter", [](TVirtualTerminal& t) { t.PushKey(kbF10); t.PushKey(kbEnter); t.PushKey(kbDown); t.PushKey(kbEnter); }, {cmRules}},
-      {"Down skips the separator", [](TVirtualTerminal& t) { t.PushAlt(U'1'); t.PushKey(kbDown); t.PushKey(kbDown); t.PushKey(kbEnter); }, {cmCalculator}},
-      {"Down wraps to the first", [](TVirtualTerminal& t) { t.PushAlt(U'1'); t.PushKey(kbDown); t.PushKey(kbDown); t.PushKey(kbDown); t.PushKey(kbEnter); }, {cmAbout}},
-      {"Up wraps to the last", [](TVirtualTerminal& t) { t.PushAlt(U'1'); t.PushKey(kbUp); t.PushKey(kbEnter); }, {cmCalculator}},
-      {"Right moves to the next submenu", [](TVirtualTerminal& t) { t.PushAlt(U'1'); t.PushKey(kbRight); t.PushKey(kbEnter); }, {cmArchNew}},
-      {"Left from the first wraps to the last", [](TVirtualTerminal& t) { t.PushAlt(U'1'); t.PushKey(kbLeft); t.PushKey(kbEnter); }, {cmForceNew}},
-      {"Esc closes the box, the bar stays; Esc leaves", [](TVirtualTerminal& t) { t.PushAlt(U'2'); t.PushKey(kbEsc); t.PushKey(kbEsc); t.PushKey(kbF6); }, {cmViewResults}},
-      {"F10 on the bar, a letter opens and picks", [](TVirtualTerminal& t) { t.PushKey(kbF10); t.PushText("2"); t.PushText("3"); }, {cmViewResults}},
-      {"a Cyrillic hot letter by Alt with a Russian layout", [](TVirtualTerminal& t) { t.PushAlt(U'ф'); t.PushKey(kbEnter); }, {cmForceNew}},
-      {"the same by the key's Latin letter", [](TVirtualTerminal& t) { t.PushAlt(U'a'); t.PushText("y"); }, {cmForceNew}},
-      {"shortcuts work without opening the menu", [](TVirtualTerminal& t) { t.PushKey(kbF7); t.PushKey(kbF6); }, {cmRules, cmViewResults}},
-      {"Alt+digit in an open box goes to the bar, not to the box's item", [](TVirtualTerminal& t) { t.PushAlt(U'2'); t.PushAlt(U'1'); t.PushKey(kbEnter); }, {cmAbout}},
-      {"a shortcut while the menu is open", [](TVirtualTerminal& t) { t.PushAlt(U'2'); t.PushKey(kbF7); }, {cmRules}},
-      {"a status key closes the menu and acts", [](TVirtualTerminal& t) { t.PushAlt(U'1'); t.PushKey(kbF3); }, {cmForceNew}},
+      {"Alt+1, then 4 picks the first item with that digit",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'1');
+         t.PushText("4");
+       },
+       {cmRules}},
+      {"F10, Enter opens, Down, Enter",
+       [](TVirtualTerminal& t) {
+         t.PushKey(kbF10);
+         t.PushKey(kbEnter);
+         t.PushKey(kbDown);
+         t.PushKey(kbEnter);
+       },
+       {cmRules}},
+      {"Down skips the separator",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'1');
+         t.PushKey(kbDown);
+         t.PushKey(kbDown);
+         t.PushKey(kbEnter);
+       },
+       {cmCalculator}},
+      {"Down wraps to the first",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'1');
+         t.PushKey(kbDown);
+         t.PushKey(kbDown);
+         t.PushKey(kbDown);
+         t.PushKey(kbEnter);
+       },
+       {cmAbout}},
+      {"Up wraps to the last",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'1');
+         t.PushKey(kbUp);
+         t.PushKey(kbEnter);
+       },
+       {cmCalculator}},
+      {"Right moves to the next submenu",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'1');
+         t.PushKey(kbRight);
+         t.PushKey(kbEnter);
+       },
+       {cmArchNew}},
+      {"Left from the first wraps to the last",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'1');
+         t.PushKey(kbLeft);
+         t.PushKey(kbEnter);
+       },
+       {cmForceNew}},
+      {"Esc closes the box, the bar stays; Esc leaves",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'2');
+         t.PushKey(kbEsc);
+         t.PushKey(kbEsc);
+         t.PushKey(kbF6);
+       },
+       {cmViewResults}},
+      {"F10 on the bar, a letter opens and picks",
+       [](TVirtualTerminal& t) {
+         t.PushKey(kbF10);
+         t.PushText("2");
+         t.PushText("3");
+       },
+       {cmViewResults}},
+      {"a Cyrillic hot letter by Alt with a Russian layout",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'ф');
+         t.PushKey(kbEnter);
+       },
+       {cmForceNew}},
+      {"the same by the key's Latin letter",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'a');
+         t.PushText("y");
+       },
+       {cmForceNew}},
+      {"shortcuts work without opening the menu",
+       [](TVirtualTerminal& t) {
+         t.PushKey(kbF7);
+         t.PushKey(kbF6);
+       },
+       {cmRules, cmViewResults}},
+      {"Alt+digit in an open box goes to the bar, not to the box's item",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'2');
+         t.PushAlt(U'1');
+         t.PushKey(kbEnter);
+       },
+       {cmAbout}},
+      {"a shortcut while the menu is open",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'2');
+         t.PushKey(kbF7);
+       },
+       {cmRules}},
+      {"a status key closes the menu and acts",
+       [](TVirtualTerminal& t) {
+         t.PushAlt(U'1');
+         t.PushKey(kbF3);
+       },
+       {cmForceNew}},
   };
   for (const TCase& c : cases) {
     TMenuFixture f;
@@ -123,8 +216,8 @@ TEST(Menu, DrawnWithTheSelectedItemAndGreyedDisabledCommands) {
   f.Then([&](TVirtualTerminal& t) {
     // The bar: " 1 Сервис  2 Арка  Ф айл" from column 1, the open item highlighted.
     EXPECT_EQ(t.Text(1, 0, 24), " 1 Сервис  2 Арка  Файл ");
-    EXPECT_EQ(t.AttrAt(2, 0), 0x24);  // selected shortcut
-    EXPECT_EQ(t.AttrAt(4, 0), 0x20);  // selected
+    EXPECT_EQ(t.AttrAt(2, 0), 0x24);   // selected shortcut
+    EXPECT_EQ(t.AttrAt(4, 0), 0x20);   // selected
     EXPECT_EQ(t.AttrAt(12, 0), 0x74);  // a shortcut letter of the bar
     // The box under the item, with the shortcut label on the right and the separator line.
     TPoint p = t.Find("Правила");
@@ -139,8 +232,8 @@ TEST(Menu, DrawnWithTheSelectedItemAndGreyedDisabledCommands) {
   f.Then([&](TVirtualTerminal& t) {
     TPoint calc = t.Find("Калькулятор");
     EXPECT_EQ(t.AttrAt(calc.X, calc.Y), 0x28);  // selected disabled
-    t.PushKey(kbEnter);  // not chosen
-    t.PushText("4");     // the first "4" is the rules
+    t.PushKey(kbEnter);                         // not chosen
+    t.PushText("4");                            // the first "4" is the rules
     t.PushKey(kbAltX);
   });
   EXPECT_EQ(f.Run([](TVirtualTerminal& t) { t.PushAlt(U'1'); }), V{cmRules});

@@ -47,14 +47,17 @@ TEST(Palette, RolesReachTheViewsThroughTheChainAndFollowTheTerminal) {
   const TCase cases[] = {
       {apColor, false, 0x70, 0x7F, 0x1F, 0x2F},
       {apColor, true, 0x74, 0x3E, 0x3F, 0x31},
-      {apBlackWhite, true, uint8_t(StandardAppPalette(apBlackWhite)[36]), uint8_t(StandardAppPalette(apBlackWhite)[38]),
-       uint8_t(StandardAppPalette(apBlackWhite)[49]), uint8_t(StandardAppPalette(apBlackWhite)[50])},
-      {apMonochrome, false, uint8_t(StandardAppPalette(apMonochrome)[36]), uint8_t(StandardAppPalette(apMonochrome)[38]),
-       uint8_t(StandardAppPalette(apMonochrome)[49]), uint8_t(StandardAppPalette(apMonochrome)[50])},
+      {apBlackWhite, true, uint8_t(StandardAppPalette(apBlackWhite)[36]),
+       uint8_t(StandardAppPalette(apBlackWhite)[38]), uint8_t(StandardAppPalette(apBlackWhite)[49]),
+       uint8_t(StandardAppPalette(apBlackWhite)[50])},
+      {apMonochrome, false, uint8_t(StandardAppPalette(apMonochrome)[36]),
+       uint8_t(StandardAppPalette(apMonochrome)[38]), uint8_t(StandardAppPalette(apMonochrome)[49]),
+       uint8_t(StandardAppPalette(apMonochrome)[50])},
   };
   for (const TCase& c : cases) {
     TVirtualTerminal term(80, 25, c.mode);
-    std::unique_ptr<TApplication> app = c.tuned ? std::make_unique<TTunedApp>(&term) : std::make_unique<TApplication>(&term);
+    std::unique_ptr<TApplication> app =
+        c.tuned ? std::make_unique<TTunedApp>(&term) : std::make_unique<TApplication>(&term);
     EXPECT_EQ(TProgram::AppPalette, c.mode);
     TDialog dialog(TRect(0, 0, 40, 10), "D");
     auto* text = new TStaticText(TRect(2, 1, 20, 2), "текст");
@@ -138,9 +141,12 @@ class TProbe : public TView {
   void HandleEvent(TEvent& event) override {
     TView::HandleEvent(event);
     if (event.What == evNothing) return;
-    const char* phase = Owner->Phase == TPhase::PreProcess ? "pre" : Owner->Phase == TPhase::PostProcess ? "post" : "focused";
+    const char* phase = Owner->Phase == TPhase::PreProcess    ? "pre"
+                        : Owner->Phase == TPhase::PostProcess ? "post"
+                                                              : "focused";
     log_.push_back(name_ + ":" + phase);
-    if (event.What == evKeyDown && event.KeyDown.CharCode == U'x' && name_ == "focused") ClearEvent(event);
+    if (event.What == evKeyDown && event.KeyDown.CharCode == U'x' && name_ == "focused")
+      ClearEvent(event);
   }
 
  private:
@@ -247,9 +253,12 @@ TEST(Modal, ExecuteDialogTransfersDataAndDeletes) {
 
 class TTracked : public TDialog {
  public:
-  TTracked(bool valid, bool& deleted) : TDialog(TRect(0, 0, 20, 6), ""), valid_(valid), deleted_(deleted) {}
+  TTracked(bool valid, bool& deleted)
+      : TDialog(TRect(0, 0, 20, 6), ""), valid_(valid), deleted_(deleted) {}
   ~TTracked() override { deleted_ = true; }
-  bool Valid(uint16_t command) override { return command == cmValid ? valid_ : TDialog::Valid(command); }
+  bool Valid(uint16_t command) override {
+    return command == cmValid ? valid_ : TDialog::Valid(command);
+  }
 
  private:
   bool valid_;
@@ -386,7 +395,9 @@ TEST(Screen, CentredDialogOpenedOnASmallTerminalIsCentredAgainWhenItGrows) {
 // Records the mouse events it is given.
 class TMouseProbe : public TView {
  public:
-  explicit TMouseProbe(const TRect& r) : TView(r) { EventMask |= evMouseAuto | evMouseUp | evMouseWheel; }
+  explicit TMouseProbe(const TRect& r) : TView(r) {
+    EventMask |= evMouseAuto | evMouseUp | evMouseWheel;
+  }
   std::vector<TEvent> seen;
   void HandleEvent(TEvent& event) override {
     if (event.What & evMouse) {
@@ -440,7 +451,8 @@ class TIdleCounter : public TApplication {
     TApplication::Idle();
   }
   void HandleEvent(TEvent& event) override {
-    if (event.What == evBroadcast && event.Message.Command == cmTimerExpired) timers.push_back(event.Message.InfoLong);
+    if (event.What == evBroadcast && event.Message.Command == cmTimerExpired)
+      timers.push_back(event.Message.InfoLong);
     TApplication::HandleEvent(event);
   }
 };
@@ -524,7 +536,8 @@ TEST(ScrollBar, ArrowsPagesThumbAndWheelMoveTheScroller) {
   });
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(scroller->Delta.Y, 15);
-    t.PushDrag({top.X, top.Y + v->MakeLocal({top.X, top.Y}).Y + 4}, {top.X, top.Y + 8});  // the thumb to the end
+    t.PushDrag({top.X, top.Y + v->MakeLocal({top.X, top.Y}).Y + 4},
+               {top.X, top.Y + 8});  // the thumb to the end
   });
   script.Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(v->Value, 40);

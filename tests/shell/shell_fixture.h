@@ -20,7 +20,6 @@
 #include "test_files.h"
 #include "view_lookup.h"
 
-
 // A calculation program that only records its calls and writes the report it is given.
 struct TFakeProgram {
   struct TCall {
