@@ -12,6 +12,7 @@
 #include "common/message_sink.h"
 #include "forces/forces_data_file.h"
 #include "golden.h"
+#include "recording_sink.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "base/cp866.h"
 #include "forces_screen.h"
 #include "framework/file_dialog.h"
+#include "program_run.h"
 #include "shell/shell_state.h"
 #include "shell/text_file_window.h"
 
@@ -43,9 +44,8 @@ TStep ReportWindow(const std::string& fragment) {
 // `stroymeh compute` of the data file into a report of its own.
 std::string ComputedReport(const TForcesScreen& s, const std::string& data) {
   const std::string out = s.Path("computed.txt");
-  const std::string command = std::string("'") + STROYMEH_EXECUTABLE + "' compute '" +
-                              s.Path(data) + "' '" + out + "' 2>/dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const test_support::TProgramRun run = test_support::RunProgram({"compute", s.Path(data), out});
+  EXPECT_EQ(run.Status, 0) << run.Err;
   return ReadBytes(out);
 }
 
@@ -88,8 +88,8 @@ TEST(ForcesComplexFlow, F3TypesTheWorkedExampleAndComputeGivesTheSameReport) {
 
   EXPECT_EQ(DataFileName, s.Path("EXAMPLE.dat"));
   // Typed in, the example is the very data file the instruction's example is checked against.
-  EXPECT_EQ(ReadBytes(s.dir / "EXAMPLE.dat"), ReadBytes(ExampleData()));
-  const std::string report = ReadBytes(s.dir / "EXAMPLE.txt");
+  EXPECT_EQ(ReadBytes(s.Dir / "EXAMPLE.dat"), ReadBytes(ExampleData()));
+  const std::string report = ReadBytes(s.Dir / "EXAMPLE.txt");
   EXPECT_TRUE(SameReport(ComputedReport(s, "EXAMPLE.dat"), report));
 
   // The report lines the instruction quotes (its lines marked "@") stand in it.
@@ -107,7 +107,7 @@ TEST(ForcesComplexFlow, F3TypesTheWorkedExampleAndComputeGivesTheSameReport) {
 
 TEST(ForcesComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {
   TForcesScreen s;
-  WriteBytes(s.dir / "EXAMPLE.dat", ReadBytes(ExampleData()));
+  WriteBytes(s.Dir / "EXAMPLE.dat", ReadBytes(ExampleData()));
   s.RunComplex({
       [](TVirtualTerminal& t) {
         t.PushKey(kbF10);
@@ -130,8 +130,8 @@ TEST(ForcesComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {
       Page({"1"}),
       ReportWindow("ДЛЯ КОНТРОЛЯ: ИСХОДНЫЕ ДАННЫЕ ЗАДАЧИ"),
   });
-  EXPECT_EQ(ReadBytes(s.dir / "EXAMPLE.bak"), ReadBytes(ExampleData()));
-  const std::string report = ReadBytes(s.dir / "EXAMPLE.txt");
+  EXPECT_EQ(ReadBytes(s.Dir / "EXAMPLE.bak"), ReadBytes(ExampleData()));
+  const std::string report = ReadBytes(s.Dir / "EXAMPLE.txt");
   EXPECT_NE(Cp866ToUtf8(report).find("X1   !   45.0000  !"), std::string::npos);
   EXPECT_TRUE(SameReport(ComputedReport(s, "EXAMPLE.dat"), report));
 }

@@ -50,7 +50,7 @@ TStep ExpectPage(std::vector<std::string> texts, uint16_t key = kbEsc) {
 
 std::vector<std::string> Files(const TForcesScreen& s) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(s.dir.Path()))
+  for (const auto& entry : std::filesystem::directory_iterator(s.Dir.Path()))
     if (entry.path().filename() != "zebrhl.hlp") names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
@@ -175,7 +175,7 @@ void WriteThreeUnknowns(const std::string& path) {
 TEST(ForcesEntries, ACorrectionToMoreUnknownsKeepsTheColumnsAndShowsTheNewOneAsZeros) {
   TForcesScreen s;
   WriteThreeUnknowns(s.Path("T.dat"));
-  const std::string stored = ReadBytes(s.dir / "T.dat");
+  const std::string stored = ReadBytes(s.Dir / "T.dat");
   EXPECT_FALSE(s.Run(
       {Message("Ошибка", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEnter),
        In("ВВОД ДАННЫХ",
@@ -197,19 +197,19 @@ TEST(ForcesEntries, ACorrectionToMoreUnknownsKeepsTheColumnsAndShowsTheNewOneAsZ
       [&s] { return ForcesOldDataEntry(s.Path("T.dat"), s.Path("T.txt")); }));
   // Abandoned: the stored task is as it was, with no backup and no report.
   EXPECT_EQ(Files(s), std::vector<std::string>{"T.dat"});
-  EXPECT_EQ(ReadBytes(s.dir / "T.dat"), stored);
+  EXPECT_EQ(ReadBytes(s.Dir / "T.dat"), stored);
 }
 
 TEST(ForcesEntries, OldDataWithoutCorrectionIsSavedAgainAfterTheBackup) {
   TForcesScreen s;
   WriteThreeUnknowns(s.Path("T.dat"));
-  const std::string stored = ReadBytes(s.dir / "T.dat");
+  const std::string stored = ReadBytes(s.Dir / "T.dat");
   EXPECT_TRUE(s.Run({Message("Ошибка", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbTab),
                      [](TVirtualTerminal& t) { t.PushKey(kbEnter); }},  // "Нет"
                     [&s] { return ForcesOldDataEntry(s.Path("T.dat"), s.Path("T.txt")); }));
   EXPECT_EQ(Files(s), (std::vector<std::string>{"T.bak", "T.dat", "T.txt"}));
-  EXPECT_EQ(ReadBytes(s.dir / "T.bak"), stored);
-  EXPECT_EQ(ReadBytes(s.dir / "T.dat"), stored);
+  EXPECT_EQ(ReadBytes(s.Dir / "T.bak"), stored);
+  EXPECT_EQ(ReadBytes(s.Dir / "T.dat"), stored);
 }
 
 }  // namespace

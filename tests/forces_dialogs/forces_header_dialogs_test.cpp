@@ -21,9 +21,7 @@ struct THeaderKeys {
   int FlexMode = 1;
 };
 
-void PickItem(TVirtualTerminal& t, int index) {
-  for (int i = 0; i < index; ++i) t.PushKey(kbDown);
-}
+using test_support::TScreen;
 
 void TypeHeader(TVirtualTerminal& t, const THeaderKeys& k) {
   t.PushText("СТ-21\tСтудентов\t" + k.N + "\t" + k.M + "\t" + k.NDef + "\t" + k.V + "\t");
@@ -32,11 +30,11 @@ void TypeHeader(TVirtualTerminal& t, const THeaderKeys& k) {
   t.PushKey(kbDown);
   if (!k.Settlements) t.PushText(" ");
   t.PushKey(kbTab);
-  PickItem(t, k.Sections);
+  TScreen::PickItem(t, k.Sections);
   t.PushKey(kbTab);
-  PickItem(t, k.Combinations);
+  TScreen::PickItem(t, k.Combinations);
   t.PushText("\t" + k.NB + "\t");
-  PickItem(t, k.FlexMode);
+  TScreen::PickItem(t, k.FlexMode);
   t.PushKey(kbEnter);
 }
 
@@ -56,8 +54,8 @@ bool NewTask(TForcesScreen& s, std::vector<TStep> steps) {
 }
 
 void ExpectNothingWritten(const TForcesScreen& s) {
-  EXPECT_FALSE(std::filesystem::exists(s.dir / "A.dat"));
-  EXPECT_FALSE(std::filesystem::exists(s.dir / "A.txt"));
+  EXPECT_FALSE(std::filesystem::exists(s.Dir / "A.dat"));
+  EXPECT_FALSE(std::filesystem::exists(s.Dir / "A.txt"));
 }
 
 std::vector<TRect> BoundsOf(const std::vector<TView*>& views) {

@@ -6,62 +6,25 @@
 
 namespace forces_dialogs_test {
 
-TForcesScreen::TForcesScreen() : previous_(std::filesystem::current_path()) {
-  std::filesystem::current_path(dir.Path());
+TForcesScreen::TForcesScreen() {
   std::filesystem::copy_file(std::filesystem::path(STROYMEH_DATA_DIR) / "zebrhl.hlp",
-                             dir / "zebrhl.hlp");
+                             Dir / "zebrhl.hlp");
   DataFileName.clear();
   ResultFileName.clear();
   WindowNumber = 1;
   HelpInUse = false;
   RegisterForcesEntries();
-  app = std::make_unique<TComplexApp>(&term, false);
+  MakeApp<TComplexApp>(false);
 }
 
 TForcesScreen::~TForcesScreen() {
-  term.WhenIdle = nullptr;
-  app.reset();
+  App.reset();
   RegisterProgramEntries(kForceKey, {});
-  std::filesystem::current_path(previous_);
 }
 
 void TForcesScreen::RunComplex(std::vector<TStep> steps) {
-  steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbAltX); });
-  Run(std::move(steps), [this] {
-    try {
-      app->Run();
-    } catch (const TScriptExhausted&) {
-      ADD_FAILURE() << "the program waited for more input\n" << term.Dump();
-    }
-  });
-}
-
-TDialog* Top() { return dynamic_cast<TDialog*>(TView::TheTopView); }
-
-std::string TopTitle() { return Top() ? Top()->Title : std::string("<no dialog>"); }
-
-std::vector<TView*> Controls() {
-  std::vector<TView*> out;
-  if (!Top()) return out;
-  for (TView* v : Top()->Subviews())
-    if ((v->Options & ofSelectable) && (v->State & sfVisible)) out.push_back(v);
-  return out;
-}
-
-std::vector<TInputLine*> Lines() {
-  std::vector<TInputLine*> out;
-  for (TView* v : Controls())
-    if (auto* line = dynamic_cast<TInputLine*>(v)) out.push_back(line);
-  return out;
-}
-
-TView* Focused() { return Top() ? Top()->Current : nullptr; }
-
-int FocusedNumber() {
-  const std::vector<TView*> controls = Controls();
-  for (size_t i = 0; i < controls.size(); ++i)
-    if (controls[i] == Focused()) return static_cast<int>(i) + 1;
-  return 0;
+  Then(std::move(steps));
+  RunApp();
 }
 
 namespace {

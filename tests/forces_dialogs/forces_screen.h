@@ -1,19 +1,17 @@
-// The force-method program on the virtual screen: the complex on an 80x25 terminal (its message
-// box answers the program's messages, F1 opens the help of the focused control), a scratch folder
-// as the current directory with the help file in it, and a script of steps. A step runs when the
-// program waits for input with nothing queued: it looks at the screen and the view on top and
-// queues the next keys; a step that queues nothing lets the next one run at the same wait.
+// The force-method program on the virtual screen: the support screen fixture running the complex
+// (its message box answers the program's messages, F1 opens the help of the focused control),
+// with the help file in its scratch folder.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/framework.h"
-#include "framework/terminal/virtual_terminal.h"
+#include "screen_fixture.h"
 #include "shell/complex_app.h"
 #include "test_files.h"
 
@@ -24,56 +22,42 @@ using test_support::SameReport;
 using test_support::TTempDir;
 using test_support::WriteBytes;
 
-using TStep = std::function<void(TVirtualTerminal&)>;
+using TStep = test_support::TScreen::TStep;
 
 inline std::filesystem::path TestData() { return STROYMEH_TEST_DATA; }
 
-class TForcesScreen {
+class TForcesScreen : public test_support::TScreen {
  public:
   TForcesScreen();
-  ~TForcesScreen();
+  ~TForcesScreen() override;
 
   // Runs `body` (an entry, or the complex's event loop) while the steps feed it keys; every
-  // step must have run when it returns.
+  // step must have run when it returns. Returns what the body returns.
   template <typename F>
   auto Run(std::vector<TStep> steps, F body) {
-    steps_ = std::move(steps);
-    next_ = 0;
-    struct TCheck {
-      TForcesScreen& s;
-      ~TCheck() {
-        EXPECT_EQ(s.next_, s.steps_.size()) << "steps left over\n" << s.term.Dump();
-        s.term.WhenIdle = nullptr;
-      }
-    } check{*this};
-    term.WhenIdle = [this](TVirtualTerminal& t) {
-      while (t.Pending() == 0 && next_ < steps_.size()) steps_[next_++](t);
-    };
-    return body();
+    Then(std::move(steps));
+    if constexpr (std::is_void_v<decltype(body())>) {
+      TScreen::Run(body);
+    } else {
+      decltype(body()) result{};
+      TScreen::Run([&] { result = body(); });
+      return result;
+    }
   }
   // The complex's event loop through the steps, then Alt-X.
   void RunComplex(std::vector<TStep> steps);
 
-  std::string Path(const std::string& name) const { return (dir / name).string(); }
-
-  TTempDir dir;
-  TVirtualTerminal term{80, 25};
-  std::unique_ptr<TComplexApp> app;
-
- private:
-  std::filesystem::path previous_;
-  std::vector<TStep> steps_;
-  size_t next_ = 0;
+  std::string Path(const std::string& name) const { return (Dir / name).string(); }
 };
 
 // The modal dialog on top, its title, its controls in tab order and its input lines.
-TDialog* Top();
-std::string TopTitle();
-std::vector<TView*> Controls();
-std::vector<TInputLine*> Lines();
+inline TDialog* Top() { return test_support::TScreen::TopDialog(); }
+inline std::string TopTitle() { return test_support::TScreen::TopTitle(); }
+inline std::vector<TView*> Controls() { return test_support::TScreen::Controls(); }
+inline std::vector<TInputLine*> Lines() { return test_support::TScreen::Lines(); }
 // The number (from 1) of the focused control in tab order; 0 when none.
-int FocusedNumber();
-TView* Focused();
+inline int FocusedNumber() { return test_support::TScreen::FocusedNumber(); }
+inline TView* Focused() { return test_support::TScreen::Focused(); }
 
 // The text inside the view on top, its lines joined and its runs of blanks made one.
 std::string TopText(const TVirtualTerminal& t);

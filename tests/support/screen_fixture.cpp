@@ -1,7 +1,7 @@
 #include "screen_fixture.h"
 
-#include "common/message_sink.h"
 #include "common/dialogs/wide_message_sink.h"
+#include "common/message_sink.h"
 
 namespace test_support {
 
@@ -88,6 +88,21 @@ std::string TScreen::BoxText() {
   return "<no text on top>";
 }
 
+std::vector<TView*> TScreen::Controls() {
+  std::vector<TView*> out;
+  if (TGroup* top = Top())
+    for (TView* v : top->Subviews())
+      if ((v->Options & ofSelectable) && (v->State & sfVisible)) out.push_back(v);
+  return out;
+}
+
+std::vector<TInputLine*> TScreen::Lines() {
+  std::vector<TInputLine*> out;
+  for (TView* v : Controls())
+    if (auto* line = dynamic_cast<TInputLine*>(v)) out.push_back(line);
+  return out;
+}
+
 std::vector<std::string> TScreen::ButtonTitles() {
   std::vector<std::string> titles;
   for (TButton* b : Buttons()) titles.push_back(b->Title);
@@ -109,13 +124,9 @@ TButton* TScreen::FindButton(const std::string& title) {
 TView* TScreen::Focused() { return Top() ? Top()->Current : nullptr; }
 
 int TScreen::FocusedNumber() {
-  if (!Top()) return 0;
-  int n = 0;
-  for (TView* v : Top()->Subviews()) {
-    if (!(v->Options & ofSelectable)) continue;
-    ++n;
-    if (v == Top()->Current) return n;
-  }
+  const std::vector<TView*> controls = Controls();
+  for (size_t i = 0; i < controls.size(); ++i)
+    if (controls[i] == Focused()) return static_cast<int>(i) + 1;
   return 0;
 }
 

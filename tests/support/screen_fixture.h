@@ -122,7 +122,10 @@ class TScreen {
         if (auto* t = dynamic_cast<T*>(v)) out.push_back(t);
     return out;
   }
-  static std::vector<TInputLine*> Lines() { return OnTop<TInputLine>(); }
+  // The controls of the window on top in tab order: the selectable views that are shown.
+  static std::vector<TView*> Controls();
+  // The input lines among them.
+  static std::vector<TInputLine*> Lines();
   static std::vector<TButton*> Buttons() { return OnTop<TButton>(); }
   static std::vector<std::string> ButtonTitles();
   static std::vector<std::string> LineTexts();
