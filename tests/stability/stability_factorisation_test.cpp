@@ -8,6 +8,7 @@
 
 #include "common/errors.h"
 #include "common/message_sink.h"
+#include "recording_sink.h"
 
 namespace {
 
