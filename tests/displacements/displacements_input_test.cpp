@@ -12,6 +12,7 @@
 #include "base/message_options.h"
 #include "common/message_sink.h"
 #include "displacements/displacements_data_file.h"
+#include "recording_sink.h"
 #include "task_builder.h"
 #include "test_files.h"
 

@@ -10,6 +10,7 @@
 #include "displacements/displacements_data_file.h"
 #include "displacements_screen.h"
 #include "framework/file_dialog.h"
+#include "program_run.h"
 
 namespace displacement_dialogs_test {
 namespace {
@@ -74,14 +75,14 @@ TEST_F(DisplacementComplexFlow, NewTaskFromTheMenuToTheReportWindow) {
     const std::vector<TTextFileWindow*> windows = ReportWindows();
     ASSERT_EQ(windows.size(), 1u) << t.Dump();
     EXPECT_NE(windows[0]->Title.find("BEAM.txt"), std::string::npos) << windows[0]->Title;
-    app->Redraw();
+    App->Redraw();
     EXPECT_NE(t.Find("ДЛЯ КОНТРОЛЯ: ИСХОДНЫЕ ДАННЫЕ ЗАДАЧИ").X, -1) << t.Dump();
   });
   RunComplex(std::move(steps));
-  EXPECT_EQ(DataFileName, (dir.Path() / "BEAM.dat").string());
+  EXPECT_EQ(DataFileName, (Dir.Path() / "BEAM.dat").string());
 
   // The instruction text quotes lines of this report (its lines marked "@"): each stands in it.
-  const std::string report = ReadBytes(dir / "BEAM.txt");
+  const std::string report = ReadBytes(Dir / "BEAM.txt");
   const std::string utf8 = Cp866ToUtf8(report);
   std::istringstream instruction(
       ReadBytes(std::filesystem::path(STROYMEH_SOURCE_DIR) / "data" / "Insgav.txt"));
@@ -94,11 +95,10 @@ TEST_F(DisplacementComplexFlow, NewTaskFromTheMenuToTheReportWindow) {
   EXPECT_GT(quoted, 5);
 
   // The saved task gives the same report through `stroymeh compute`.
-  const std::string command = std::string("'") + STROYMEH_EXECUTABLE + "' compute '" +
-                              (dir / "BEAM.dat").string() + "' '" + (dir / "AGAIN.txt").string() +
-                              "' 2>/dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_TRUE(test_support::SameReport(report, ReadBytes(dir / "AGAIN.txt")));
+  const test_support::TProgramRun run = test_support::RunProgram(
+      {"compute", (Dir / "BEAM.dat").string(), (Dir / "AGAIN.txt").string()});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(test_support::SameReport(report, ReadBytes(Dir / "AGAIN.txt")));
 }
 
 // Old data corrected: the loaded header and arrays are shown, the data file becomes the backup
@@ -109,7 +109,7 @@ TEST_F(DisplacementComplexFlow, OldDataCorrectedLeavesTheBackup) {
   for (TStep& step : BeamInput()) steps.push_back(std::move(step));
   steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbF2); });  // close the report window
   RunComplex(std::move(steps));
-  const std::string original = ReadBytes(dir / "BEAM.dat");
+  const std::string original = ReadBytes(Dir / "BEAM.dat");
   ASSERT_FALSE(original.empty());
 
   RunComplex({
@@ -139,9 +139,9 @@ TEST_F(DisplacementComplexFlow, OldDataCorrectedLeavesTheBackup) {
       Page("[SF]", {}, kSave),
       [](TVirtualTerminal& t) { ASSERT_EQ(ReportWindows().size(), 1u) << t.Dump(); },
   });
-  EXPECT_EQ(ReadBytes(dir / "BEAM.bak"), original);
+  EXPECT_EQ(ReadBytes(Dir / "BEAM.bak"), original);
   TDisplacementTask corrected;
-  ASSERT_TRUE(LoadDisplacementTask((dir / "BEAM.dat").string(), corrected));
+  ASSERT_TRUE(LoadDisplacementTask((Dir / "BEAM.dat").string(), corrected));
   EXPECT_EQ(GetElem(2, 1, corrected.Arrays.Lengths), 8.0);
   corrected.Arrays.DisposeAll();
 }
@@ -155,8 +155,8 @@ TEST_F(DisplacementComplexFlow, OldDataUncorrectedOrAbandoned) {
   for (TStep& step : BeamInput()) steps.push_back(std::move(step));
   steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbF2); });
   RunComplex(std::move(steps));
-  const std::string original = ReadBytes(dir / "BEAM.dat");
-  const std::string report = ReadBytes(dir / "BEAM.txt");
+  const std::string original = ReadBytes(Dir / "BEAM.dat");
+  const std::string report = ReadBytes(Dir / "BEAM.txt");
 
   RunComplex({
       Menu("2"),
@@ -166,12 +166,12 @@ TEST_F(DisplacementComplexFlow, OldDataUncorrectedOrAbandoned) {
       [](TVirtualTerminal& t) { ASSERT_EQ(ReportWindows().size(), 1u) << t.Dump(); },
       [](TVirtualTerminal& t) { t.PushKey(kbF2); },
   });
-  EXPECT_EQ(ReadBytes(dir / "BEAM.bak"), original);
-  EXPECT_EQ(ReadBytes(dir / "BEAM.dat"), original);
-  EXPECT_TRUE(test_support::SameReport(report, ReadBytes(dir / "BEAM.txt")));
+  EXPECT_EQ(ReadBytes(Dir / "BEAM.bak"), original);
+  EXPECT_EQ(ReadBytes(Dir / "BEAM.dat"), original);
+  EXPECT_TRUE(test_support::SameReport(report, ReadBytes(Dir / "BEAM.txt")));
 
-  std::filesystem::remove(dir / "BEAM.bak");
-  std::filesystem::remove(dir / "BEAM.txt");
+  std::filesystem::remove(Dir / "BEAM.bak");
+  std::filesystem::remove(Dir / "BEAM.txt");
   RunComplex({
       Menu("2"),
       FileDialog("Имя файла данных", "BEAM"),
@@ -183,9 +183,9 @@ TEST_F(DisplacementComplexFlow, OldDataUncorrectedOrAbandoned) {
       },
       [](TVirtualTerminal& t) { EXPECT_TRUE(ReportWindows().empty()) << t.Dump(); },
   });
-  EXPECT_EQ(ReadBytes(dir / "BEAM.dat"), original);
-  EXPECT_FALSE(std::filesystem::exists(dir / "BEAM.bak"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "BEAM.txt"));
+  EXPECT_EQ(ReadBytes(Dir / "BEAM.dat"), original);
+  EXPECT_FALSE(std::filesystem::exists(Dir / "BEAM.bak"));
+  EXPECT_FALSE(std::filesystem::exists(Dir / "BEAM.txt"));
 }
 
 }  // namespace

@@ -366,10 +366,10 @@ TEST_F(DisplacementInputScreen, EscAnywhereWritesNothing) {
     SCOPED_TRACE(k);
     bool written = true;
     Run(runs[k], [&] {
-      written = RunDisplacementNew((dir / "ESC.dat").string(), (dir / "ESC.txt").string());
+      written = RunDisplacementNew((Dir / "ESC.dat").string(), (Dir / "ESC.txt").string());
     });
     EXPECT_FALSE(written);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(Dir.Path()));
     EXPECT_TRUE(Arrays().Orders.Absent());  // the run's arrays are gone with it
   }
 }

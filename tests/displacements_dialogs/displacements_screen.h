@@ -1,8 +1,5 @@
-// The displacement-method program on the virtual screen: a scratch folder as the current
-// directory, an 80x25 virtual terminal with the complex's message box as the message sink, the
-// program's task as a new application would hold it, and a script of steps. A step runs when the
-// program waits for input with nothing queued; one that only looks lets the next one run at the
-// same wait.
+// The displacement-method program on the virtual screen: the support screen fixture with the
+// program's task as a new application would hold it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -14,7 +11,6 @@
 
 #include "common/dialogs/matrix_forms.h"
 #include "common/dialogs/program_entries.h"
-#include "common/dialogs/wide_message_sink.h"
 #include "displacements/dialogs/displacements_entries.h"
 #include "displacements/dialogs/displacements_screen_views.h"
 #include "framework/button.h"
@@ -26,6 +22,7 @@
 #include "framework/radio_buttons.h"
 #include "framework/static_text.h"
 #include "framework/terminal/virtual_terminal.h"
+#include "screen_fixture.h"
 #include "shell/complex_app.h"
 #include "shell/shell_state.h"
 #include "shell/text_file_window.h"
@@ -39,48 +36,31 @@ using test_support::ReadBytes;
 using test_support::TTempDir;
 using test_support::WriteBytes;
 
+using test_support::TScreen;
+
 // The dialog or message box being run.
-inline TDialog* Top() { return dynamic_cast<TDialog*>(TView::TheTopView); }
-inline std::string TopTitle() { return Top() ? Top()->Title : std::string("<none>"); }
+inline TDialog* Top() { return TScreen::TopDialog(); }
+inline std::string TopTitle() { return TScreen::TopTitle(); }
 // The help context of the focused control: it names the field the focus is on.
 inline uint16_t FocusHelp() {
   return Top() && Top()->Current ? Top()->Current->HelpCtx : uint16_t(0);
 }
-inline std::vector<TInputLine*> Lines() { return ViewsOf<TInputLine>(Top()); }
-inline std::vector<std::string> LineTexts() {
-  std::vector<std::string> texts;
-  for (TInputLine* line : Lines()) texts.push_back(line->GetText());
-  return texts;
-}
+inline std::vector<TInputLine*> Lines() { return TScreen::Lines(); }
+inline std::vector<std::string> LineTexts() { return TScreen::LineTexts(); }
 // The index of the focused input line, -1 when the focus is elsewhere.
-inline int FocusedLine() {
-  const std::vector<TInputLine*> lines = Lines();
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i] == Top()->Current) return static_cast<int>(i);
-  return -1;
-}
+inline int FocusedLine() { return TScreen::FocusedLine(); }
 // The texts of the static views of the top view (labels included), joined by '|'.
 inline std::string StaticTexts() {
   std::string all;
   for (TStaticText* text : ViewsOf<TStaticText>(Top())) all += text->Text + "|";
   return all;
 }
-inline TButton* FindButton(const std::string& title) {
-  for (TButton* b : ViewsOf<TButton>(Top()))
-    if (b->Title == title) return b;
-  return nullptr;
-}
-inline void Click(TVirtualTerminal& t, const std::string& title) {
-  TButton* button = FindButton(title);
-  ASSERT_NE(button, nullptr) << title << "\n" << t.Dump();
-  t.PushClick(button->MakeGlobal({2, 0}));
-}
+inline TButton* FindButton(const std::string& title) { return TScreen::FindButton(title); }
+inline void Click(TVirtualTerminal& t, const std::string& title) { TScreen::ClickButton(t, title); }
 // Types over input line i (clicked into first).
 inline void TypeAt(TVirtualTerminal& t, size_t i, const std::string& text) {
   ASSERT_LT(i, Lines().size()) << t.Dump();
-  t.PushClick(Lines()[i]->MakeGlobal({1, 0}));
-  t.PushKey(kbCtrlY);
-  t.PushText(text);
+  TScreen::TypeInto(t, Lines()[i], text);
 }
 // Types the values over the input lines from the first one on.
 inline void TypeAll(TVirtualTerminal& t, const std::vector<std::string>& values) {
@@ -134,25 +114,21 @@ inline const std::string kRestart = "На начало ввода";
 inline const std::string kBlockSave = "~2~ Сохранить";
 inline const std::string kBlockBack = "~1~ Вернуться";
 
-// The screen around one test: a bare application, or the whole complex (Complex()).
-class DisplacementScreen : public ::testing::Test {
+// The screen around one test: the support screen fixture with a bare application, or the whole
+// complex (Complex()).
+class DisplacementScreen : public test_support::TScreenTest {
  protected:
-  DisplacementScreen() : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir.Path());
-    ResetTask();
-  }
+  DisplacementScreen() { ResetTask(); }
   ~DisplacementScreen() override {
-    term.WhenIdle = nullptr;
-    app.reset();
+    App.reset();
     if (complex_) RegisterProgramEntries(kDisplacementKey, {});
     ResetTask();
-    std::filesystem::current_path(previous_);
   }
   static void ResetTask() {
     DisplacementTask().Arrays.DisposeAll();
     DisplacementTask() = TDisplacementTask();
   }
-  void Bare() { app = std::make_unique<TApplication>(&term); }
+  void Bare() { MakeApp<TApplication>(); }
   // The whole complex, with the program's entries registered and the shell's state of a start.
   void Complex() {
     DataFileName.clear();
@@ -160,12 +136,12 @@ class DisplacementScreen : public ::testing::Test {
     WindowNumber = 1;
     RegisterDisplacementEntries();
     complex_ = true;
-    app = std::make_unique<TComplexApp>(&term, false);
+    MakeApp<TComplexApp>(false);
   }
   // The complex's event loop through the steps, then Alt-X.
   void RunComplex(std::vector<TStep> steps) {
-    steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbAltX); });
-    Run(std::move(steps), [this] { app->Run(); });
+    Then(std::move(steps));
+    RunApp();
   }
   // The report windows on the desktop.
   static std::vector<TTextFileWindow*> ReportWindows() {
@@ -175,18 +151,8 @@ class DisplacementScreen : public ::testing::Test {
   // Runs `body` (which runs the program) through the steps; every step must have run.
   template <class TBody>
   void Run(std::vector<TStep> steps, TBody body) {
-    steps_ = std::move(steps);
-    next_ = 0;
-    term.WhenIdle = [this](TVirtualTerminal& t) {
-      while (t.Pending() == 0 && next_ < steps_.size()) steps_[next_++](t);
-    };
-    try {
-      body();
-    } catch (const TScriptExhausted&) {
-      ADD_FAILURE() << "the program waited after step " << next_ << "\n" << term.Dump();
-    }
-    term.WhenIdle = nullptr;
-    EXPECT_EQ(next_, steps_.size()) << "steps left unrun\n" << term.Dump();
+    Then(std::move(steps));
+    TScreen::Run(body);
   }
   // The input of a new task on the screen views and the screen forms; its result.
   bool RunNewInput(std::vector<TStep> steps) {
@@ -198,16 +164,7 @@ class DisplacementScreen : public ::testing::Test {
     return completed;
   }
 
-  TTempDir dir;
-  TVirtualTerminal term{80, 25};
-  std::unique_ptr<TApplication> app;
-
  private:
-  TWideMessageSink wide_;
-  TScopedSink sink_{&wide_};
-  std::filesystem::path previous_;
-  std::vector<TStep> steps_;
-  size_t next_ = 0;
   bool complex_ = false;
 };
 

@@ -144,6 +144,9 @@ class TScreen {
   static void Click(TVirtualTerminal& t, const TView* view, int x = 0, int y = 0);
   // A click on the button of that title on top (fails the test when there is none).
   static void ClickButton(TVirtualTerminal& t, const std::string& title);
+  static void Click(TVirtualTerminal& t, const std::string& buttonTitle) {
+    ClickButton(t, buttonTitle);
+  }
   // Focuses the input line with a click and types text over what it holds.
   static void TypeInto(TVirtualTerminal& t, const TInputLine* line, const std::string& text);
 
