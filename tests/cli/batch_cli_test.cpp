@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "base/cp866.h"
+#include "program_run.h"
 #include "test_files.h"
 
 namespace fs = std::filesystem;
@@ -26,24 +27,30 @@ namespace {
 
 const char* const kPrograms[] = {"arch", "forces", "displacements", "stability"};
 
-struct TRun {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
+using TRun = test_support::TProgramRun;
 
-// Runs the program in the folder with arguments already quoted for the shell.
+// Runs the program in the folder; the arguments are written as for a shell, blanks between
+// them and single quotes around one that holds a blank.
 TRun RunIn(const fs::path& dir, const std::string& args) {
-  const fs::path out = dir / "stdout.log";
-  const fs::path err = dir / "stderr.log";
-  const std::string command = "cd '" + dir.string() + "' && '" STROYMEH_EXE "' " + args + " >'" +
-                              out.string() + "' 2>'" + err.string() + "' </dev/null";
-  const int raw = std::system(command.c_str());
-  TRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test_support::ReadBytes(out),
-           test_support::ReadBytes(err)};
-  fs::remove(out);
-  fs::remove(err);
-  return run;
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false;
+  bool any = false;
+  for (char c : args) {
+    if (c == '\'') {
+      quoted = !quoted;
+      any = true;
+    } else if (c == ' ' && !quoted) {
+      if (any) words.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word += c;
+      any = true;
+    }
+  }
+  if (any) words.push_back(word);
+  return test_support::RunProgram(words, dir);
 }
 
 // RFC 4180 records: fields split at commas, quoted fields with doubled quotes, CR LF ends.

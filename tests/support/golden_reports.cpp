@@ -19,7 +19,7 @@ std::string GoldenCaseName(const ::testing::TestParamInfo<TGoldenReport>& info) 
   return info.param.Name;
 }
 
-void ExpectGoldenInProcess(const TGoldenReport& golden, const TComputeFile& computeFile) {
+void ExpectGoldenInProcess(const TGoldenReport& golden, TComputeFile computeFile) {
   SCOPED_TRACE(golden.Program + "/" + golden.Name);
   TRecordingSink sink;
   TScopedSink scoped(&sink);

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,13 +34,13 @@ struct TGoldenReport {
 void PrintTo(const TGoldenReport& golden, std::ostream* os);
 std::string GoldenCaseName(const ::testing::TestParamInfo<TGoldenReport>& info);
 
-using TComputeFile =
-    std::function<bool(const std::string& dataPath, const std::string& reportPath)>;
+// A program's Compute<P>File (a plain function, so that its name picks the overload).
+using TComputeFile = bool (*)(const std::string& dataPath, const std::string& reportPath);
 
 // The golden data file computed in process with a recording sink: the golden report byte for
 // byte, the messages, and the written flag (or the end of the application). With
 // STROYMEH_UPDATE_GOLDEN=1 the report is written to the golden file instead.
-void ExpectGoldenInProcess(const TGoldenReport& golden, const TComputeFile& computeFile);
+void ExpectGoldenInProcess(const TGoldenReport& golden, TComputeFile computeFile);
 
 // `stroymeh compute task.dat` on a copy of the golden data file in a scratch folder: exit status
 // 0 (1 when the computation ends the application), the golden report beside the data file, the
