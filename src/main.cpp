@@ -13,8 +13,10 @@
 
 #include "arch/arch_program.h"
 #include "arch/dialogs/arch_entries.h"
+#include "base/message_options.h"
 #include "cli/batch.h"
 #include "cli/compute_file.h"
+#include "common/diagram_svg.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/registry.h"
@@ -63,9 +65,10 @@ void PrintUsage(std::FILE* out) {
   std::fputs(
       "Использование:\n"
       "  stroymeh                           учебный комплекс по строительной механике\n"
-      "  stroymeh compute ЗАДАЧА.dat [ОТЧЁТ.txt]\n"
+      "  stroymeh compute ЗАДАЧА.dat [ОТЧЁТ.txt] [--svg ЭПЮРЫ.svg]\n"
       "                                     расчёт сохранённой задачи без экрана; отчёт по\n"
-      "                                     умолчанию - ЗАДАЧА.txt в папке файла данных\n"
+      "                                     умолчанию - ЗАДАЧА.txt в папке файла данных;\n"
+      "                                     --svg записывает и эпюры (арка, устойчивость)\n"
       "  stroymeh compute [ПАРАМЕТРЫ] ЗАДАЧА.dat|ПАПКА ...\n"
       "                                     расчёт пачки задач: нескольких файлов данных\n"
       "                                     или всех файлов *.dat папки; отчёт каждой -\n"
@@ -95,14 +98,42 @@ void PrintHelp() {
   }
 }
 
-// The one-file form, exactly as it always was: messages on standard error as they are.
-int Compute(const std::string& dataPath, const std::string& reportPath) {
+// Writes the diagrams of `compute --svg`, or says why there are none; the exit status.
+int WriteSvg(const TComputeOutcome& outcome, const TDiagramSet& diagrams,
+             const std::string& svgPath) {
+  constexpr uint16_t kErrorOptions = mfError | mfOKButton;
+  if (!outcome.Program->ComputeWithDiagrams) {
+    ShowMessage(std::string{kNewLine, kCentre} + "Для задач этой программы эпюры не строятся",
+                kErrorOptions);
+    return kExitWritten;
+  }
+  if (diagrams.Empty()) {
+    ShowMessage(std::string{kNewLine, kCentre} + "Эпюры не построены: в отчете нет таблицы",
+                kErrorOptions);
+    return kExitWritten;
+  }
+  if (!WriteDiagramSvg(svgPath, diagrams)) {
+    ShowMessage(std::string{kNewLine, kCentre} + "Не удалось записать файл эпюр" + kNewLine +
+                    kCentre + "%s",
+                kErrorOptions, {svgPath});
+    return kExitNotWritten;
+  }
+  return kExitWritten;
+}
+
+// The one-file form, exactly as it always was: messages on standard error as they are. With an
+// SVG path the diagrams of the same solution follow the report, which stays as without them.
+int Compute(const std::string& dataPath, const std::string& reportPath,
+            const std::string& svgPath = {}) {
   TStderrSink sink;
   TScopedSink scoped(&sink);
   TKeyResults results;
-  switch (ComputeDataFile(dataPath, reportPath, results).Status) {
+  TDiagramSet diagrams;
+  const TComputeOutcome outcome =
+      ComputeDataFile(dataPath, reportPath, results, svgPath.empty() ? nullptr : &diagrams);
+  switch (outcome.Status) {
     case TComputeStatus::Computed:
-      return kExitWritten;
+      return svgPath.empty() ? kExitWritten : WriteSvg(outcome, diagrams, svgPath);
     case TComputeStatus::ReportOnData:
       return kExitUsage;
     default:
@@ -124,6 +155,7 @@ int ComputeCommand(int argc, char** argv) {
   std::vector<std::string> names;
   bool batch = false;
   bool optionsEnd = false;
+  std::string svgPath;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (optionsEnd || arg.rfind("--", 0) != 0) {
@@ -132,6 +164,14 @@ int ComputeCommand(int argc, char** argv) {
     }
     if (arg == "--") {
       optionsEnd = true;
+      continue;
+    }
+    // The diagrams of one task: the one-file form stays.
+    if (arg == "--svg" || arg.rfind("--svg=", 0) == 0) {
+      if (!svgPath.empty()) return UsageError("--svg указан дважды");
+      if (arg == "--svg" && i + 1 < argc) svgPath = argv[++i];
+      if (arg != "--svg") svgPath = arg.substr(6);
+      if (svgPath.empty()) return UsageError("после --svg не указано имя");
       continue;
     }
     batch = true;
@@ -170,8 +210,11 @@ int ComputeCommand(int argc, char** argv) {
     if (dataPath.empty()) return UsageError("пустое имя файла данных");
     const std::string reportPath = names.size() == 2 ? names[1] : DefaultReportPath(dataPath);
     if (reportPath.empty()) return UsageError("пустое имя файла отчёта");
-    return Compute(dataPath, reportPath);
+    if (!svgPath.empty() && (SameFileOnDisk(svgPath, dataPath) || svgPath == reportPath))
+      return UsageError("файл эпюр не может совпадать с файлом данных или отчёта");
+    return Compute(dataPath, reportPath, svgPath);
   }
+  if (!svgPath.empty()) return UsageError("--svg - только для расчёта одного файла");
   for (const std::string& name : names) {
     if (name.empty()) return UsageError("пустое имя файла данных");
   }

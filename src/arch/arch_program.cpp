@@ -1,6 +1,7 @@
 #include "arch/arch_program.h"
 
 #include "arch/arch_data_file.h"
+#include "arch/arch_diagram.h"
 #include "arch/arch_refusal.h"
 #include "arch/arch_report.h"
 #include "arch/arch_solution.h"
@@ -18,7 +19,8 @@ constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 
 void ResetArchInput(TArchTask& task) { task.ResetForNewData(); }
 
-bool ComputeArchReport(const std::string& resultPath, TArchTask& task) {
+bool ComputeArchReport(const std::string& resultPath, TArchTask& task, TDiagramSet* diagrams) {
+  if (diagrams) *diagrams = TDiagramSet();
   try {
     task.Solution = SolveArch(task);
   } catch (const TArchRefusal& refusal) {
@@ -32,10 +34,16 @@ bool ComputeArchReport(const std::string& resultPath, TArchTask& task) {
   }
   std::string reason;
   if (!WriteArchReport(resultPath, task, task.Solution, reason)) {
+    task.Solution = TArchSolution();
     ShowMessage(kReportWriteFailedMessage, kErrorOptions, {resultPath, reason});
     return false;
   }
+  if (diagrams) *diagrams = BuildArchDiagrams(task, task.Solution);
   return true;
+}
+
+TDiagramSet LastArchDiagrams(const TArchTask& task) {
+  return BuildArchDiagrams(task, task.Solution);
 }
 
 bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath) {
@@ -44,12 +52,13 @@ bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath)
 }
 
 bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath,
-                     TKeyResults& results) {
+                     TKeyResults& results, TDiagramSet* diagrams) {
+  if (diagrams) *diagrams = TDiagramSet();
   TArchTask& task = ArchTask();
   static bool collectionsExist = false;
   if (!LoadArchTask(dataPath, task, collectionsExist)) return false;
   results.SetStudent(task.Geometry.Group(), task.Geometry.Surname());
-  if (!ComputeArchReport(reportPath, task)) return false;
+  if (!ComputeArchReport(reportPath, task, diagrams)) return false;
   const TArchSolution& s = task.Solution;
   results.Add("VA", s.VA, kArchReactionDecimals);
   if (task.HasTie()) {
@@ -68,5 +77,9 @@ void RegisterArchProgram() {
       {kArchSignature, "трехшарнирная арка",
        [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results) {
          return ComputeArchFile(dataPath, reportPath, results);
+       },
+       [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results,
+          TDiagramSet& diagrams) {
+         return ComputeArchFile(dataPath, reportPath, results, &diagrams);
        }});
 }

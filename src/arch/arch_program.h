@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arch/arch_task.h"
+#include "common/diagram.h"
 #include "common/key_results.h"
 
 // The correction question of the old-data entry (one centred line, no leading line break),
@@ -19,16 +20,21 @@ void ResetArchInput(TArchTask& task = ArchTask());
 
 // Computes the task and writes its report; returns the written flag. A task the statics refuse,
 // an overflow of the arithmetic, and a results file that cannot be created or written each show
-// their message and give false; nothing else is shown.
-bool ComputeArchReport(const std::string& resultPath, TArchTask& task = ArchTask());
+// their message and give false; nothing else is shown. diagrams, when given, receives the
+// diagrams of M, Q and N of the same solution (empty when no report was written).
+bool ComputeArchReport(const std::string& resultPath, TArchTask& task = ArchTask(),
+                       TDiagramSet* diagrams = nullptr);
 
 // `compute`: reads the data file (never renames or rewrites it), computes and writes the report.
 bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath);
 // The same, and results gets the student and, once the report is written, the support reactions
 // as the report prints them: VA, VB and the thrust H, or with a tie VA, HA, RB and the tie force
-// NZ.
+// NZ. diagrams, when given, receives the diagrams of the solution that wrote the report.
 bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath,
-                     TKeyResults& results);
+                     TKeyResults& results, TDiagramSet* diagrams = nullptr);
+
+// The diagrams of the last computation of the task, empty when it wrote no report.
+TDiagramSet LastArchDiagrams(const TArchTask& task = ArchTask());
 
 // Registers the arch program with `compute` under its signature.
 void RegisterArchProgram();

@@ -48,7 +48,7 @@ bool IsDataFile(const std::string& path) {
 }
 
 TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& reportPath,
-                                TKeyResults& results) {
+                                TKeyResults& results, TDiagramSet* diagrams) {
   TComputeOutcome outcome;
   std::string signature;
   std::string reason;
@@ -75,7 +75,10 @@ TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& 
   }
   bool written = false;
   try {
-    written = outcome.Program->Compute(dataPath, reportPath, results);
+    if (diagrams && outcome.Program->ComputeWithDiagrams)
+      written = outcome.Program->ComputeWithDiagrams(dataPath, reportPath, results, *diagrams);
+    else
+      written = outcome.Program->Compute(dataPath, reportPath, results);
   } catch (const TApplicationEnd&) {
     // Its message has been shown; the report stays as far as it got.
   } catch (const TComputationError& e) {

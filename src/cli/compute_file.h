@@ -21,9 +21,10 @@ struct TComputeOutcome {
 };
 
 // Opens the data file (only reads it), finds its program by the signature and computes the task
-// into reportPath. results gets the student and the key results as the program gives them.
+// into reportPath. results gets the student and the key results as the program gives them;
+// diagrams, when given, the diagrams of the solution for a program that draws them.
 TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& reportPath,
-                                TKeyResults& results);
+                                TKeyResults& results, TDiagramSet* diagrams = nullptr);
 
 // The data file's name part with ".txt", in the data file's folder.
 std::string DefaultReportPath(const std::string& dataPath);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/diagram.h"
 #include "common/key_results.h"
 
 struct TProgramEntry {
@@ -17,6 +18,11 @@ struct TProgramEntry {
   std::function<bool(const std::string& dataPath, const std::string& reportPath,
                      TKeyResults& results)>
       Compute;
+  // The same run, and the diagrams of the solution that wrote the report (empty when none was
+  // written). Empty for a program that draws no diagrams.
+  std::function<bool(const std::string& dataPath, const std::string& reportPath,
+                     TKeyResults& results, TDiagramSet& diagrams)>
+      ComputeWithDiagrams = {};
 };
 
 void RegisterProgram(TProgramEntry entry);

@@ -2,6 +2,7 @@
 
 #include "common/registry.h"
 #include "stability/stability_data_file.h"
+#include "stability/stability_diagram.h"
 #include "stability/stability_report.h"
 #include "stability/stability_texts.h"
 
@@ -20,12 +21,14 @@ bool ComputeStabilityFile(const std::string& dataPath, const std::string& report
 }
 
 bool ComputeStabilityFile(const std::string& dataPath, const std::string& reportPath,
-                          TKeyResults& results) {
+                          TKeyResults& results, TDiagramSet* diagrams) {
+  if (diagrams) *diagrams = TDiagramSet();
   TStabilityTask task;
   if (!LoadStabilityTask(dataPath, task)) return false;
   results.SetStudent(task.Header.Group(), task.Header.Surname());
   const bool written =
       ComputeStabilityReport(task, reportPath, [&](const TStabilitySolution& solution) {
+        if (diagrams) *diagrams = BuildStabilityDiagrams(solution, solution.CriticalFound());
         if (!solution.CriticalFound()) {
           // A task without a compressed element has said so in its message and has no table.
           if (!solution.DetTable().empty())
@@ -48,5 +51,9 @@ void RegisterStabilityProgram() {
       {stability_texts::kStabilitySignature, "устойчивость",
        [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results) {
          return ComputeStabilityFile(dataPath, reportPath, results);
+       },
+       [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results,
+          TDiagramSet& diagrams) {
+         return ComputeStabilityFile(dataPath, reportPath, results, &diagrams);
        }});
 }

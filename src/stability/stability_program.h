@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "common/diagram.h"
 #include "common/key_results.h"
 
 // Loads the data file (only reads it), computes the task and writes its report, as an old-data
@@ -9,9 +10,10 @@
 bool ComputeStabilityFile(const std::string& dataPath, const std::string& reportPath);
 // The same, and results gets the student and, once the report is written, VCR when it was found
 // and the buckling mode B(1) ... B(nk) when it was determined, as the report prints them, or the
-// report's line of no solution as the note.
+// report's line of no solution as the note. diagrams, when given, receives the diagram of
+// det R(V) of the same solution (empty when the report holds no table).
 bool ComputeStabilityFile(const std::string& dataPath, const std::string& reportPath,
-                          TKeyResults& results);
+                          TKeyResults& results, TDiagramSet* diagrams = nullptr);
 
 // Registers the signature "BRUS" with the registry of programs.
 void RegisterStabilityProgram();
