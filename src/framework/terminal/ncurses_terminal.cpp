@@ -103,6 +103,7 @@ struct TNcursesTerminal::TImpl {
   bool haveSaved = false;
   TInputParser parser;
   int colorMode = apColor;
+  bool showsBraille = true;
   bool brightColors = false;
   std::map<int, int> pairs;
   int nextPair = 1;
@@ -259,6 +260,12 @@ TNcursesTerminal::TNcursesTerminal() : impl_(std::make_unique<TImpl>()) {
   // environment: a decimal comma of LC_NUMERIC must never reach the number text of the reports.
   setlocale(LC_CTYPE, "");
   const char* codeset = nl_langinfo(CODESET);
+  // A terminal in another code set, or the Linux console with its 512-glyph font, shows the
+  // box-drawing characters at most; the diagrams then fall back to ASCII.
+  const char* termName = std::getenv("TERM");
+  m.showsBraille = codeset && std::strcmp(codeset, "UTF-8") == 0 && termName &&
+                   std::strcmp(termName, "linux") != 0 && std::strcmp(termName, "vt100") != 0 &&
+                   std::strcmp(termName, "dumb") != 0;
   if (!codeset || std::strcmp(codeset, "UTF-8") != 0) {
     if (!setlocale(LC_CTYPE, "C.UTF-8")) setlocale(LC_CTYPE, "en_US.UTF-8");
   }
@@ -422,6 +429,8 @@ TNcursesTerminal::~TNcursesTerminal() {
 TPoint TNcursesTerminal::Size() const { return {COLS, LINES}; }
 
 int TNcursesTerminal::ColorMode() const { return impl_->colorMode; }
+
+bool TNcursesTerminal::ShowsBraille() const { return impl_->showsBraille; }
 
 void TNcursesTerminal::Write(const TScreenBuffer& screen) {
   TImpl& m = *impl_;

@@ -20,6 +20,7 @@ class TNcursesTerminal : public TTerminal {
 
   TPoint Size() const override;
   int ColorMode() const override;
+  bool ShowsBraille() const override;
   void Write(const TScreenBuffer& screen) override;
   void SetCursor(TPoint where, TCursorShape shape) override;
   TInputResult Read(TEvent& event, int timeoutMs) override;

@@ -52,6 +52,9 @@ class TTerminal {
   virtual TPoint Size() const = 0;
   // apColor, apBlackWhite or apMonochrome (palette.h): what the terminal can show.
   virtual int ColorMode() const = 0;
+  // Whether the terminal shows characters beyond the box-drawing set (the braille patterns of
+  // the diagrams); false: plain ASCII drawings.
+  virtual bool ShowsBraille() const { return true; }
   // Brings the screen to the buffer's contents; only what changed since the last call goes out.
   virtual void Write(const TScreenBuffer& screen) = 0;
   virtual void SetCursor(TPoint where, TCursorShape shape) = 0;

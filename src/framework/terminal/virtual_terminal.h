@@ -72,6 +72,8 @@ class TVirtualTerminal : public TTerminal {
   // --- TTerminal ---
   TPoint Size() const override { return {screen_.Width(), screen_.Height()}; }
   int ColorMode() const override { return colorMode_; }
+  bool ShowsBraille() const override { return showsBraille_; }
+  void SetShowsBraille(bool shows) { showsBraille_ = shows; }
   void Write(const TScreenBuffer& screen) override;
   void SetCursor(TPoint where, TCursorShape shape) override;
   TInputResult Read(TEvent& event, int timeoutMs) override;
@@ -88,6 +90,7 @@ class TVirtualTerminal : public TTerminal {
   std::deque<TItem> queue_;
   TScreenBuffer screen_;
   int colorMode_;
+  bool showsBraille_ = true;
   TPoint cursor_;
   TCursorShape cursorShape_ = TCursorShape::Hidden;
   int writes_ = 0;
