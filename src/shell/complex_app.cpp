@@ -7,6 +7,7 @@
 #include "framework/gadgets.h"
 #include "framework/message_box.h"
 #include "shell/complex_menu.h"
+#include "shell/diagrams.h"
 #include "shell/hint_status_line.h"
 #include "shell/instructions.h"
 #include "shell/results.h"
@@ -114,6 +115,9 @@ void TComplexApp::HandleEvent(TEvent& event) {
       break;
     case cmViewResults:
       ViewResults();
+      break;
+    case cmDiagramsOfFile:
+      ShowDiagramsOfDataFile();
       break;
     default:
       return;

@@ -22,8 +22,15 @@ TMenu* ServiceMenu() {
   // clang-format on
 }
 
-// The six items every program's menu has.
+// The six items every program's menu has, and the diagrams where the program draws them.
 TMenu* ProgramMenu(const TShellProgram& p) {
+  TMenuItem* rest = NewItem("~5~ Инструкция ", p.InstrKeyName, p.InstrKey, p.InstrCommand, 1062,
+                            NewLine(NewItem("~6~ Выxод", "Alt-X", kbAltX, cmQuit, 1060)));
+  if (p.Diagrams)
+    rest = NewLine(NewItem("~7~ Эпюры по файлу данных...", "", kbNoKey, cmDiagramsOfFile,
+                           hcDiagramsItem, NewLine(rest)));
+  else
+    rest = NewLine(rest);
   // clang-format off
   return NewMenu(
       NewItem("~1~ С новыми данными ...", p.NewKeyName, p.NewKey, p.NewCommand, p.NewHelp,
@@ -31,10 +38,7 @@ TMenu* ProgramMenu(const TShellProgram& p) {
       NewLine(
       NewItem("~3~ Просмотр результатов  ...", "F6", kbF6, cmViewResults, 1061,
       NewItem("~4~ Печать  результатов...", "F5", kbF5, cmPrintResults, 1058,
-      NewLine(
-      NewItem("~5~ Инструкция ", p.InstrKeyName, p.InstrKey, p.InstrCommand, 1062,
-      NewLine(
-      NewItem("~6~ Выxод", "Alt-X", kbAltX, cmQuit, 1060))))))))));
+      rest))))));
   // clang-format on
 }
 

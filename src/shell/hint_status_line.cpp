@@ -1,5 +1,6 @@
 #include "shell/hint_status_line.h"
 
+#include "common/dialogs/diagram_window.h"
 #include "framework/framework_commands.h"
 #include "framework/keys.h"
 #include "shell/shell_commands.h"
@@ -24,12 +25,29 @@ TStatusItem* FullSet() {
   // clang-format on
 }
 
+// A results window whose report has diagrams: their key first.
+TStatusItem* ResultsWithDiagrams() {
+  return NewStatusKey("~F11~Эпюры", kbF11, cmShowDiagrams, FullSet());
+}
+
+// The diagram window: its own keys are named on its last line.
+TStatusItem* DiagramWindowSet() {
+  // clang-format off
+  return NewStatusKey("~F1~Помощь", kbF1, cmHelp,
+         NewStatusKey("~F2~Закрыть", kbF2, cmClose,
+         NewStatusKey("~F10~Меню", kbF10, cmMenu,
+         NewStatusKey("~Alt-X~Выход", kbAltX, cmQuit))));
+  // clang-format on
+}
+
 }  // namespace
 
 TStatusDef* ComplexStatusDefs() {
   // clang-format off
-  return NewStatusDef(0, hcControlsFirst - 1, FullSet(),
+  return NewStatusDef(hcDiagramWindow, hcDiagramWindow, DiagramWindowSet(),
+         NewStatusDef(hcResultsWithDiagrams, hcResultsWithDiagrams, ResultsWithDiagrams(),
+         NewStatusDef(0, hcControlsFirst - 1, FullSet(),
          NewStatusDef(hcControlsFirst, hcControlsLast, NewStatusKey("~F1~ Помощь", kbF1, cmHelp),
-         NewStatusDef(hcControlsLast + 1, 0xFFFF, FullSet())));
+         NewStatusDef(hcControlsLast + 1, 0xFFFF, FullSet())))));
   // clang-format on
 }

@@ -12,6 +12,7 @@
 #include "framework/file_viewer.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
+#include "shell/diagrams.h"
 #include "shell/file_choice.h"
 #include "shell/message_text.h"
 #include "shell/printer.h"
@@ -39,7 +40,12 @@ void ViewResults() {
     if (FileExists(ResultFileName)) break;
     WideMessageBox(kMissingResults, {ResultFileName}, mfError | mfOKButton);
   }
-  OpenTextFileWindow(ResultFileName);
+  TTextFileWindow* window = OpenTextFileWindow(ResultFileName);
+  // A report beside its data file can show the diagrams of that task.
+  const std::string dataPath =
+      SplitFileName(ResultFileName).Dir + SplitFileName(ResultFileName).Name + ".dat";
+  if (window && FileExists(dataPath) && DrawsDiagrams(dataPath))
+    window->OfferDiagrams({}, dataPath);
 }
 
 std::string PrintableText(const std::string& fileName, int* openError) {

@@ -22,6 +22,13 @@ inline constexpr uint16_t cmForceInstr = 1029;
 inline constexpr uint16_t cmStabilityInstr = 1030;
 inline constexpr uint16_t cmDisplInstr = 1031;
 inline constexpr uint16_t cmViewResults = 1033;
+// Our additions: the diagrams of a data file the student picks, and those of the report in the
+// window in front.
+inline constexpr uint16_t cmDiagramsOfFile = 1034;
+inline constexpr uint16_t cmShowDiagrams = 1035;
+// The results window whose report has diagrams, and the menu item of the diagrams.
+inline constexpr uint16_t hcResultsWithDiagrams = 1069;
+inline constexpr uint16_t hcDiagramsItem = 1070;
 
 // The file dialog as a whole carries this help context.
 inline constexpr uint16_t hcFileDialog = 1164;

@@ -21,7 +21,8 @@ constexpr TShellProgram kPrograms[] = {
      .InstrCommand = cmArchInstr,
      .InstrKeyName = "F8",
      .InstrKey = kbF8,
-     .Instruction = 1},
+     .Instruction = 1,
+     .Diagrams = true},
     {.Key = kForceKey,
      .MenuName = "~3~ Метод сил",
      .MenuHelp = 1064,
@@ -60,7 +61,8 @@ constexpr TShellProgram kPrograms[] = {
      .InstrCommand = cmStabilityInstr,
      .InstrKeyName = "",
      .InstrKey = kbNoKey,
-     .Instruction = 4},
+     .Instruction = 4,
+     .Diagrams = true},
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ struct TShellProgram {
   const char* InstrKeyName;
   uint16_t InstrKey;
   int Instruction;
+  // Whether its menu offers the diagrams of a data file.
+  bool Diagrams = false;
 };
 
 // In the order of the menu bar.

@@ -66,7 +66,14 @@ void RunFlow(const std::string& programKey, TFlow flow) {
   const bool written = entry(DataFileName, ResultFileName, ArchCollectionsExist);
   // A window left open on the old report would show its figures as if they were the new ones.
   if (written || StampOf(ResultFileName) != before) CloseTextFileWindowsOf(ResultFileName);
-  if (written) OpenTextFileWindow(ResultFileName);
+  if (!written) return;
+  TTextFileWindow* window = OpenTextFileWindow(ResultFileName);
+  // The diagrams of the solution that has just written the report.
+  entries = FindProgramEntries(programKey);
+  if (window && entries && entries->LastDiagrams) {
+    TDiagramSet diagrams = entries->LastDiagrams();
+    if (!diagrams.Empty()) window->OfferDiagrams(std::move(diagrams), {});
+  }
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include "framework/desktop.h"
 #include "framework/file_viewer.h"
+#include "framework/message_box.h"
 #include "framework/program.h"
+#include "shell/diagrams.h"
 #include "shell/file_choice.h"
+#include "shell/message_text.h"
+#include "shell/shell_commands.h"
 #include "shell/shell_state.h"
 
 TTextFileWindow::TTextFileWindow(const std::string& fileName, const std::string& title)
@@ -14,6 +18,27 @@ TTextFileWindow::TTextFileWindow(const std::string& fileName, const std::string&
   interior.Grow(-1, -1);
   Insert(new TFileViewer(interior, StandardScrollBar(sbHorizontal | sbHandleKeyboard),
                          StandardScrollBar(sbVertical | sbHandleKeyboard), fileName));
+}
+
+void TTextFileWindow::OfferDiagrams(TDiagramSet diagrams, const std::string& dataPath) {
+  diagrams_ = std::move(diagrams);
+  dataPath_ = dataPath;
+  HelpCtx = hcResultsWithDiagrams;
+}
+
+void TTextFileWindow::HandleEvent(TEvent& event) {
+  TWindow::HandleEvent(event);
+  if (event.What != evCommand || event.Message.Command != cmShowDiagrams ||
+      HelpCtx != hcResultsWithDiagrams)
+    return;
+  ClearEvent(event);
+  if (diagrams_.Empty() && !dataPath_.empty()) diagrams_ = DiagramsOfDataFile(dataPath_);
+  if (diagrams_.Empty()) {
+    WideMessageBox(OnSecondLine("Эпюры по этому отчету не построены"), nullptr,
+                   mfError | mfOKButton);
+    return;
+  }
+  OpenDiagramWindow(diagrams_, "Эпюры - " + Title, SvgNameBeside(FileName));
 }
 
 TTextFileWindow* OpenTextFileWindow(const std::string& fileName, const std::string& title) {

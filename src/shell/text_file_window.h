@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "common/diagram.h"
 #include "framework/window.h"
 
 class TTextFileWindow : public TWindow {
@@ -10,6 +11,15 @@ class TTextFileWindow : public TWindow {
   // The title is the file's name as the student knows it (by default the path itself).
   explicit TTextFileWindow(const std::string& fileName, const std::string& title = {});
   std::string FileName;  // the file shown, as it was named
+
+  // A report with diagrams: those of the run that wrote it, or (diagrams empty) those made on
+  // demand from its data file. The window then names the diagram key on the status line.
+  void OfferDiagrams(TDiagramSet diagrams, const std::string& dataPath);
+  void HandleEvent(TEvent& event) override;
+
+ private:
+  TDiagramSet diagrams_;
+  std::string dataPath_;
 };
 
 // Makes the window and puts it on the desktop; when the file cannot be read the viewer has said

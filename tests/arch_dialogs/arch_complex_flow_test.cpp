@@ -5,9 +5,11 @@
 
 #include <sstream>
 
+#include "arch/arch_program.h"
 #include "arch/dialogs/arch_entries.h"
 #include "arch_screen_fixture.h"
 #include "base/cp866.h"
+#include "common/dialogs/diagram_window.h"
 #include "common/dialogs/program_entries.h"
 #include "framework/file_dialog.h"
 #include "shell/complex_app.h"
@@ -136,6 +138,60 @@ TEST(ArchComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {
   EXPECT_EQ(ReadBytes(c.Dir / "EXAMPLE.bak"), ReadBytes(GoldenDir() / "example.dat"));
   const std::string report = Cp866ToUtf8(ReadBytes(c.Dir / "EXAMPLE.txt"));
   EXPECT_NE(report.find("F( 1)= 20.00"), std::string::npos);
+}
+
+// The diagram window in front, or nullptr.
+TDiagramWindow* DiagramInFront() {
+  return dynamic_cast<TDiagramWindow*>(TProgram::Desktop->Current);
+}
+
+TEST(ArchComplexFlow, TheResultsWindowNamesF11AndTheMenuDrawsAnyArchDataFile) {
+  TComplexScreen c;
+  RegisterArchProgram();
+  WriteBytes(c.dir / "EXAMPLE.dat", ReadBytes(GoldenDir() / "example.dat"));
+  c.Run({
+      [](TVirtualTerminal& t) {
+        t.PushKey(kbF10);
+        t.PushText("2");  // "~2~ Арка"
+        t.PushText("2");  // "~2~ Со старыми данными..."
+      },
+      FileDialog("Имя файла данных", "EXAMPLE"),
+      Answer("EXAMPLE.txt ?", kbEnter),
+      Answer("ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbTab),
+      [](TVirtualTerminal& t) { t.PushKey(kbEnter); },  // "Нет": the report at once
+      [](TVirtualTerminal& t) {
+        ASSERT_EQ(TComplexScreen::ResultWindows().size(), 1u) << t.Dump();
+        // The status line names the key of the diagrams.
+        EXPECT_NE(t.Row(24).find("F11Эпюры"), std::string::npos) << t.Row(24);
+        t.PushKey(kbF11);
+      },
+      [](TVirtualTerminal& t) {
+        TDiagramWindow* w = DiagramInFront();
+        ASSERT_NE(w, nullptr) << t.Dump();
+        EXPECT_NE(w->Title.find("EXAMPLE.txt"), std::string::npos) << w->Title;
+        EXPECT_NE(t.Find("C=0.0000").X, -1) << t.Dump();
+        EXPECT_NE(t.Find("18.7500").X, -1) << t.Dump();
+        EXPECT_EQ(t.Find("F11Эпюры").X, -1) << "not a key of the diagram window";
+        t.PushKey(kbF2);  // closed
+      },
+      [](TVirtualTerminal& t) {
+        EXPECT_EQ(DiagramInFront(), nullptr);
+        t.PushKey(kbF10);
+        t.PushText("2");  // "~2~ Арка"
+        t.PushText("7");  // "~7~ Эпюры по файлу данных..."
+      },
+      FileDialog("Имя файла данных", "EXAMPLE"),
+      [](TVirtualTerminal& t) {
+        TDiagramWindow* w = DiagramInFront();
+        ASSERT_NE(w, nullptr) << t.Dump();
+        EXPECT_NE(w->Title.find("EXAMPLE.dat"), std::string::npos) << w->Title;
+        t.PushText("q");
+      },
+      [](TVirtualTerminal& t) { EXPECT_NE(t.Find("-4.4721").X, -1) << t.Dump(); },
+  });
+  // Drawing from the data file only read it and left no report of its own.
+  EXPECT_EQ(ReadBytes(c.dir / "EXAMPLE.dat"), ReadBytes(GoldenDir() / "example.dat"));
+  EXPECT_FALSE(std::filesystem::exists(c.dir / "EXAMPLE.bak"));
 }
 
 }  // namespace

@@ -38,16 +38,23 @@ const TItem kLine{"", "", 0, 0};
 
 std::vector<TItem> ProgramItems(const std::string& newLabel, uint16_t newCommand, uint16_t newHelp,
                                 uint16_t oldCommand, uint16_t oldHelp,
-                                const std::string& instrLabel, uint16_t instrCommand) {
-  return {{"~1~ С новыми данными ...", newLabel, newCommand, newHelp},
-          {"~2~ Со старыми данными...", "", oldCommand, oldHelp},
-          kLine,
-          {"~3~ Просмотр результатов  ...", "F6", cmViewResults, 1061},
-          {"~4~ Печать  результатов...", "F5", cmPrintResults, 1058},
-          kLine,
-          {"~5~ Инструкция ", instrLabel, instrCommand, 1062},
-          kLine,
-          {"~6~ Выxод", "Alt-X", cmQuit, 1060}};
+                                const std::string& instrLabel, uint16_t instrCommand,
+                                bool diagrams = false) {
+  std::vector<TItem> items = {{"~1~ С новыми данными ...", newLabel, newCommand, newHelp},
+                              {"~2~ Со старыми данными...", "", oldCommand, oldHelp},
+                              kLine,
+                              {"~3~ Просмотр результатов  ...", "F6", cmViewResults, 1061},
+                              {"~4~ Печать  результатов...", "F5", cmPrintResults, 1058},
+                              kLine};
+  // The programs that draw diagrams offer those of a data file.
+  if (diagrams) {
+    items.push_back({"~7~ Эпюры по файлу данных...", "", cmDiagramsOfFile, hcDiagramsItem});
+    items.push_back(kLine);
+  }
+  items.push_back({"~5~ Инструкция ", instrLabel, instrCommand, 1062});
+  items.push_back(kLine);
+  items.push_back({"~6~ Выxод", "Alt-X", cmQuit, 1060});
+  return items;
 }
 
 struct TSubmenu {
@@ -68,13 +75,14 @@ const std::vector<TSubmenu>& Submenus() {
         {"~5~ Сменить каталог...", "", cmChangeDir, 1059},
         kLine,
         {"~4~ Калькулятор", "", cmCalculator, 1054}}},
-      {"~2~ Арка", 1055, ProgramItems("F4", cmArchNew, 1057, cmArchOld, 1056, "F8", cmArchInstr)},
+      {"~2~ Арка", 1055,
+       ProgramItems("F4", cmArchNew, 1057, cmArchOld, 1056, "F8", cmArchInstr, true)},
       {"~3~ Метод сил", 1064,
        ProgramItems("F3", cmForceNew, 1057, cmForceOld, 1056, "F9", cmForceInstr)},
       {"~4~ Метод перемещений", 1065,
        ProgramItems("", cmDisplNew, 1066, cmDisplOld, 1067, "", cmDisplInstr)},
       {"~5~ Устойчивость", 1065,
-       ProgramItems("", cmStabilityNew, 1057, cmStabilityOld, 1056, "", cmStabilityInstr)},
+       ProgramItems("", cmStabilityNew, 1057, cmStabilityOld, 1056, "", cmStabilityInstr, true)},
   };
   return menus;
 }

@@ -47,5 +47,6 @@ bool ArchOldDataEntry(const std::string& dataPath, const std::string& resultPath
 }
 
 void RegisterArchEntries() {
-  RegisterProgramEntries(kArchKey, {ArchNewDataEntry, ArchOldDataEntry});
+  RegisterProgramEntries(kArchKey,
+                         {ArchNewDataEntry, ArchOldDataEntry, [] { return LastArchDiagrams(); }});
 }

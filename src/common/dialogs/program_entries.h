@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "common/diagram.h"
+
 // Program keys: exactly five characters.
 inline constexpr const char* kArchKey = "ZEBR ";
 inline constexpr const char* kForceKey = "Kvint";
@@ -20,6 +22,9 @@ struct TProgramEntries {
   std::function<bool(const std::string& dataPath, const std::string& resultPath,
                      bool& archCollectionsExist)>
       OldData;
+  // The diagrams of the report the last entry wrote (empty for none); empty for a program that
+  // draws none.
+  std::function<TDiagramSet()> LastDiagrams = {};
 };
 
 void RegisterProgramEntries(const std::string& key, TProgramEntries entries);
