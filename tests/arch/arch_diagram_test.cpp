@@ -9,6 +9,7 @@
 #include "arch/arch_program.h"
 #include "arch_test_tasks.h"
 #include "common/message_sink.h"
+#include "recording_sink.h"
 
 namespace arch_test {
 namespace {

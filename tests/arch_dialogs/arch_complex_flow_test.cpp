@@ -148,7 +148,7 @@ TDiagramWindow* DiagramInFront() {
 TEST(ArchComplexFlow, TheResultsWindowNamesF11AndTheMenuDrawsAnyArchDataFile) {
   TComplexScreen c;
   RegisterArchProgram();
-  WriteBytes(c.dir / "EXAMPLE.dat", ReadBytes(GoldenDir() / "example.dat"));
+  WriteBytes(c.Dir / "EXAMPLE.dat", ReadBytes(GoldenDir() / "example.dat"));
   c.Run({
       [](TVirtualTerminal& t) {
         t.PushKey(kbF10);
@@ -190,8 +190,8 @@ TEST(ArchComplexFlow, TheResultsWindowNamesF11AndTheMenuDrawsAnyArchDataFile) {
       [](TVirtualTerminal& t) { EXPECT_NE(t.Find("-4.4721").X, -1) << t.Dump(); },
   });
   // Drawing from the data file only read it and left no report of its own.
-  EXPECT_EQ(ReadBytes(c.dir / "EXAMPLE.dat"), ReadBytes(GoldenDir() / "example.dat"));
-  EXPECT_FALSE(std::filesystem::exists(c.dir / "EXAMPLE.bak"));
+  EXPECT_EQ(ReadBytes(c.Dir / "EXAMPLE.dat"), ReadBytes(GoldenDir() / "example.dat"));
+  EXPECT_FALSE(std::filesystem::exists(c.Dir / "EXAMPLE.bak"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "common/message_sink.h"
 #include "golden.h"
+#include "recording_sink.h"
 #include "stability/stability_program.h"
 
 namespace {

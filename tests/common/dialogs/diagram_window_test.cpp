@@ -16,6 +16,7 @@
 #include "framework/program.h"
 #include "framework/terminal/virtual_terminal.h"
 #include "golden_reports.h"
+#include "recording_sink.h"
 #include "stability/stability_program.h"
 #include "test_files.h"
 
