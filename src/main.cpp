@@ -26,6 +26,7 @@
 #include "forces/forces_program.h"
 #include "shell/complex_app.h"
 #include "shell/terminal_start.h"
+#include "stability/dialogs/stability_entries.h"
 #include "stability/stability_program.h"
 
 #ifndef STROYMEH_VERSION
@@ -49,7 +50,7 @@ constexpr TProgramRegistration kPrograms[] = {
     {RegisterArchProgram, RegisterArchEntries},
     {RegisterForcesProgram, RegisterForcesEntries},
     {RegisterDisplacementProgram, RegisterDisplacementEntries},
-    {RegisterStabilityProgram, nullptr},
+    {RegisterStabilityProgram, RegisterStabilityEntries},
 };
 
 void RegisterPrograms() {
