@@ -1,0 +1,211 @@
+// The stability program reached as the student reaches it: from the complex's menu
+// "~5~ Устойчивость", through the file dialog and the results-file question, the input dialogs
+// and the progress messages of the solution, to the report in a window on the desktop; the data
+// file it saved gives the same report through `stroymeh compute`, and a correction of it leaves
+// the backup.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/dialogs/program_entries.h"
+#include "framework/file_dialog.h"
+#include "shell/complex_app.h"
+#include "shell/shell_state.h"
+#include "shell/text_file_window.h"
+#include "stability/dialogs/stability_entries.h"
+#include "stability/stability_data_file.h"
+#include "stability_screen.h"
+#include "task_builder.h"
+
+namespace stability_dialogs_test {
+namespace {
+
+using test_support::ReadBytes;
+using test_support::SameReport;
+using test_support::WriteBytes;
+
+std::filesystem::path GoldenDir() {
+  return std::filesystem::path(STROYMEH_TEST_DATA) / "stability";
+}
+
+class TComplexScreen {
+ public:
+  TComplexScreen() : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir.Path());
+    DataFileName.clear();
+    ResultFileName.clear();
+    WindowNumber = 1;
+    RegisterStabilityEntries();
+    app = std::make_unique<TComplexApp>(&term, false);
+  }
+  ~TComplexScreen() {
+    app.reset();
+    RegisterProgramEntries(kStabilityKey, {});
+    std::filesystem::current_path(previous_);
+  }
+  // The complex's event loop through the steps, then Alt+X.
+  void Run(std::vector<TStep> steps) {
+    steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbAltX); });
+    script.Run(std::move(steps), [this] { app->Run(); });
+  }
+  static std::vector<TTextFileWindow*> ResultWindows() {
+    std::vector<TTextFileWindow*> out;
+    for (TView* v : TProgram::Desktop->Subviews())
+      if (auto* w = dynamic_cast<TTextFileWindow*>(v)) out.push_back(w);
+    return out;
+  }
+
+  test_support::TTempDir dir;
+  TVirtualTerminal term{80, 25};
+  std::unique_ptr<TComplexApp> app;
+  TScreenScript script{term};
+
+ private:
+  std::filesystem::path previous_;
+};
+
+TStep Menu(const std::string& item) {
+  return [item](TVirtualTerminal& t) {
+    t.PushKey(kbF10);
+    t.PushText("5");  // "~5~ Устойчивость"
+    t.PushText(item);
+  };
+}
+
+TStep FileDialog(const std::string& label, const std::string& typed) {
+  return [label, typed](TVirtualTerminal& t) {
+    ASSERT_NE(dynamic_cast<TFileDialog*>(TView::TheTopView), nullptr) << t.Dump();
+    EXPECT_NE(t.Find(label).X, -1) << t.Dump();
+    t.PushText(typed + "\r");
+  };
+}
+
+TStep Press(uint16_t key) {
+  return [key](TVirtualTerminal& t) { t.PushKey(key); };
+}
+
+TStep ResultWindowOn(const std::string& name) {
+  return [name](TVirtualTerminal& t) {
+    const auto windows = TComplexScreen::ResultWindows();
+    ASSERT_EQ(windows.size(), 1u) << t.Dump();
+    EXPECT_NE(windows[0]->Title.find(name), std::string::npos) << windows[0]->Title;
+    EXPECT_NE(t.Find("ДЛЯ КОНТРОЛЯ: ИСХОДНЫЕ ДАННЫЕ ЗАДАЧИ").X, -1) << t.Dump();
+  };
+}
+
+std::string Number(double value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// The steps that type a task table from the header to the last column of [A].
+std::vector<TStep> TypeTask(const stability_test::TTaskTable& task) {
+  std::vector<TStep> steps;
+  steps.push_back([task](TVirtualTerminal& t) {
+    ASSERT_EQ(TopTitle(), "ВВОД ДАННЫХ") << t.Dump();
+    t.PushText(task.Group + "\t" + task.Surname + "\t" + std::to_string(task.Unknowns) + "\t" +
+               std::to_string(task.Types.size()) + "\r");
+  });
+  std::vector<std::string> types;
+  for (int type : task.Types) types.push_back(std::to_string(type));
+  steps.push_back(TypePage(types));
+  for (const std::vector<double>* values : {&task.Forces, &task.Rigidities, &task.Lengths}) {
+    std::vector<std::string> texts;
+    for (double v : *values) texts.push_back(Number(v));
+    steps.push_back(TypePage(texts));
+  }
+  for (int c = 0; c < task.Unknowns; ++c) {
+    std::vector<std::string> column;
+    for (const std::vector<double>& row : task.A) column.push_back(Number(row[size_t(c)]));
+    steps.push_back(TypePage(column));
+  }
+  return steps;
+}
+
+struct TComputed {
+  int Status;
+  std::string Report;
+  std::string Errors;
+};
+
+TComputed Compute(const std::filesystem::path& data, const std::filesystem::path& folder) {
+  const auto report = folder / "computed.txt";
+  const auto errors = folder / "computed.err";
+  const std::string command = std::string("'") + STROYMEH_EXECUTABLE + "' compute '" +
+                              data.string() + "' '" + report.string() + "' 2>'" + errors.string() +
+                              "'";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(report), ReadBytes(errors)};
+}
+
+TEST(StabilityComplexFlow, NewTaskFromTheMenuToTheReportWindow) {
+  TComplexScreen c;
+  const stability_test::TTaskTable portal = stability_test::GoldenTable("portal_frame");
+  c.Run(Join({{Menu("1"), FileDialog("Имя Нового файла", "PORTAL"),
+               Answer("Внимание", "PORTAL.txt ?", kbEnter)},
+              TypeTask(portal),
+              {ProgressMessage(1), ProgressMessage(2), ProgressMessage(3),
+               ResultWindowOn("PORTAL.txt")}}));
+  EXPECT_EQ(DataFileName, (c.dir.Path() / "PORTAL.dat").string());
+  // What was typed is the golden task, byte for byte, and so is its report.
+  EXPECT_EQ(ReadBytes(c.dir / "PORTAL.dat"), ReadBytes(GoldenDir() / "portal_frame.dat"));
+  const std::string report = ReadBytes(c.dir / "PORTAL.txt");
+  EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / "portal_frame.txt"), report));
+
+  test_support::TTempDir elsewhere;
+  const TComputed computed = Compute(c.dir / "PORTAL.dat", elsewhere.Path());
+  EXPECT_EQ(computed.Status, 0) << computed.Errors;
+  EXPECT_TRUE(SameReport(report, computed.Report));
+  const std::string root =
+      "ИHФОРМАЦИЯ О ХОДЕ РЕШЕHИЯ ЗАДАЧИ: ВЫЧИСЛЕH КОРЕHЬ УРАВHЕHИЯ УСТОЙЧИВОСТИ";
+  const std::string vector = root + " ОПРЕДЕЛЕH СОБСТВЕHHЫЙ ВЕКТОР ПЕРЕМЕЩЕHИЙ";
+  EXPECT_EQ(computed.Errors,
+            root + "\n" + vector + "\n" + vector + " ИССЛЕДОВАHЫ СКРЫТЫЕ ФОРМЫ ПОТЕРИ УСТ-ТИ\n");
+}
+
+TEST(StabilityComplexFlow, OldTaskCorrectedFromTheMenuLeavesTheBackup) {
+  TComplexScreen c;
+  const std::string golden = ReadBytes(GoldenDir() / "portal_frame.dat");
+  WriteBytes(c.dir / "PORTAL.dat", golden);
+  c.Run({Menu("2"), FileDialog("Имя файла данных", "PORTAL"),
+         Answer("Внимание", "PORTAL.txt ?", kbEnter),
+         Answer("Внимание", "\r\r\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEnter),
+         [](TVirtualTerminal& t) {
+           EXPECT_EQ(Lines()[1]->GetText(), "Кузнецов") << t.Dump();
+           t.PushKey(kbEnter);
+         },
+         Press(kbEnter),                                      // types
+         [](TVirtualTerminal& t) { t.PushText("\t1.5\r"); },  // coefficients: n(2) = 1.5
+         Press(kbEnter), Press(kbEnter),                      // rigidities, lengths
+         Press(kbEnter), Press(kbEnter), Press(kbEnter),      // [A]
+         ProgressMessage(1), ProgressMessage(2), ProgressMessage(3), ResultWindowOn("PORTAL.txt")});
+  EXPECT_EQ(ReadBytes(c.dir / "PORTAL.bak"), golden);
+  TStabilityTask task;
+  ASSERT_TRUE(LoadStabilityTask((c.dir / "PORTAL.dat").string(), task));
+  EXPECT_EQ(GetElem(1, 2, task.ForceCoefficients), 1.5);
+  EXPECT_NE(ReadBytes(c.dir / "PORTAL.txt"), ReadBytes(GoldenDir() / "portal_frame.txt"));
+}
+
+// "Нет": no editing, but the data file still becomes the backup and is written again.
+TEST(StabilityComplexFlow, OldTaskNotCorrectedIsStillBackedUpAndSaved) {
+  TComplexScreen c;
+  const std::string golden = ReadBytes(GoldenDir() / "portal_frame.dat");
+  WriteBytes(c.dir / "PORTAL.dat", golden);
+  c.Run({Menu("2"), FileDialog("Имя файла данных", "PORTAL"),
+         Answer("Внимание", "PORTAL.txt ?", kbEnter),
+         [](TVirtualTerminal& t) {
+           t.PushKey(kbTab);  // "Нет"
+           t.PushKey(kbEnter);
+         },
+         ProgressMessage(1), ProgressMessage(2), ProgressMessage(3), ResultWindowOn("PORTAL.txt")});
+  EXPECT_EQ(ReadBytes(c.dir / "PORTAL.bak"), golden);
+  EXPECT_EQ(ReadBytes(c.dir / "PORTAL.dat"), golden);
+  EXPECT_TRUE(
+      SameReport(ReadBytes(GoldenDir() / "portal_frame.txt"), ReadBytes(c.dir / "PORTAL.txt")));
+}
+
+}  // namespace
+}  // namespace stability_dialogs_test
