@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 #include "common/dialogs/program_entries.h"
 #include "framework/file_dialog.h"
@@ -205,6 +207,63 @@ TEST(StabilityComplexFlow, OldTaskNotCorrectedIsStillBackedUpAndSaved) {
   EXPECT_EQ(ReadBytes(c.dir / "PORTAL.dat"), golden);
   EXPECT_TRUE(
       SameReport(ReadBytes(GoldenDir() / "portal_frame.txt"), ReadBytes(c.dir / "PORTAL.txt")));
+}
+
+// The keys of the worked example's "Как это набрать" block of the instruction text: one line a
+// dialog page, the values and the keys between them from the value before the first "Tab" to
+// "Enter".
+std::vector<std::vector<std::string>> InstructionKeyLines() {
+  std::istringstream doc(
+      ReadBytes(std::filesystem::path(STROYMEH_SOURCE_DIR) / "data" / "Inbrusk.txt"));
+  std::vector<std::vector<std::string>> lines;
+  bool inBlock = false;
+  for (std::string line; std::getline(doc, line);) {
+    if (line.find("Как это набрать.") != std::string::npos) inBlock = true;
+    if (!inBlock) continue;
+    if (line.find("Три сообщения о ходе решения") != std::string::npos) break;
+    std::istringstream in(line);
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token;) tokens.push_back(token);
+    const auto tab = std::find(tokens.begin(), tokens.end(), "Tab");
+    const auto enter = std::find(tokens.begin(), tokens.end(), "Enter");
+    if (tab == tokens.begin() || tab > enter || enter == tokens.end()) continue;
+    // Values and keys in turn: value Tab value ... value Enter.
+    std::vector<std::string> keys(tab - 1, enter + 1);
+    bool alternate = keys.size() % 2 == 0;
+    for (size_t i = 0; i < keys.size() && alternate; ++i) {
+      const bool key = keys[i] == "Tab" || keys[i] == "Enter";
+      alternate = key == (i % 2 == 1);
+    }
+    if (alternate) lines.push_back(keys);
+  }
+  return lines;
+}
+
+// A student who follows the instruction text alone types the example's data file.
+TEST(StabilityComplexFlow, TheInstructionsExampleTypedAsItsTextSays) {
+  TComplexScreen c;
+  std::vector<TStep> pages;
+  for (const std::vector<std::string>& keys : InstructionKeyLines()) {
+    pages.push_back([keys](TVirtualTerminal& t) {
+      for (const std::string& key : keys) {
+        if (key == "Tab") {
+          t.PushKey(kbTab);
+        } else if (key == "Enter") {
+          t.PushKey(kbEnter);
+        } else {
+          t.PushText(key);
+        }
+      }
+    });
+  }
+  ASSERT_EQ(pages.size(), 7u);  // the header, four element pages, two columns of [A]
+  c.Run(Join({{Menu("1"), FileDialog("Имя Нового файла", "STOIKA"),
+               Answer("Внимание", "STOIKA.txt ?", kbEnter)},
+              pages,
+              {ProgressMessage(1), ProgressMessage(2), ProgressMessage(3),
+               ResultWindowOn("STOIKA.txt")}}));
+  EXPECT_EQ(ReadBytes(c.dir / "STOIKA.dat"),
+            ReadBytes(std::filesystem::path(STROYMEH_TEST_DATA) / "examples" / "stability.dat"));
 }
 
 }  // namespace
