@@ -126,7 +126,16 @@ TEST(StabilityElements, ChecksPrefillAndTheSizeOfA) {
        Answer("Ошибка", "Введены неположительные жесткости 3элементов ", kbEnter),  // "Да"
        Answer("Ошибка", "Введенa жесткость равная нулю. Решение будет невозможно!", kbEnter),
        [](TVirtualTerminal& t) {
+         // Nor does "На начало ввода" leave the page with a zero.
          EXPECT_EQ(FocusedLine(), 2);
+         t.PushText("\t\t");
+         t.PushKey(kbEnter);
+       },
+       Answer("Ошибка", "Введены неположительные жесткости 3элементов ", kbEnter),
+       Answer("Ошибка", "Введенa жесткость равная нулю. Решение будет невозможно!", kbEnter),
+       [](TVirtualTerminal& t) {
+         EXPECT_EQ(FocusedLine(), 2);
+         EXPECT_THAT(LineTexts(), ElementsAre("1", "-1", "0"));
          t.PushText("2\r");
        },
        Answer("Ошибка", "Это действительно требуется по условиям Вашей задачи?", kbEnter),
