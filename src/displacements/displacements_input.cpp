@@ -147,12 +147,13 @@ TPass RunTypes(TMatrixForms& forms, TDisplacementTask& task) {
   return TPass::Done;
 }
 
-// One column-wise matrix in its size.
+// One column-wise matrix in its size. The allocation step has created it with its own growth
+// step ([CS] with that of the combination arrays); one made afresh here for a smaller task, [CS]
+// included, takes the growth step of the matrices.
 TPass RunMatrix(TMatrixForms& forms, TDisplacementTask& task, TDisplacementMatrix matrix,
                 TArrayHandle& arr) {
   const TColumnForm form = MatrixForm(task, matrix);
-  const int delta = matrix == TDisplacementMatrix::Cs ? kCombinationDelta : kMatrixDelta;
-  if (!EnsureArray(arr, form.Rows, form.Cols, false, delta)) return TPass::Abandoned;
+  if (!EnsureArray(arr, form.Rows, form.Cols, false, kMatrixDelta)) return TPass::Abandoned;
   TPass pass = TPass::Done;
   Ends(forms.EnterColumns(form, arr), pass);
   return pass;

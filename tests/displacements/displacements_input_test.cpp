@@ -681,6 +681,48 @@ TEST_F(DisplacementInput, RestartWithOtherCountsResizesTheFormedArrays) {
   EXPECT_EQ(a.A->Cols(), 3);
 }
 
+// The growth steps the data file keeps: [K] and [CS] as the allocation step creates them, then,
+// after a restart with a smaller task, as the entry steps create them afresh.
+TEST_F(DisplacementInput, ArraysMadeAfreshAfterARestartTakeTheirGrowthSteps) {
+  THeaderTyping h;
+  h.Nk = "2";
+  h.V = "2";
+  h.M = "2";
+  h.Ma = "6";
+  h.Combinations = kTypedCombinations;
+  h.Stiffness = kStiffnessTyped;
+  THeaderTyping smaller = h;
+  smaller.M = "1";
+  smaller.Ma = "3";
+  views_.Headers = {Type(h), Type(smaller)};
+  views_.Counts = {[](std::string& text) {
+                     text = "3";
+                     return uint16_t(cmOK);
+                   },
+                   [](std::string& text) {
+                     text = "2";
+                     return uint16_t(cmOK);
+                   }};
+  int passes = 0;
+  forms_.Act = [&](const TShown&, TArrayHandle& arr) {
+    const TDisplacementArrays& a = task_.Arrays;
+    if (&arr == &a.Orders || &arr == &a.Types) {
+      for (int j = 1; j <= task_.M; ++j) SetIntElem(j, 1, &arr == &a.Orders ? 3 : 1, arr);
+    } else if (&arr == &a.Cs && passes++ == 0) {
+      EXPECT_EQ(a.K->Delta(), 100);
+      EXPECT_EQ(a.Cs->Delta(), 10);
+      return TMatrixExit::Restart;
+    }
+    return TMatrixExit::Saved;
+  };
+  ASSERT_TRUE(Enter());
+  EXPECT_EQ(passes, 2);
+  EXPECT_EQ(task_.Arrays.K->Rows(), 3);
+  EXPECT_EQ(task_.Arrays.K->Delta(), 50);
+  EXPECT_EQ(task_.Arrays.Cs->Rows(), 2);
+  EXPECT_EQ(task_.Arrays.Cs->Delta(), 100);
+}
+
 // Esc or "Отказ" in any dialog or form abandons the input.
 TEST_F(DisplacementInput, CancelAnywhereAbandonsTheInput) {
   THeaderTyping h;
