@@ -5,19 +5,17 @@
 // does with its data file: load, compute, write the report. Beside it the same sections and
 // sums on plain doubles.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "arch/arch_checks.h"
 #include "arch/arch_data_file.h"
 #include "arch/arch_program.h"
 #include "arch/arch_task.h"
-#include "common/message_sink.h"
 #include "plain_reference.h"
+#include "task_bench.h"
 
 namespace {
 
@@ -67,37 +65,13 @@ bool EnterLargestTask(TArchTask& task) {
   return true;
 }
 
-class TQuietSink : public TMessageSink {
- public:
-  uint16_t Message(const std::string&, const std::vector<std::string>&, uint16_t) override {
-    return cmOK;
-  }
-};
-
-struct TScratch {
-  std::filesystem::path Dir =
-      std::filesystem::temp_directory_path() / ("stroymeh_arch_bench_" + std::to_string(getpid()));
-  std::string Data = (Dir / "largest.dat").string();
-  std::string Report = (Dir / "largest.txt").string();
-  TScratch() { std::filesystem::create_directories(Dir); }
-  ~TScratch() { std::filesystem::remove_all(Dir); }
-};
-
 void BM_ComputeLargestTask(benchmark::State& state) {
-  TQuietSink sink;
-  TScopedSink scoped(&sink);
-  const TScratch scratch;
+  const bench::TQuietScope quiet;
+  const bench::TScratch scratch("arch");
   TArchTask task;
   if (!EnterLargestTask(task) || !SaveArchTask(scratch.Data, task))
     state.SkipWithError("the task was refused or its data file could not be written");
-  for (auto _ : state) {
-    const bool written = ComputeArchFile(scratch.Data, scratch.Report);
-    if (!written) state.SkipWithError("the report was not written");
-    benchmark::DoNotOptimize(written);
-  }
-  std::error_code error;
-  const auto bytes = std::filesystem::file_size(scratch.Report, error);
-  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
+  bench::RunComputeFile(state, scratch, ComputeArchFile);
 }
 BENCHMARK(BM_ComputeLargestTask)->Unit(benchmark::kMillisecond);
 
@@ -105,20 +79,15 @@ BENCHMARK(BM_ComputeLargestTask)->Unit(benchmark::kMillisecond);
 // then at each section the sums of all loads left of it, M, Q and N, the forces and moments
 // that act at it, and the printed loads and table.
 void BM_PlainLargestTask(benchmark::State& state) {
-  const TScratch scratch;
+  const bench::TScratch scratch("arch");
   TArchTask task;
   if (!EnterLargestTask(task) || !SaveArchTask(scratch.Data, task))
     state.SkipWithError("the task was refused or its data file could not be written");
   const std::vector<uint8_t> image = plain::ReadFile(scratch.Data);
   // A load list is a collection of the values alone, without dimension items.
   std::vector<size_t> at;
-  for (int list = 0; list < kLoadListCount; ++list) {
-    TMemoryStream form;
-    PutArray(form, task.Lists[list]);
-    at.push_back(static_cast<size_t>(
-        std::search(image.begin(), image.end(), form.Data().begin(), form.Data().end()) -
-        image.begin()));
-  }
+  for (int list = 0; list < kLoadListCount; ++list)
+    at.push_back(plain::FindArray(image, task.Lists[list]));
   for (auto _ : state) {
     const std::vector<uint8_t> file = plain::ReadFile(scratch.Data);
     std::vector<std::vector<double>> lists;
@@ -202,9 +171,7 @@ void BM_PlainLargestTask(benchmark::State& state) {
     out.Matrix("X Y T M Q N", rows);
     benchmark::DoNotOptimize(rows.Values.data());
   }
-  std::error_code error;
-  const auto bytes = std::filesystem::file_size(scratch.Report, error);
-  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
+  bench::CountReportBytes(state, scratch.Report);
 }
 BENCHMARK(BM_PlainLargestTask)->Unit(benchmark::kMillisecond);
 

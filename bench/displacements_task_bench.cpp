@@ -5,17 +5,15 @@
 // iteration is what `compute` does with its data file: load, compute, write the report. Beside
 // it the same products, solution and printout on plain doubles.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
-#include "common/message_sink.h"
 #include "displacements/displacements_data_file.h"
 #include "displacements/displacements_program.h"
 #include "displacements/displacements_task.h"
 #include "plain_reference.h"
+#include "task_bench.h"
 
 namespace {
 
@@ -75,45 +73,21 @@ TDisplacementTask LargestTask() {
   return t;
 }
 
-class TQuietSink : public TMessageSink {
- public:
-  uint16_t Message(const std::string&, const std::vector<std::string>&, uint16_t) override {
-    return cmOK;
-  }
-};
-
-struct TScratch {
-  std::filesystem::path Dir = std::filesystem::temp_directory_path() /
-                              ("stroymeh_displacements_bench_" + std::to_string(getpid()));
-  std::string Data = (Dir / "largest.dat").string();
-  std::string Report = (Dir / "largest.txt").string();
-  TScratch() { std::filesystem::create_directories(Dir); }
-  ~TScratch() { std::filesystem::remove_all(Dir); }
-};
-
 void BM_ComputeLargestTask(benchmark::State& state) {
-  TQuietSink sink;
-  TScopedSink scoped(&sink);
-  const TScratch scratch;
+  const bench::TQuietScope quiet;
+  const bench::TScratch scratch("displacements");
   TDisplacementTask task = LargestTask();
   if (!SaveDisplacementTask(scratch.Data, task))
     state.SkipWithError("the data file could not be written");
   task.Arrays.DisposeAll();
-  for (auto _ : state) {
-    const bool written = ComputeDisplacementFile(scratch.Data, scratch.Report);
-    if (!written) state.SkipWithError("the report was not written");
-    benchmark::DoNotOptimize(written);
-  }
-  std::error_code error;
-  const auto bytes = std::filesystem::file_size(scratch.Report, error);
-  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
+  bench::RunComputeFile(state, scratch, ComputeDisplacementFile);
 }
 BENCHMARK(BM_ComputeLargestTask)->Unit(benchmark::kMillisecond);
 
 // [So] = [K][a] block by block, [R] = [a]^T [So], [RF] = [a]^T [SF] - [C]^T [Fu], the solution,
 // [S] = [SF] + [So][Z], the 16 combinations with the design forces, and the printed matrices.
 void BM_PlainLargestTask(benchmark::State& state) {
-  const TScratch scratch;
+  const bench::TScratch scratch("displacements");
   TDisplacementTask task = LargestTask();
   if (!SaveDisplacementTask(scratch.Data, task))
     state.SkipWithError("the data file could not be written");
@@ -193,9 +167,7 @@ void BM_PlainLargestTask(benchmark::State& state) {
     out.Matrix("[S MIN] [S MAX]", design);
     benchmark::DoNotOptimize(design.Values.data());
   }
-  std::error_code error;
-  const auto bytes = std::filesystem::file_size(scratch.Report, error);
-  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
+  bench::CountReportBytes(state, scratch.Report);
 }
 BENCHMARK(BM_PlainLargestTask)->Unit(benchmark::kMillisecond);
 

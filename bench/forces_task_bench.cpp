@@ -3,17 +3,15 @@
 // 20 combinations typed by hand. One iteration is what `compute` does with its data file: load,
 // compute, write the report. Beside it the same products, solution and printout on plain doubles.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
-#include "common/message_sink.h"
 #include "forces/forces_data_file.h"
 #include "forces/forces_program.h"
 #include "forces/forces_task.h"
 #include "plain_reference.h"
+#include "task_bench.h"
 
 namespace {
 
@@ -66,39 +64,12 @@ TForcesTask LargestTask() {
   return task;
 }
 
-// The data file of the largest task in a scratch folder, for the life of one benchmark.
-struct TScratch {
-  std::filesystem::path Dir = std::filesystem::temp_directory_path() /
-                              ("stroymeh_forces_bench_" + std::to_string(getpid()));
-  std::string Data = (Dir / "largest.dat").string();
-  std::string Report = (Dir / "largest.txt").string();
-  TScratch() { std::filesystem::create_directories(Dir); }
-  ~TScratch() { std::filesystem::remove_all(Dir); }
-};
-
-class TQuietSink : public TMessageSink {
- public:
-  uint16_t Message(const std::string&, const std::vector<std::string>&, uint16_t) override {
-    return cmOK;
-  }
-};
-
 void BM_ComputeLargestTask(benchmark::State& state) {
-  TQuietSink sink;
-  TScopedSink scoped(&sink);
-  const TScratch scratch;
-  const std::string& data = scratch.Data;
-  const std::string& report = scratch.Report;
-  if (!SaveForcesTask(data, LargestTask()))
+  const bench::TQuietScope quiet;
+  const bench::TScratch scratch("forces");
+  if (!SaveForcesTask(scratch.Data, LargestTask()))
     state.SkipWithError("the data file could not be written");
-  for (auto _ : state) {
-    const bool written = ComputeForcesFile(data, report);
-    if (!written) state.SkipWithError("the report was not written");
-    benchmark::DoNotOptimize(written);
-  }
-  std::error_code error;
-  const auto bytes = std::filesystem::file_size(report, error);
-  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
+  bench::RunComputeFile(state, scratch, ComputeForcesFile);
 }
 BENCHMARK(BM_ComputeLargestTask)->Unit(benchmark::kMillisecond);
 
@@ -106,7 +77,7 @@ BENCHMARK(BM_ComputeLargestTask)->Unit(benchmark::kMillisecond);
 // combinations with their design forces, the sought displacements, and the matrices the report
 // prints.
 void BM_PlainLargestTask(benchmark::State& state) {
-  const TScratch scratch;
+  const bench::TScratch scratch("forces");
   const TForcesTask task = LargestTask();
   if (!SaveForcesTask(scratch.Data, task))
     state.SkipWithError("the data file could not be written");
@@ -202,9 +173,7 @@ void BM_PlainLargestTask(benchmark::State& state) {
     out.Matrix("[ZC]", ZC);
     benchmark::DoNotOptimize(ZC.Values.data());
   }
-  std::error_code error;
-  const auto bytes = std::filesystem::file_size(scratch.Report, error);
-  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
+  bench::CountReportBytes(state, scratch.Report);
 }
 BENCHMARK(BM_PlainLargestTask)->Unit(benchmark::kMillisecond);
 

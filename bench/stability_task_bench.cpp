@@ -6,17 +6,15 @@
 // minor: here the one without unknown 60, after 59 singular ones), write the report. Beside it the
 // same scan, factorisations and inverse on plain doubles.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
-#include "common/message_sink.h"
 #include "plain_reference.h"
 #include "stability/stability_data_file.h"
 #include "stability/stability_program.h"
 #include "stability/stability_task.h"
+#include "task_bench.h"
 
 namespace {
 
@@ -52,38 +50,14 @@ TStabilityTask LargestTask() {
   return t;
 }
 
-class TQuietSink : public TMessageSink {
- public:
-  uint16_t Message(const std::string&, const std::vector<std::string>&, uint16_t) override {
-    return cmOK;
-  }
-};
-
-struct TScratch {
-  std::filesystem::path Dir = std::filesystem::temp_directory_path() /
-                              ("stroymeh_stability_bench_" + std::to_string(getpid()));
-  std::string Data = (Dir / "largest.dat").string();
-  std::string Report = (Dir / "largest.txt").string();
-  TScratch() { std::filesystem::create_directories(Dir); }
-  ~TScratch() { std::filesystem::remove_all(Dir); }
-};
-
 void BM_ComputeLargestTask(benchmark::State& state) {
-  TQuietSink sink;
-  TScopedSink scoped(&sink);
-  const TScratch scratch;
+  const bench::TQuietScope quiet;
+  const bench::TScratch scratch("stability");
   TStabilityTask task = LargestTask();
   if (!SaveStabilityTask(scratch.Data, task))
     state.SkipWithError("the data file could not be written");
   DisposeStabilityArrays(task);
-  for (auto _ : state) {
-    const bool written = ComputeStabilityFile(scratch.Data, scratch.Report);
-    if (!written) state.SkipWithError("the report was not written");
-    benchmark::DoNotOptimize(written);
-  }
-  std::error_code error;
-  const auto bytes = std::filesystem::file_size(scratch.Report, error);
-  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
+  bench::RunComputeFile(state, scratch, ComputeStabilityFile);
 }
 BENCHMARK(BM_ComputeLargestTask)->Unit(benchmark::kMillisecond);
 
@@ -92,7 +66,7 @@ BENCHMARK(BM_ComputeLargestTask)->Unit(benchmark::kMillisecond);
 // again with the step times 0.15 until it is below 0.005; at the root the first regular minor
 // without one unknown is inverted and the buckling mode formed from it.
 void BM_PlainLargestTask(benchmark::State& state) {
-  const TScratch scratch;
+  const bench::TScratch scratch("stability");
   TStabilityTask task = LargestTask();
   if (!SaveStabilityTask(scratch.Data, task))
     state.SkipWithError("the data file could not be written");
@@ -195,9 +169,7 @@ void BM_PlainLargestTask(benchmark::State& state) {
     out.Matrix("vcr, mu, l0", characteristics);
     benchmark::DoNotOptimize(mode.Values.data());
   }
-  std::error_code error;
-  const auto bytes = std::filesystem::file_size(scratch.Report, error);
-  if (!error) state.counters["report_bytes"] = static_cast<double>(bytes);
+  bench::CountReportBytes(state, scratch.Report);
 }
 BENCHMARK(BM_PlainLargestTask)->Unit(benchmark::kMillisecond);
 
