@@ -5,44 +5,13 @@
 # corrected through the menu's old-data item with its backup, and quitting.
 # Arguments: the stroymeh executable, the build's data folder, the arch golden files.
 set -u
-EXE=$(realpath "$1")
-DATA=$(realpath "$2")
 GOLDEN=$(realpath "$3")
 SESSION=arch
-. "$(dirname "$0")/../support/tmux_session.sh"
-WORK=$SCRATCH
-WAIT_TRIES=200
+. "$(dirname "$0")/../support/program_session.sh"
 KEY_PAUSE=0.1
-fail_details() { [ -s "$WORK/err" ] && { echo "--- standard error ---"; cat "$WORK/err"; }; }
-wait_file() {
-  for _ in $(seq 1 200); do
-    [ -s "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "no file $1"
-}
 
-# The folder the student works in: the instruction and help files, and a printer client that
-# records what it is given.
-cp "$DATA"/*.doc "$DATA"/zebrhl.hlp "$WORK"/ || fail "the data files of the build"
-mkdir "$WORK/bin"
-cat > "$WORK/bin/lp" <<LP
-#!/bin/sh
-echo "\$#" > "$WORK/lp-args"
-cat > "$WORK/printed.txt"
-LP
-chmod +x "$WORK/bin/lp"
+start_complex
 
-$T new-session -d -s arch -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash --norc --noprofile -i" || fail "tmux"
-$T set -g window-size manual
-sleep 0.3
-keys -l "PS1='$ '; cd '$WORK'; clear"
-keys Enter
-keys -l "PATH='$WORK/bin':\$PATH LANG=C.UTF-8 '$EXE' 2>'$WORK/err'; echo EXIT=\$?"
-keys Enter
-
-expect "В Н И М А Н И Е"
-keys Enter
 # The instruction text of the arch program, then closed.
 keys F8
 expect "ИНСТРУКЦИЯ К ПРОГРАММЕ РАСЧЕТА ТРЕХШАРНИРНЫХ АРОК"

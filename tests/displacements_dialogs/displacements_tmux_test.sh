@@ -6,22 +6,8 @@
 # saved data file giving the same report.
 # Arguments: the stroymeh executable, the build's data folder.
 set -u
-EXE=$(realpath "$1")
-DATA=$(realpath "$2")
 SESSION=displacements
-. "$(dirname "$0")/../support/tmux_session.sh"
-WORK=$SCRATCH
-WAIT_TRIES=200
-fail_details() { [ -s "$WORK/err" ] && { echo "--- standard error ---"; cat "$WORK/err"; }; }
-wait_file() {
-  for _ in $(seq 1 200); do
-    [ -s "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "no file $1"
-}
-# Typed text that may begin with a minus sign.
-value() { $T send-keys -t "$SESSION" -l -- "$1"; }
+. "$(dirname "$0")/../support/program_session.sh"
 # Types the values into a page's fields from the focused one on, Tab between them.
 fill() {
   local first=1
@@ -29,7 +15,7 @@ fill() {
     [ $first = 1 ] || keys Tab
     first=0
     keys C-y
-    value "$v"
+    text "$v"
   done
 }
 tabs() { for _ in $(seq 1 "$1"); do keys Tab; done; }
@@ -53,24 +39,7 @@ report_has() {
   iconv -f CP866 -t UTF-8 "$WORK/$1" | grep -qF -- "$2" || fail "\"$2\" is not in $1"
 }
 
-cp "$DATA"/*.doc "$DATA"/zebrhl.hlp "$WORK"/ || fail "the data files of the build"
-mkdir "$WORK/bin"
-cat > "$WORK/bin/lp" <<LP
-#!/bin/sh
-echo "\$#" > "$WORK/lp-args"
-cat > "$WORK/printed.txt"
-LP
-chmod +x "$WORK/bin/lp"
-
-$T new-session -d -s "$SESSION" -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash --norc --noprofile -i" || fail "tmux"
-$T set -g window-size manual
-sleep 0.3
-keys -l "PS1='$ '; cd '$WORK'; clear"
-keys Enter
-keys -l "PATH='$WORK/bin':\$PATH LANG=C.UTF-8 '$EXE' 2>'$WORK/err'; echo EXIT=\$?"
-keys Enter
-expect "В Н И М А Н И Е"
-keys Enter
+start_complex
 
 # --- the portal frame: columns AB and DC (h = 4, i = 1), beam BC (l = 6, i = 2); Z1, Z2 the
 # rotations of B and C, Z3 the sway; variant 1 q = 10 on BC, variant 2 P = 5 at B along Z3 ---
@@ -167,7 +136,7 @@ fill 1; keys Enter
 expect "СТОЛБЕЦ - 2"
 tabs 8; keys C-y; text 1; keys Enter
 expect "(РАЗМЕР 10x1)"
-fill 4; tabs 8; keys C-y; value -6; keys Enter
+fill 4; tabs 8; keys C-y; text -6; keys Enter
 expect "/TYPEDK.txt"
 report_has TYPEDK.txt "МАТРИЦЫ ЖЕСТКОСТИ ЭЛЕМЕНТОВ ОСМП (ПОСТРОЧНО):"
 check_compute TYPEDK

@@ -14,9 +14,7 @@ tmp=$SCRATCH
 
 flags() { $T display -p -t main '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{keypad_flag}'; }
 
-# The working folder as run.sh prepares it.
-mkdir -p "$tmp/work"
-cp "$data"/*.doc "$data"/zebrhl.hlp "$tmp/work/" || fail "no instruction or help files in $data"
+working_folder "$tmp/work" "$data"
 
 $T new-session -d -s main -x 80 -y 25 \
   "cd '$tmp/work'; stty -g > '$tmp/stty.before'; while [ ! -e '$tmp/go' ]; do sleep 0.05; done; '$exe'; echo \$? > '$tmp/rc'; stty -g > '$tmp/stty.after'; exec sleep 600"

@@ -16,8 +16,7 @@ exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")
 SESSION=$case_name
 . "$(dirname "$0")/../support/tmux_session.sh"
 tmp=$SCRATCH
-mkdir -p "$tmp/work"
-cp "$data"/*.doc "$data"/zebrhl.hlp "$tmp/work/" || fail "no instruction or help files in $data"
+working_folder "$tmp/work" "$data"
 
 flags() { $T display -p -t "$SESSION" '#{alternate_on} #{mouse_any_flag} #{keypad_flag}'; }
 wait_file() { for _ in $(seq 1 "${2:-50}"); do [ -s "$1" ] && return 0; sleep 0.1; done; return 1; }

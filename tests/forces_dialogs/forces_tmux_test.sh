@@ -6,21 +6,9 @@
 # through the menu's old-data item, with its backup, and the same report from `stroymeh compute`.
 # Arguments: the stroymeh executable, the build's data folder.
 set -u
-EXE=$(realpath "$1")
-DATA=$(realpath "$2")
 SESSION=forces
-. "$(dirname "$0")/../support/tmux_session.sh"
-WORK=$SCRATCH
-WAIT_TRIES=200
+. "$(dirname "$0")/../support/program_session.sh"
 KEY_PAUSE=0.1
-fail_details() { [ -s "$WORK/err" ] && { echo "--- standard error ---"; cat "$WORK/err"; }; }
-wait_file() {
-  for _ in $(seq 1 200); do
-    [ -s "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "no file $1"
-}
 report() { iconv -f CP866 -t UTF-8 "$1" | tr -d '\r'; }
 # One matrix page: its entries typed in turn, then its default button.
 page() {
@@ -29,32 +17,13 @@ page() {
   for value in "$@"; do
     [ $first = 1 ] || keys Tab
     first=0
-    # "--": a negative number is no option of send-keys.
-    $T send-keys -t "$SESSION" -l -- "$value"
-    sleep "$KEY_PAUSE"
+    text "$value"
   done
   keys Enter
   sleep 0.3
 }
 
-cp "$DATA"/*.doc "$DATA"/zebrhl.hlp "$WORK"/ || fail "the data files of the build"
-mkdir "$WORK/bin"
-cat > "$WORK/bin/lp" <<LP
-#!/bin/sh
-echo "\$#" > "$WORK/lp-args"
-cat > "$WORK/printed.txt"
-LP
-chmod +x "$WORK/bin/lp"
-
-$T new-session -d -s forces -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash --norc --noprofile -i" || fail "tmux"
-$T set -g window-size manual
-sleep 0.3
-keys -l "PS1='$ '; cd '$WORK'; clear"
-keys Enter
-keys -l "PATH='$WORK/bin':\$PATH LANG=C.UTF-8 '$EXE' 2>'$WORK/err'; echo EXIT=\$?"
-keys Enter
-expect "В Н И М А Н И Е"
-keys Enter
+start_complex
 
 # --- a new task from F3 ---
 keys F3

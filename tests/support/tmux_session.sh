@@ -38,4 +38,12 @@ expect() { wait_for "$1" || fail "\"$1\" did not appear (${2:-on the screen})"; 
 expect_gone() { wait_gone "$1" || fail "\"$1\" stays on the screen"; }
 # Keys by name, and text typed as it is; KEY_PAUSE seconds after each (0 unless set).
 keys() { $T send-keys -t "$SESSION" "$@"; sleep "${KEY_PAUSE:-0}"; }
-text() { $T send-keys -t "$SESSION" -l "$1"; sleep "${KEY_PAUSE:-0}"; }
+# "--": a value that begins with a minus sign (a negative number) is no option of send-keys.
+text() { $T send-keys -t "$SESSION" -l -- "$1"; sleep "${KEY_PAUSE:-0}"; }
+
+# A working folder (the first argument) with the instruction texts and the help file from the
+# build's data folder (the second), as ./run.sh prepares it.
+working_folder() {
+  mkdir -p "$1"
+  cp "$2"/*.doc "$2"/zebrhl.hlp "$1"/ || fail "no instruction or help files in $2"
+}

@@ -1,0 +1,42 @@
+# Sourced by the tests that drive a calculation program of the built complex in tmux as a student
+# uses it; it sources tmux_session.sh. The sourcing script's first two arguments are the stroymeh
+# executable (EXE) and the build's data folder (DATA); set SESSION before sourcing. The scratch
+# folder is the student's working folder (WORK) with the instruction and help files and a printer
+# client `lp` that records its arguments' count in lp-args and what it is given in printed.txt.
+EXE=$(realpath "$1")
+DATA=$(realpath "$2")
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_session.sh"
+WORK=$SCRATCH
+WAIT_TRIES=200
+fail_details() { [ -s "$WORK/err" ] && { echo "--- standard error ---"; cat "$WORK/err"; }; }
+wait_file() {
+  for _ in $(seq 1 200); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "no file $1"
+}
+
+working_folder "$WORK" "$DATA"
+mkdir "$WORK/bin"
+cat > "$WORK/bin/lp" <<LP
+#!/bin/sh
+echo "\$#" > "$WORK/lp-args"
+cat > "$WORK/printed.txt"
+LP
+chmod +x "$WORK/bin/lp"
+
+# The complex started from a shell in the working folder, with that `lp` first on the PATH and
+# its standard error in WORK/err; the shell prints EXIT= and the exit status when it ends. Waits
+# for the start-up notice and closes it.
+start_complex() {
+  $T new-session -d -s "$SESSION" -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash --norc --noprofile -i" || fail "tmux"
+  $T set -g window-size manual
+  sleep 0.3
+  keys -l "PS1='$ '; cd '$WORK'; clear"
+  keys Enter
+  keys -l "PATH='$WORK/bin':\$PATH LANG=C.UTF-8 '$EXE' 2>'$WORK/err'; echo EXIT=\$?"
+  keys Enter
+  expect "В Н И М А Н И Е"
+  keys Enter
+}
