@@ -1,11 +1,12 @@
 // The captions of the arch program's input dialogs, character for character as the program
 // shows them (some carry trailing blanks, Cyrillic letters among Latin ones, doubled blanks).
 #pragma once
+#include "common/dialogs/dialog_texts.h"
 
 namespace arch_texts {
 
-inline constexpr const char* kArchDialogTitle = "ВВОД ДАННЫХ";
-inline constexpr const char* kGroupLabel = "Студент группы: ";
+inline constexpr const char* kArchDialogTitle = dialog_texts::kInputTitle;
+using dialog_texts::kGroupLabel;
 inline constexpr const char* kSurnameLabel = "Фамилия: ";
 inline constexpr const char* kShapeParabola = "~П~арабола";
 inline constexpr const char* kShapeCircle = "~О~кружность";
@@ -27,8 +28,8 @@ inline constexpr const char* kAxisNote = "(для арки с затяжкой!)
 inline constexpr const char* kSpanLabel = "ДЛИНА ПРОЛЕТА АРКИ L(м)";
 inline constexpr const char* kRiseLabel = "СТРЕЛА ПОДЪЕМА (ордината вершины арки) FC";
 inline constexpr const char* kStepLabel = "ШАГ РАСЧЕТНЫХ СЕЧЕНИЙ DX ";
-inline constexpr const char* kContinueButton = " ~1~ Продолжить";
-inline constexpr const char* kCancelButton = " Отказ";
+using dialog_texts::kCancelButton;
+using dialog_texts::kContinueButton;
 inline constexpr const char* kLoadCaption = "Нагрузка";
 inline constexpr const char* kForceCountLabel = "ЧИСЛО СОСРЕДОТОЧЕННЫХ СИЛ NF= ";
 inline constexpr const char* kMomentCountLabel = "ЧИСЛО СОСРЕДОТОЧЕННЫХ МОМЕНТОВ NМ= ";
@@ -43,7 +44,7 @@ inline constexpr const char* kTieRightLabel = "ОРДИНАТА ПРАВОГО �
 inline constexpr const char* kKeyHingeLabel = "КООРДИНАТА КЛЮЧЕВОГО ШАРНИРА ХС= ";
 inline constexpr const char* kAngleLabel1 = "УГОЛ W (в град.) МЕЖДУ  ВЕРТИКАЛЬЮ  И";
 inline constexpr const char* kAngleLabel2 = "ОСЬЮ  ПРАВОЙ ШАРНИРНО ПОДВИЖНОЙ ОПОРЫ ";
-inline constexpr const char* kBackButton = " ~2~ Вернуться";
+using dialog_texts::kBackButton;
 inline constexpr const char* kTableTitle = "Данные о нагрузках";
 inline constexpr const char* kTableLoadPrefix = "Нагрузка - ";
 inline constexpr const char* kTitleForces = "СОСРЕДОТОЧЕННЫЕ СИЛЫ";

@@ -5,6 +5,7 @@
 #include "arch/dialogs/arch_dialog_texts.h"
 #include "base/message_options.h"
 #include "common/dialogs/dialog_buttons.h"
+#include "common/dialogs/dialog_fields.h"
 #include "framework/button.h"
 #include "framework/dialog.h"
 #include "framework/input_line.h"
@@ -18,11 +19,8 @@ namespace {
 const std::string kCentred{kCentre};
 
 TInputLine* AddValue(TDialog& d, int row, uint16_t help, const char* label) {
-  auto* line = new TInputLine(TRect(46, row, 54, row + 1), TArchLoadRecord::kSlotLength);
-  line->HelpCtx = help;
-  d.Insert(line);
-  d.Insert(new TLabel(TRect(2, row, 45, row + 1), label, line));
-  return line;
+  return AddLabelledInput(d, TRect(46, row, 54, row + 1), TArchLoadRecord::kSlotLength, help,
+                          TRect(2, row, 45, row + 1), label);
 }
 
 }  // namespace
@@ -42,10 +40,9 @@ TDialog* MakeArchLoadCountDialog(const TArchGeometryRecord& g) {
                                                kUniformCountLabel, kTriangleCountLabel};
   for (int kind = 0; kind < kLoadKinds; ++kind) {
     const int row = 2 + kind;
-    auto* line = new TInputLine(TRect(50, row, 54, row + 1), TArchLoadRecord::kCountLength);
-    line->HelpCtx = static_cast<uint16_t>(1142 + kind);
-    d->Insert(line);
-    d->Insert(new TLabel(TRect(2, row, 49, row + 1), countLabels[kind], line));
+    AddLabelledInput(*d, TRect(50, row, 54, row + 1), TArchLoadRecord::kCountLength,
+                     static_cast<uint16_t>(1142 + kind), TRect(2, row, 49, row + 1),
+                     countLabels[kind]);
   }
 
   int r = 5;

@@ -3,12 +3,13 @@
 // computing the forces is the Cyrillic С, of the second the Latin C; the two ways of forming
 // [K] have empty hot marks and the first begins with a Latin A.
 #pragma once
+#include "common/dialogs/dialog_texts.h"
 
 namespace displacement_texts {
 
 // clang-format off
-inline constexpr const char* kHeaderTitle = "ВВОД ДАННЫХ";
-inline constexpr const char* kGroupLabel = "Студент группы: ";
+inline constexpr const char* kHeaderTitle = dialog_texts::kInputTitle;
+using dialog_texts::kGroupLabel;
 inline constexpr const char* kSurnameLabel = "Фамилия:";
 inline constexpr const char* kNkLabel = "СТЕПЕНЬ КИНЕМАТИЧЕСКОЙ НЕОПРЕДЕЛИМОСТИ (число неизвестных Z)  nk";
 inline constexpr const char* kVLabel = "ЧИСЛО ВАРИАНТОВ ЗАДАННЫХ ВОЗДЕЙСТВИЙ (столбцов матрицы [SF])  V";
@@ -29,12 +30,12 @@ inline constexpr const char* kAtypicalWarning = "Предупреждение: �
 inline constexpr const char* kStiffnessAutoItem = "~~Aвтоматически";
 inline constexpr const char* kStiffnessTypedItem = "~~\"Вручную\"";
 inline constexpr const char* kStiffnessCaption = "ПРИ РАСЧЕТЕ С ИСПОЛЬЗОВАНИЕМ МАТРИЦЫ ЖЕСТКОСТИ [K] СПОСОБ ФОРМИРОВАНИЯ И ВВОДА МАТРИЦЫ [K]";
-inline constexpr const char* kContinueButton = " ~1~ Продолжить";
-inline constexpr const char* kCancelButton = " Отказ";
+using dialog_texts::kContinueButton;
+using dialog_texts::kCancelButton;
 inline constexpr const char* kCountTitle = "ЧИСЛО СОЧЕТАНИЙ";
 inline constexpr const char* kCountLabel = "НАЗНАЧЕННОЕ ЧИСЛО СОЧЕТАНИЙ ЗАДАННЫХ ВОЗДЕЙСТВИЙ nc ";
-inline constexpr const char* kCountContinueButton = " ~1~ Продолжить";
-inline constexpr const char* kCountCancelButton = " Отказ";
+inline constexpr const char* kCountContinueButton = dialog_texts::kContinueButton;
+inline constexpr const char* kCountCancelButton = dialog_texts::kCancelButton;
 // clang-format on
 
 }  // namespace displacement_texts

@@ -1,15 +1,14 @@
 #include "displacements/dialogs/displacements_header_dialog.h"
 
 #include <string>
-#include <vector>
 
 #include "base/message_options.h"
 #include "common/dialogs/dialog_buttons.h"
+#include "common/dialogs/dialog_fields.h"
 #include "displacements/dialogs/displacements_dialog_texts.h"
 #include "framework/button.h"
 #include "framework/dialog.h"
 #include "framework/input_line.h"
-#include "framework/label.h"
 #include "framework/radio_buttons.h"
 #include "framework/static_text.h"
 
@@ -19,44 +18,30 @@ namespace {
 
 const std::string kCentred{kCentre};
 
-TView* AddInput(TDialog& d, const TRect& r, int maxLen, uint16_t help, const TRect& labelAt,
-                const char* label) {
-  auto* line = new TInputLine(r, maxLen);
-  line->HelpCtx = help;
-  d.Insert(line);
-  d.Insert(new TLabel(labelAt, label, line));
-  return line;
-}
-
-TView* AddRadio(TDialog& d, const TRect& r, std::vector<std::string> items, uint16_t help) {
-  auto* radio = new TRadioButtons(r, std::move(items));
-  radio->HelpCtx = help;
-  d.Insert(radio);
-  return radio;
-}
-
 }  // namespace
 
 TDialog* MakeDisplacementHeaderDialog(THeaderField focus) {
   auto* d = new TDialog(TRect(2, 0, 76, 22), kHeaderTitle);
-  TView* group = AddInput(*d, TRect(22, 1, 27, 2), 5, 1289, TRect(4, 1, 21, 2), kGroupLabel);
-  AddInput(*d, TRect(43, 1, 60, 2), 15, 1290, TRect(30, 1, 42, 2), kSurnameLabel);
-  TView* nk = AddInput(*d, TRect(68, 2, 72, 3), 3, 1291, TRect(2, 2, 67, 3), kNkLabel);
-  TView* v = AddInput(*d, TRect(68, 3, 72, 4), 3, 1292, TRect(2, 3, 67, 4), kVLabel);
-  TView* m = AddInput(*d, TRect(68, 4, 72, 5), 3, 1293, TRect(2, 4, 67, 5), kMLabel);
-  TView* ma = AddInput(*d, TRect(68, 5, 72, 6), 3, 1294, TRect(2, 5, 67, 6), kMaLabel);
-  TView* mu = AddInput(*d, TRect(68, 6, 72, 7), 3, 1295, TRect(2, 6, 67, 7), kMuLabel);
+  TView* group =
+      AddLabelledInput(*d, TRect(22, 1, 27, 2), 5, 1289, TRect(4, 1, 21, 2), kGroupLabel);
+  AddLabelledInput(*d, TRect(43, 1, 60, 2), 15, 1290, TRect(30, 1, 42, 2), kSurnameLabel);
+  TView* nk = AddLabelledInput(*d, TRect(68, 2, 72, 3), 3, 1291, TRect(2, 2, 67, 3), kNkLabel);
+  TView* v = AddLabelledInput(*d, TRect(68, 3, 72, 4), 3, 1292, TRect(2, 3, 67, 4), kVLabel);
+  TView* m = AddLabelledInput(*d, TRect(68, 4, 72, 5), 3, 1293, TRect(2, 4, 67, 5), kMLabel);
+  TView* ma = AddLabelledInput(*d, TRect(68, 5, 72, 6), 3, 1294, TRect(2, 5, 67, 6), kMaLabel);
+  TView* mu = AddLabelledInput(*d, TRect(68, 6, 72, 7), 3, 1295, TRect(2, 6, 67, 7), kMuLabel);
 
   d->Insert(new TStaticText(TRect(2, 7, 20, 9), kForcesCaption));
-  AddRadio(*d, TRect(21, 7, 72, 9), {kForcesViaKItem, kForcesViaSoItem}, 1296);
+  AddCluster<TRadioButtons>(*d, TRect(21, 7, 72, 9), {kForcesViaKItem, kForcesViaSoItem}, 1296);
   d->Insert(new TStaticText(TRect(2, 10, 24, 12), kCombinationsCaption));
-  AddRadio(*d, TRect(25, 10, 71, 13),
-           {kNoCombinationsItem, kAutoCombinationsItem, kTypedCombinationsItem}, 1297);
+  AddCluster<TRadioButtons>(*d, TRect(25, 10, 71, 13),
+                            {kNoCombinationsItem, kAutoCombinationsItem, kTypedCombinationsItem},
+                            1297);
   d->Insert(new TStaticText(TRect(2, 14, 30, 16), kAtypicalCaption));
-  AddRadio(*d, TRect(30, 14, 71, 16), {kAllTypical, kSomeAtypical}, 1298);
+  AddCluster<TRadioButtons>(*d, TRect(30, 14, 71, 16), {kAllTypical, kSomeAtypical}, 1298);
   d->Insert(new TStaticText(TRect(8, 16, 64, 18), kCentred + kAtypicalWarning));
-  TView* stiffness =
-      AddRadio(*d, TRect(53, 18, 71, 20), {kStiffnessAutoItem, kStiffnessTypedItem}, 1299);
+  TView* stiffness = AddCluster<TRadioButtons>(*d, TRect(53, 18, 71, 20),
+                                               {kStiffnessAutoItem, kStiffnessTypedItem}, 1299);
   d->Insert(new TStaticText(TRect(2, 18, 52, 20), kCentred + kStiffnessCaption));
 
   AddButton(*d, TRect(12, 20, 29, 22), kContinueButton, cmOK, bfDefault, 1300);

@@ -1,12 +1,13 @@
 // The captions of the force-method program's header dialogs, character for character as the
 // program shows them (trailing blanks, runs of dots, Latin letters beside Cyrillic look-alikes).
 #pragma once
+#include "common/dialogs/dialog_texts.h"
 
 namespace forces_texts {
 
 // clang-format off
-inline constexpr const char* kDialogTitle = "ВВОД ДАННЫХ";
-inline constexpr const char* kGroupLabel = "Студент группы: ";
+inline constexpr const char* kDialogTitle = dialog_texts::kInputTitle;
+using dialog_texts::kGroupLabel;
 inline constexpr const char* kSurnameLabel = "Фамилия:";
 inline constexpr const char* kNLabel = "ЧИСЛО ОСНОВНЫХ НЕИЗВЕСТНЫХ Х (число столбцов матрицы [L] ).....";
 inline constexpr const char* kMLabel = "ЧИСЛО СТРОК МАТРИЦ ЕДИНИЧНЫХ УСИЛИЙ [L] и от ВОЗДЕЙСТВИЙ [LS])";
@@ -28,9 +29,9 @@ inline constexpr const char* kNBLabel = "ЧИСЛО МАТРИЦ УПРУГОЙ 
 inline constexpr const char* kFlexReady = "~В~водить заранее вычисленные";
 inline constexpr const char* kFlexAuto = "~Ф~ормировать автоматически";
 inline constexpr const char* kFlexCaption = "МАТРИЦЫ ПОДАТЛИВОСТИ:";
-inline constexpr const char* kContinueButton = " ~1~ Продолжить";
-inline constexpr const char* kCancelButton = " Отказ";
-inline constexpr const char* kBackButton = " ~2~ Вернуться";
+using dialog_texts::kContinueButton;
+using dialog_texts::kCancelButton;
+using dialog_texts::kBackButton;
 inline constexpr const char* kNBTLabel = "КОЛИЧЕСТВО МАТРИЦ ТЕМПЕРАТУРНОЙ ПОДАТЛИВОСТИ УЧАСТКОВ(NBT)";
 inline constexpr const char* kMCLabel = "ЧИСЛО СТРОК МАТРИЦЫ СМЕЩЕНИЙ СВЯЗЕЙ (МС)..................";
 inline constexpr const char* kMSLabel = "ЧИСЛО УСИЛИЙ, КОТОРЫЕ ТРЕБУЕТСЯ ОПРЕДЕЛИТЬ В СИСТЕМЕ: (MS) ";

@@ -1,50 +1,26 @@
 #include "forces/dialogs/forces_header_dialog.h"
 
 #include <string>
-#include <vector>
 
 #include "base/message_options.h"
 #include "common/dialogs/dialog_buttons.h"
+#include "common/dialogs/dialog_fields.h"
 #include "forces/dialogs/forces_dialog_texts.h"
 #include "framework/button.h"
 #include "framework/check_boxes.h"
 #include "framework/dialog.h"
-#include "framework/input_line.h"
-#include "framework/label.h"
 #include "framework/radio_buttons.h"
-#include "framework/static_text.h"
 
 using namespace forces_texts;
 
-namespace {
-
-void AddInput(TDialog& d, const TRect& r, int maxLen, uint16_t help, const TRect& labelAt,
-              const char* label) {
-  auto* line = new TInputLine(r, maxLen);
-  line->HelpCtx = help;
-  d.Insert(line);
-  d.Insert(new TLabel(labelAt, label, line));
-}
-
-template <typename TClusterKind>
-void AddCluster(TDialog& d, const TRect& r, std::vector<std::string> items, uint16_t help,
-                const TRect& captionAt, const std::string& caption) {
-  auto* cluster = new TClusterKind(r, std::move(items));
-  cluster->HelpCtx = help;
-  d.Insert(cluster);
-  d.Insert(new TStaticText(captionAt, caption));
-}
-
-}  // namespace
-
 TDialog* MakeForcesHeaderDialog() {
   auto* d = new TDialog(TRect(2, 0, 76, 22), kDialogTitle);
-  AddInput(*d, TRect(22, 1, 27, 2), 5, 1221, TRect(4, 1, 21, 2), kGroupLabel);
-  AddInput(*d, TRect(43, 1, 60, 2), 15, 1222, TRect(30, 1, 42, 2), kSurnameLabel);
-  AddInput(*d, TRect(68, 2, 72, 3), 3, 1232, TRect(2, 2, 67, 3), kNLabel);
-  AddInput(*d, TRect(68, 3, 72, 4), 3, 1235, TRect(2, 3, 67, 4), kMLabel);
-  AddInput(*d, TRect(68, 4, 72, 5), 3, 1223, TRect(2, 4, 67, 5), kNDefLabel);
-  AddInput(*d, TRect(68, 5, 72, 6), 3, 1234, TRect(2, 5, 67, 6), kVLabel);
+  AddLabelledInput(*d, TRect(22, 1, 27, 2), 5, 1221, TRect(4, 1, 21, 2), kGroupLabel);
+  AddLabelledInput(*d, TRect(43, 1, 60, 2), 15, 1222, TRect(30, 1, 42, 2), kSurnameLabel);
+  AddLabelledInput(*d, TRect(68, 2, 72, 3), 3, 1232, TRect(2, 2, 67, 3), kNLabel);
+  AddLabelledInput(*d, TRect(68, 3, 72, 4), 3, 1235, TRect(2, 3, 67, 4), kMLabel);
+  AddLabelledInput(*d, TRect(68, 4, 72, 5), 3, 1223, TRect(2, 4, 67, 5), kNDefLabel);
+  AddLabelledInput(*d, TRect(68, 5, 72, 6), 3, 1234, TRect(2, 5, 67, 6), kVLabel);
   AddCluster<TCheckBoxes>(*d, TRect(2, 8, 40, 11),
                           {kKindForces, kKindTemperature, kKindSettlements}, 1227,
                           TRect(2, 7, 29, 8), std::string(1, kCentre) + kKindsCaption);
@@ -54,7 +30,7 @@ TDialog* MakeForcesHeaderDialog() {
                             {kCombinationsNone, kCombinationsAuto,
                              std::string(kCombinationsManualHead) + kQuotedManually},
                             1224, TRect(2, 12, 26, 14), kCombinationsCaption);
-  AddInput(*d, TRect(68, 15, 72, 16), 3, 1233, TRect(2, 15, 67, 16), kNBLabel);
+  AddLabelledInput(*d, TRect(68, 15, 72, 16), 3, 1233, TRect(2, 15, 67, 16), kNBLabel);
   AddCluster<TRadioButtons>(*d, TRect(24, 16, 65, 18), {kFlexReady, kFlexAuto}, 1236,
                             TRect(2, 16, 24, 17), kFlexCaption);
   AddButton(*d, TRect(12, 19, 29, 21), kContinueButton, cmOK, bfDefault, 1258);

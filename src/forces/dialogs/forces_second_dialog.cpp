@@ -2,11 +2,10 @@
 
 #include "base/message_options.h"
 #include "common/dialogs/dialog_buttons.h"
+#include "common/dialogs/dialog_fields.h"
 #include "forces/dialogs/forces_dialog_texts.h"
 #include "framework/button.h"
 #include "framework/dialog.h"
-#include "framework/input_line.h"
-#include "framework/label.h"
 
 using namespace forces_texts;
 
@@ -40,10 +39,7 @@ TDialog* MakeForcesSecondDialog(const std::vector<TSecondField>& fields) {
   for (TSecondField field : fields) {
     y += 2;
     const TFieldView view = ViewOf(field);
-    auto* line = new TInputLine(TRect(62, y, 66, y + 1), 3);
-    line->HelpCtx = view.Help;
-    d->Insert(line);
-    d->Insert(new TLabel(TRect(2, y, 61, y + 1), view.Label, line));
+    AddLabelledInput(*d, TRect(62, y, 66, y + 1), 3, view.Help, TRect(2, y, 61, y + 1), view.Label);
   }
   AddButton(*d, 6, 23, h + 2, kContinueButton, cmOK, bfDefault, 1260);
   AddButton(*d, 27, 43, h + 2, kBackButton, cmYes, bfNormal, 1261);
