@@ -9,15 +9,6 @@
 
 namespace {
 
-uint32_t Crc(const std::vector<uint8_t>& bytes, size_t size) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < size; ++i) {
-    crc ^= bytes[i];
-    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-  }
-  return ~crc;
-}
-
 void Check(const std::vector<uint8_t>& bytes) {
   const THelpFile file(bytes);
   if (!file.Ok()) {
@@ -50,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (bytes.size() >= 20 && bytes.size() <= THelpFile::kMaxFileSize) {
     const uint32_t body = static_cast<uint32_t>(bytes.size() - 16);
     for (int i = 0; i < 4; ++i) bytes[12 + i] = static_cast<uint8_t>(body >> (8 * i));
-    const uint32_t crc = Crc(bytes, bytes.size() - 4);
-    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+    THelpFile::Seal(bytes);
     Check(bytes);
   }
   return 0;

@@ -268,6 +268,11 @@ std::vector<uint8_t> THelpFile::Encode(const std::vector<THelpTopic>& topicsIn,
   out.resize(out.size() + 4);
   if (out.size() > kMaxFileSize) return fail("the help file would exceed 1 MiB");
   PutLong(out, 12, static_cast<uint32_t>(out.size() - kHeaderSize));
-  PutLong(out, out.size() - 4, Crc32(out.data(), out.size() - 4));
+  Seal(out);
   return out;
+}
+
+void THelpFile::Seal(std::vector<uint8_t>& image) {
+  if (image.size() < 4) return;
+  PutLong(image, image.size() - 4, Crc32(image.data(), image.size() - 4));
 }

@@ -88,6 +88,9 @@ class THelpFile {
   // context, a character CP866 cannot hold, a control character, a title or line longer than
   // 255 characters, a span outside its line or overlapping another, a target without a topic.
   static std::vector<uint8_t> Encode(const std::vector<THelpTopic>& topics, std::string* error);
+  // Writes the checksum of an image, the CRC-32 of all its bytes but the last four, into those
+  // four bytes, as Encode does (an image shorter than four bytes is left as it is).
+  static void Seal(std::vector<uint8_t>& image);
 
  private:
   void Parse(std::span<const uint8_t> bytes);

@@ -4,21 +4,6 @@
 
 namespace {
 
-// CRC-32 as the format has it, to reseal an image after a deliberate change.
-uint32_t Crc(const std::vector<uint8_t>& bytes, size_t size) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (size_t i = 0; i < size; ++i) {
-    crc ^= bytes[i];
-    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-  }
-  return ~crc;
-}
-
-void Reseal(std::vector<uint8_t>& image) {
-  const uint32_t crc = Crc(image, image.size() - 4);
-  for (int i = 0; i < 4; ++i) image[image.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
-}
-
 THelpTopic Topic(uint16_t context, std::string title, std::vector<std::string> lines,
                  std::vector<THelpCrossRef> refs = {}) {
   THelpTopic t;
@@ -114,6 +99,15 @@ TEST(HelpFile, RefusesEveryTruncation) {
 // context 16-17, title 18-19, line count 20-21, line 22-25 ("abc"), ref count 26-27, ref 28-33
 // (line 28-29, column 30, length 31, target 32-33); topic 2 at 34: context 34-35, title 36-37,
 // line count 38-39, line 40-41, ref count 42-43; checksum 44-47.
+// The checksum is the common CRC-32, whose check value for "123456789" is CBF43926; it is
+// stored low byte first.
+TEST(HelpFile, SealWritesTheCrc32OfAllButTheLastFourBytes) {
+  std::vector<uint8_t> image{'1', '2', '3', '4', '5', '6', '7', '8', '9', 0, 0, 0, 0};
+  THelpFile::Seal(image);
+  EXPECT_EQ(std::vector<uint8_t>(image.end() - 4, image.end()),
+            (std::vector<uint8_t>{0x26, 0x39, 0xF4, 0xCB}));
+}
+
 TEST(HelpFile, RefusesDamagedStructure) {
   std::string error;
   const std::vector<uint8_t> good =
@@ -146,7 +140,7 @@ TEST(HelpFile, RefusesDamagedStructure) {
   for (const TCase& c : cases) {
     std::vector<uint8_t> image = good;
     image[c.at] = c.value;
-    if (c.reseal) Reseal(image);
+    if (c.reseal) THelpFile::Seal(image);
     const THelpFile file(image);
     EXPECT_EQ(file.Status(), THelpFile::TStatus::Damaged) << c.what;
     EXPECT_FALSE(file.ErrorText().empty()) << c.what;
