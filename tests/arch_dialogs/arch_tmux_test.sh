@@ -55,14 +55,7 @@ cmp -s "$WORK/EXAMPLE.txt" "$GOLDEN/example.txt" || fail "the report differs fro
 keys F5
 expect "Распечатать результаты счета из файла"
 keys Enter
-wait_file "$WORK/printed.txt"
-sleep 0.3
-iconv -f CP866 -t UTF-8 "$GOLDEN/example.txt" | tr -d '\r' | sed -n '/^\.\.$/,$p' | grep -v '^\*' > "$WORK/expected-print.txt"
-cmp -s "$WORK/printed.txt" "$WORK/expected-print.txt" || {
-  diff "$WORK/expected-print.txt" "$WORK/printed.txt" | head -20
-  fail "the printout"
-}
-[ "$(cat "$WORK/lp-args")" = 0 ] || fail "lp was given arguments"
+check_print "$GOLDEN/example.txt"
 
 # --- the same task corrected: menu "2 Арка", "2 Со старыми данными..." ---
 keys F10

@@ -19,18 +19,6 @@ fill() {
   done
 }
 tabs() { for _ in $(seq 1 "$1"); do keys Tab; done; }
-# The printout is the report from its line ".." on, without the lines that begin with "*".
-check_print() {
-  wait_file "$WORK/printed.txt"
-  sleep 0.3
-  iconv -f CP866 -t UTF-8 "$WORK/$1" | tr -d '\r' | sed -n '/^\.\.$/,$p' | grep -v '^\*' > "$WORK/expected-print.txt"
-  cmp -s "$WORK/printed.txt" "$WORK/expected-print.txt" || {
-    diff "$WORK/expected-print.txt" "$WORK/printed.txt" | head -20
-    fail "the printout of $1"
-  }
-  [ "$(cat "$WORK/lp-args")" = 0 ] || fail "lp was given arguments"
-  rm -f "$WORK/printed.txt"
-}
 check_compute() {
   "$EXE" compute "$WORK/$1.dat" "$WORK/$1-again.txt" 2>>"$WORK/compute-err" || fail "compute $1.dat"
   cmp -s "$WORK/$1.txt" "$WORK/$1-again.txt" || fail "compute of $1.dat gives another report"
@@ -95,7 +83,7 @@ check_compute PORTAL
 keys F5
 expect "Распечатать результаты счета из файла"
 keys Enter
-check_print PORTAL.txt
+check_print "$WORK/PORTAL.txt"
 keys F2
 expect_gone "/PORTAL.txt"
 
@@ -143,7 +131,7 @@ check_compute TYPEDK
 keys F5
 expect "Распечатать результаты счета из файла"
 keys Enter
-check_print TYPEDK.txt
+check_print "$WORK/TYPEDK.txt"
 
 keys M-x
 expect "EXIT=0"

@@ -118,14 +118,7 @@ report "$WORK/TASK.txt" | grep -qF "!   -0.1700  !( 1)     !   -2.0414  !( 2)" |
 keys F5
 expect "Распечатать результаты счета из файла"
 keys Enter
-wait_file "$WORK/printed.txt"
-sleep 0.3
-report "$WORK/TASK.txt" | sed -n '/^\.\.$/,$p' | grep -v '^\*' > "$WORK/expected-print.txt"
-cmp -s "$WORK/printed.txt" "$WORK/expected-print.txt" || {
-  diff "$WORK/expected-print.txt" "$WORK/printed.txt" | head -20
-  fail "the printout"
-}
-[ "$(cat "$WORK/lp-args")" = 0 ] || fail "lp was given arguments"
+check_print "$WORK/TASK.txt"
 cp "$WORK/TASK.dat" "$WORK/first.dat"
 
 # --- the task corrected: menu "3 Метод сил", "2 Со старыми данными"; the section's load 5 ---

@@ -17,6 +17,20 @@ wait_file() {
   fail "no file $1"
 }
 
+# What `lp` was given is the report (a CP866 file) from its line ".." on, without the lines that
+# begin with "*", and no arguments; then the record is removed for the next printout.
+check_print() {
+  wait_file "$WORK/printed.txt"
+  sleep 0.3
+  iconv -f CP866 -t UTF-8 "$1" | tr -d '\r' | sed -n '/^\.\.$/,$p' | grep -v '^\*' > "$WORK/expected-print.txt"
+  cmp -s "$WORK/printed.txt" "$WORK/expected-print.txt" || {
+    diff "$WORK/expected-print.txt" "$WORK/printed.txt" | head -20
+    fail "the printout of $1"
+  }
+  [ "$(cat "$WORK/lp-args")" = 0 ] || fail "lp was given arguments"
+  rm -f "$WORK/printed.txt"
+}
+
 working_folder "$WORK" "$DATA"
 mkdir "$WORK/bin"
 cat > "$WORK/bin/lp" <<LP
