@@ -20,9 +20,10 @@ struct TScene {
     TProgram::Desktop->Insert(new TWindow(TRect(2, 1, 50, 14), "Окно 1", 1));
     TProgram::Desktop->Insert(new TWindow(TRect(20, 6, 72, 20), "Окно 2", 2));
     dialog = new TDialog(TRect(4, 0, 76, 22), "ВВОД ДАННЫХ");
-    dialog->Insert(new TStaticText(TRect(3, 1, 69, 4),
-                                   "\x03ВВОДИТЕ ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ В ЕДИНИЧНЫХ СОСТОЯНИЯХ [L]\r"
-                                   "\x03РАЗМЕРНОСТЬЮ 12x4"));
+    dialog->Insert(
+        new TStaticText(TRect(3, 1, 69, 4),
+                        "\x03ВВОДИТЕ ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ В ЕДИНИЧНЫХ СОСТОЯНИЯХ [L]\r"
+                        "\x03РАЗМЕРНОСТЬЮ 12x4"));
     for (int i = 0; i < 8; ++i) {
       auto* input = new TInputLine(TRect(24, 5 + i, 34, 6 + i), 10);
       input->SetText("   1.500");
@@ -32,8 +33,10 @@ struct TScene {
       dialog->Insert(new TLabel(TRect(3, 5 + i, 23, 6 + i), caption, input));
       if (i == 0) line = input;
     }
-    dialog->Insert(new TRadioButtons(TRect(40, 5, 70, 8), {"~Н~ет сочетаний", "~А~втоматически", "~Н~азначение"}));
-    dialog->Insert(new TCheckBoxes(TRect(40, 9, 70, 12), {"~С~иловое", "~И~зменение температур", "~К~инематические"}));
+    dialog->Insert(new TRadioButtons(TRect(40, 5, 70, 8),
+                                     {"~Н~ет сочетаний", "~А~втоматически", "~Н~азначение"}));
+    dialog->Insert(new TCheckBoxes(TRect(40, 9, 70, 12),
+                                   {"~С~иловое", "~И~зменение температур", "~К~инематические"}));
     dialog->Insert(new TButton(TRect(7, 17, 24, 19), "~1~ Продолжить", cmOK, bfDefault));
     dialog->Insert(new TButton(TRect(30, 17, 45, 19), "~2~ Вернуться", 1031, bfNormal));
     dialog->Insert(new TButton(TRect(52, 17, 71, 19), "На начало ввода", cmYes, bfNormal));
