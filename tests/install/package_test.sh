@@ -10,6 +10,7 @@ for tool in dpkg-deb dpkg-shlibdeps cpack man; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 SESSION=package
+WAIT_TRIES=300  # 30 s: cpack and the first start may be slow on a loaded machine
 . "$(dirname "$0")/../support/tmux_session.sh"
 
 out=$SCRATCH/out
