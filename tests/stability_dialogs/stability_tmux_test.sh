@@ -7,22 +7,10 @@
 # `lp`, then the task corrected through the old-data item with its backup, and quitting.
 # Arguments: the stroymeh executable, the build's data folder, the stability golden files.
 set -u
-EXE=$(realpath "$1")
-DATA=$(realpath "$2")
 GOLDEN=$(realpath "$3")
 SESSION=stability
-. "$(dirname "$0")/../support/tmux_session.sh"
-WORK=$SCRATCH
-WAIT_TRIES=200
+. "$(dirname "$0")/../support/program_session.sh"
 KEY_PAUSE=0.05
-fail_details() { [ -s "$WORK/err" ] && { echo "--- standard error ---"; cat "$WORK/err"; }; }
-wait_file() {
-  for _ in $(seq 1 200); do
-    [ -s "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "no file $1"
-}
 # One page of values: each typed into its entry, Tab to the next, Enter on the default button.
 page() {
   local first=1
@@ -40,25 +28,7 @@ progress() {
   keys Enter
 }
 
-cp "$DATA"/*.doc "$DATA"/zebrhl.hlp "$WORK"/ || fail "the data files of the build"
-mkdir "$WORK/bin"
-cat > "$WORK/bin/lp" <<LP
-#!/bin/sh
-echo "\$#" > "$WORK/lp-args"
-cat > "$WORK/printed.txt"
-LP
-chmod +x "$WORK/bin/lp"
-
-$T new-session -d -s stability -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash --norc --noprofile -i" || fail "tmux"
-$T set -g window-size manual
-sleep 0.3
-keys -l "PS1='$ '; cd '$WORK'; clear"
-keys Enter
-keys -l "PATH='$WORK/bin':\$PATH LANG=C.UTF-8 '$EXE' 2>'$WORK/err'; echo EXIT=\$?"
-keys Enter
-
-expect "В Н И М А Н И Е"
-keys Enter
+start_complex
 
 # --- a new task: menu "5 Устойчивость", "1 С новыми данными ..." ---
 keys F10
@@ -106,14 +76,7 @@ expect "B( 3)= 10.858"
 keys F5
 expect "Распечатать результаты счета из файла"
 keys Enter
-wait_file "$WORK/printed.txt"
-sleep 0.3
-iconv -f CP866 -t UTF-8 "$GOLDEN/portal_frame.txt" | tr -d '\r' | sed -n '/^\.\.$/,$p' | grep -v '^\*' > "$WORK/expected-print.txt"
-cmp -s "$WORK/printed.txt" "$WORK/expected-print.txt" || {
-  diff "$WORK/expected-print.txt" "$WORK/printed.txt" | head -20
-  fail "the printout"
-}
-[ "$(cat "$WORK/lp-args")" = 0 ] || fail "lp was given arguments"
+check_print "$GOLDEN/portal_frame.txt"
 keys F2
 
 # --- the same task corrected: the second column carries 3F instead of 2F ---
