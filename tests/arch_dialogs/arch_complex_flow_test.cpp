@@ -11,7 +11,6 @@
 #include "base/cp866.h"
 #include "common/dialogs/diagram_window.h"
 #include "common/dialogs/program_entries.h"
-#include "framework/file_dialog.h"
 #include "shell/complex_app.h"
 #include "shell/shell_state.h"
 #include "shell/text_file_window.h"
@@ -48,14 +47,6 @@ class TComplexScreen : public test_support::TScreen {
   }
 };
 
-TArchScreen::TStep FileDialog(const std::string& label, const std::string& typed) {
-  return [label, typed](TVirtualTerminal& t) {
-    ASSERT_NE(dynamic_cast<TFileDialog*>(TView::TheTopView), nullptr) << t.Dump();
-    EXPECT_NE(t.Find(label).X, -1) << t.Dump();
-    t.PushText(typed + "\r");
-  };
-}
-
 TArchScreen::TStep Answer(const std::string& fragment, uint16_t key) {
   return [fragment, key](TVirtualTerminal& t) {
     EXPECT_NE(t.Find(fragment).X, -1) << t.Dump();
@@ -67,7 +58,7 @@ TEST(ArchComplexFlow, F4TypesTheWorkedExampleAndShowsTheReportOnTheDesktop) {
   TComplexScreen c;
   c.Run({
       [](TVirtualTerminal& t) { t.PushKey(kbF4); },
-      FileDialog("Имя Нового файла", "EXAMPLE"),
+      test_support::TypeInFileDialog("Имя Нового файла", "EXAMPLE"),
       Answer("EXAMPLE.txt ?", kbEnter),
       [](TVirtualTerminal& t) {
         ASSERT_EQ(TArchScreen::TopTitle(), "ВВОД ДАННЫХ");
@@ -121,7 +112,7 @@ TEST(ArchComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {
         t.PushText("2");  // "~2~ Арка"
         t.PushText("2");  // "~2~ Со старыми данными..."
       },
-      FileDialog("Имя файла данных", "EXAMPLE"),
+      test_support::TypeInFileDialog("Имя файла данных", "EXAMPLE"),
       Answer("EXAMPLE.txt ?", kbEnter),
       Answer("ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEnter),
       [](TVirtualTerminal& t) {
@@ -155,7 +146,7 @@ TEST(ArchComplexFlow, TheResultsWindowNamesF11AndTheMenuDrawsAnyArchDataFile) {
         t.PushText("2");  // "~2~ Арка"
         t.PushText("2");  // "~2~ Со старыми данными..."
       },
-      FileDialog("Имя файла данных", "EXAMPLE"),
+      test_support::TypeInFileDialog("Имя файла данных", "EXAMPLE"),
       Answer("EXAMPLE.txt ?", kbEnter),
       Answer("ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbTab),
       [](TVirtualTerminal& t) { t.PushKey(kbEnter); },  // "Нет": the report at once
@@ -180,7 +171,7 @@ TEST(ArchComplexFlow, TheResultsWindowNamesF11AndTheMenuDrawsAnyArchDataFile) {
         t.PushText("2");  // "~2~ Арка"
         t.PushText("7");  // "~7~ Эпюры по файлу данных..."
       },
-      FileDialog("Имя файла данных", "EXAMPLE"),
+      test_support::TypeInFileDialog("Имя файла данных", "EXAMPLE"),
       [](TVirtualTerminal& t) {
         TDiagramWindow* w = DiagramInFront();
         ASSERT_NE(w, nullptr) << t.Dump();

@@ -9,7 +9,6 @@
 #include "base/cp866.h"
 #include "displacements/displacements_data_file.h"
 #include "displacements_screen.h"
-#include "framework/file_dialog.h"
 #include "program_run.h"
 
 namespace displacement_dialogs_test {
@@ -19,14 +18,6 @@ class DisplacementComplexFlow : public DisplacementScreen {
  protected:
   DisplacementComplexFlow() { Complex(); }
 };
-
-TStep FileDialog(const std::string& label, const std::string& typed) {
-  return [label, typed](TVirtualTerminal& t) {
-    ASSERT_NE(dynamic_cast<TFileDialog*>(TView::TheTopView), nullptr) << t.Dump();
-    EXPECT_NE(t.Find(label).X, -1) << t.Dump();
-    t.PushText(typed + "\r");
-  };
-}
 
 // The menu "~4~ Метод перемещений" and its item 1 (new data) or 2 (old data).
 TStep Menu(const char* item) {
@@ -67,7 +58,7 @@ std::vector<TStep> BeamInput() {
 TEST_F(DisplacementComplexFlow, NewTaskFromTheMenuToTheReportWindow) {
   std::vector<TStep> steps = {
       Menu("1"),
-      FileDialog("Имя Нового файла", "BEAM"),
+      test_support::TypeInFileDialog("Имя Нового файла", "BEAM"),
       Answer("BEAM.txt ?"),
   };
   for (TStep& step : BeamInput()) steps.push_back(std::move(step));
@@ -104,7 +95,7 @@ TEST_F(DisplacementComplexFlow, NewTaskFromTheMenuToTheReportWindow) {
 // Old data corrected: the loaded header and arrays are shown, the data file becomes the backup
 // (.bak in the current folder) and the corrected task is written under its name.
 TEST_F(DisplacementComplexFlow, OldDataCorrectedLeavesTheBackup) {
-  std::vector<TStep> steps = {Menu("1"), FileDialog("Имя Нового файла", "BEAM"),
+  std::vector<TStep> steps = {Menu("1"), test_support::TypeInFileDialog("Имя Нового файла", "BEAM"),
                               Answer("BEAM.txt ?")};
   for (TStep& step : BeamInput()) steps.push_back(std::move(step));
   steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbF2); });  // close the report window
@@ -114,7 +105,7 @@ TEST_F(DisplacementComplexFlow, OldDataCorrectedLeavesTheBackup) {
 
   RunComplex({
       Menu("2"),
-      FileDialog("Имя файла данных", "BEAM"),
+      test_support::TypeInFileDialog("Имя файла данных", "BEAM"),
       Answer("BEAM.txt ?"),
       [](TVirtualTerminal& t) {
         EXPECT_NE(StaticTexts().find("\r\r\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?"), std::string::npos)
@@ -150,7 +141,7 @@ TEST_F(DisplacementComplexFlow, OldDataCorrectedLeavesTheBackup) {
 // are made, the file becomes the backup and is written again, and the report is the same as
 // before. A correction abandoned with Esc leaves the data file as it was and makes no backup.
 TEST_F(DisplacementComplexFlow, OldDataUncorrectedOrAbandoned) {
-  std::vector<TStep> steps = {Menu("1"), FileDialog("Имя Нового файла", "BEAM"),
+  std::vector<TStep> steps = {Menu("1"), test_support::TypeInFileDialog("Имя Нового файла", "BEAM"),
                               Answer("BEAM.txt ?")};
   for (TStep& step : BeamInput()) steps.push_back(std::move(step));
   steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbF2); });
@@ -160,7 +151,7 @@ TEST_F(DisplacementComplexFlow, OldDataUncorrectedOrAbandoned) {
 
   RunComplex({
       Menu("2"),
-      FileDialog("Имя файла данных", "BEAM"),
+      test_support::TypeInFileDialog("Имя файла данных", "BEAM"),
       Answer("BEAM.txt ?"),
       [](TVirtualTerminal& t) { Click(t, "Нет"); },
       [](TVirtualTerminal& t) { ASSERT_EQ(ReportWindows().size(), 1u) << t.Dump(); },
@@ -174,7 +165,7 @@ TEST_F(DisplacementComplexFlow, OldDataUncorrectedOrAbandoned) {
   std::filesystem::remove(Dir / "BEAM.txt");
   RunComplex({
       Menu("2"),
-      FileDialog("Имя файла данных", "BEAM"),
+      test_support::TypeInFileDialog("Имя файла данных", "BEAM"),
       Answer("BEAM.txt ?"),
       [](TVirtualTerminal& t) { Click(t, "Да"); },
       [](TVirtualTerminal& t) {

@@ -8,7 +8,6 @@
 
 #include "base/cp866.h"
 #include "forces_screen.h"
-#include "framework/file_dialog.h"
 #include "program_run.h"
 #include "shell/shell_state.h"
 #include "shell/text_file_window.h"
@@ -21,14 +20,6 @@ std::vector<TTextFileWindow*> ResultWindows() {
   for (TView* v : TProgram::Desktop->Subviews())
     if (auto* w = dynamic_cast<TTextFileWindow*>(v)) out.push_back(w);
   return out;
-}
-
-TStep FileDialog(const std::string& label, const std::string& typed) {
-  return [label, typed](TVirtualTerminal& t) {
-    ASSERT_NE(dynamic_cast<TFileDialog*>(TView::TheTopView), nullptr) << t.Dump();
-    EXPECT_NE(t.Find(label).X, -1) << t.Dump();
-    t.PushText(typed + "\r");
-  };
 }
 
 TStep ReportWindow(const std::string& fragment) {
@@ -79,7 +70,7 @@ TEST(ForcesComplexFlow, F3TypesTheWorkedExampleAndComputeGivesTheSameReport) {
   TForcesScreen s;
   std::vector<TStep> steps = {
       [](TVirtualTerminal& t) { t.PushKey(kbF3); },
-      FileDialog("Имя Нового файла", "EXAMPLE"),
+      test_support::TypeInFileDialog("Имя Нового файла", "EXAMPLE"),
       Message("Внимание", "EXAMPLE.txt ?"),
   };
   for (TStep& step : TypeTheExample()) steps.push_back(std::move(step));
@@ -114,7 +105,7 @@ TEST(ForcesComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {
         t.PushText("3");  // "~3~ Метод сил"
         t.PushText("2");  // "~2~ Со старыми данными"
       },
-      FileDialog("Имя файла данных", "EXAMPLE"),
+      test_support::TypeInFileDialog("Имя файла данных", "EXAMPLE"),
       Message("Внимание", "EXAMPLE.txt ?"),
       Message("Ошибка", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?"),
       In("ВВОД ДАННЫХ",

@@ -12,13 +12,12 @@
 #include <sstream>
 
 #include "common/dialogs/program_entries.h"
-#include "framework/file_dialog.h"
 #include "shell/complex_app.h"
 #include "shell/shell_state.h"
 #include "shell/text_file_window.h"
 #include "stability/dialogs/stability_entries.h"
 #include "stability/stability_data_file.h"
-#include "stability_screen.h"
+#include "stability_steps.h"
 #include "task_builder.h"
 
 namespace stability_dialogs_test {
@@ -32,25 +31,24 @@ std::filesystem::path GoldenDir() {
   return std::filesystem::path(STROYMEH_TEST_DATA) / "stability";
 }
 
-class TComplexScreen {
+// The complex with the stability entries, on the shared screen fixture.
+class TComplexScreen : public TScreen {
  public:
-  TComplexScreen() : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir.Path());
+  TComplexScreen() {
     DataFileName.clear();
     ResultFileName.clear();
     WindowNumber = 1;
     RegisterStabilityEntries();
-    app = std::make_unique<TComplexApp>(&term, false);
+    MakeApp<TComplexApp>(false);
   }
-  ~TComplexScreen() {
-    app.reset();
+  ~TComplexScreen() override {
+    App.reset();
     RegisterProgramEntries(kStabilityKey, {});
-    std::filesystem::current_path(previous_);
   }
   // The complex's event loop through the steps, then Alt+X.
   void Run(std::vector<TStep> steps) {
-    steps.push_back([](TVirtualTerminal& t) { t.PushKey(kbAltX); });
-    script.Run(std::move(steps), [this] { app->Run(); });
+    Then(std::move(steps));
+    RunApp();
   }
   static std::vector<TTextFileWindow*> ResultWindows() {
     std::vector<TTextFileWindow*> out;
@@ -58,14 +56,6 @@ class TComplexScreen {
       if (auto* w = dynamic_cast<TTextFileWindow*>(v)) out.push_back(w);
     return out;
   }
-
-  test_support::TTempDir dir;
-  TVirtualTerminal term{80, 25};
-  std::unique_ptr<TComplexApp> app;
-  TScreenScript script{term};
-
- private:
-  std::filesystem::path previous_;
 };
 
 TStep Menu(const std::string& item) {
@@ -73,14 +63,6 @@ TStep Menu(const std::string& item) {
     t.PushKey(kbF10);
     t.PushText("5");  // "~5~ Устойчивость"
     t.PushText(item);
-  };
-}
-
-TStep FileDialog(const std::string& label, const std::string& typed) {
-  return [label, typed](TVirtualTerminal& t) {
-    ASSERT_NE(dynamic_cast<TFileDialog*>(TView::TheTopView), nullptr) << t.Dump();
-    EXPECT_NE(t.Find(label).X, -1) << t.Dump();
-    t.PushText(typed + "\r");
   };
 }
 
@@ -146,19 +128,19 @@ TComputed Compute(const std::filesystem::path& data, const std::filesystem::path
 TEST(StabilityComplexFlow, NewTaskFromTheMenuToTheReportWindow) {
   TComplexScreen c;
   const stability_test::TTaskTable portal = stability_test::GoldenTable("portal_frame");
-  c.Run(Join({{Menu("1"), FileDialog("Имя Нового файла", "PORTAL"),
+  c.Run(Join({{Menu("1"), test_support::TypeInFileDialog("Имя Нового файла", "PORTAL"),
                Answer("Внимание", "PORTAL.txt ?", kbEnter)},
               TypeTask(portal),
               {ProgressMessage(1), ProgressMessage(2), ProgressMessage(3),
                ResultWindowOn("PORTAL.txt")}}));
-  EXPECT_EQ(DataFileName, (c.dir.Path() / "PORTAL.dat").string());
+  EXPECT_EQ(DataFileName, (c.Dir.Path() / "PORTAL.dat").string());
   // What was typed is the golden task, byte for byte, and so is its report.
-  EXPECT_EQ(ReadBytes(c.dir / "PORTAL.dat"), ReadBytes(GoldenDir() / "portal_frame.dat"));
-  const std::string report = ReadBytes(c.dir / "PORTAL.txt");
+  EXPECT_EQ(ReadBytes(c.Dir / "PORTAL.dat"), ReadBytes(GoldenDir() / "portal_frame.dat"));
+  const std::string report = ReadBytes(c.Dir / "PORTAL.txt");
   EXPECT_TRUE(SameReport(ReadBytes(GoldenDir() / "portal_frame.txt"), report));
 
   test_support::TTempDir elsewhere;
-  const TComputed computed = Compute(c.dir / "PORTAL.dat", elsewhere.Path());
+  const TComputed computed = Compute(c.Dir / "PORTAL.dat", elsewhere.Path());
   EXPECT_EQ(computed.Status, 0) << computed.Errors;
   EXPECT_TRUE(SameReport(report, computed.Report));
   const std::string root =
@@ -171,8 +153,8 @@ TEST(StabilityComplexFlow, NewTaskFromTheMenuToTheReportWindow) {
 TEST(StabilityComplexFlow, OldTaskCorrectedFromTheMenuLeavesTheBackup) {
   TComplexScreen c;
   const std::string golden = ReadBytes(GoldenDir() / "portal_frame.dat");
-  WriteBytes(c.dir / "PORTAL.dat", golden);
-  c.Run({Menu("2"), FileDialog("Имя файла данных", "PORTAL"),
+  WriteBytes(c.Dir / "PORTAL.dat", golden);
+  c.Run({Menu("2"), test_support::TypeInFileDialog("Имя файла данных", "PORTAL"),
          Answer("Внимание", "PORTAL.txt ?", kbEnter),
          Answer("Внимание", "\r\r\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEnter),
          [](TVirtualTerminal& t) {
@@ -184,29 +166,29 @@ TEST(StabilityComplexFlow, OldTaskCorrectedFromTheMenuLeavesTheBackup) {
          Press(kbEnter), Press(kbEnter),                      // rigidities, lengths
          Press(kbEnter), Press(kbEnter), Press(kbEnter),      // [A]
          ProgressMessage(1), ProgressMessage(2), ProgressMessage(3), ResultWindowOn("PORTAL.txt")});
-  EXPECT_EQ(ReadBytes(c.dir / "PORTAL.bak"), golden);
+  EXPECT_EQ(ReadBytes(c.Dir / "PORTAL.bak"), golden);
   TStabilityTask task;
-  ASSERT_TRUE(LoadStabilityTask((c.dir / "PORTAL.dat").string(), task));
+  ASSERT_TRUE(LoadStabilityTask((c.Dir / "PORTAL.dat").string(), task));
   EXPECT_EQ(GetElem(1, 2, task.ForceCoefficients), 1.5);
-  EXPECT_NE(ReadBytes(c.dir / "PORTAL.txt"), ReadBytes(GoldenDir() / "portal_frame.txt"));
+  EXPECT_NE(ReadBytes(c.Dir / "PORTAL.txt"), ReadBytes(GoldenDir() / "portal_frame.txt"));
 }
 
 // "Нет": no editing, but the data file still becomes the backup and is written again.
 TEST(StabilityComplexFlow, OldTaskNotCorrectedIsStillBackedUpAndSaved) {
   TComplexScreen c;
   const std::string golden = ReadBytes(GoldenDir() / "portal_frame.dat");
-  WriteBytes(c.dir / "PORTAL.dat", golden);
-  c.Run({Menu("2"), FileDialog("Имя файла данных", "PORTAL"),
+  WriteBytes(c.Dir / "PORTAL.dat", golden);
+  c.Run({Menu("2"), test_support::TypeInFileDialog("Имя файла данных", "PORTAL"),
          Answer("Внимание", "PORTAL.txt ?", kbEnter),
          [](TVirtualTerminal& t) {
            t.PushKey(kbTab);  // "Нет"
            t.PushKey(kbEnter);
          },
          ProgressMessage(1), ProgressMessage(2), ProgressMessage(3), ResultWindowOn("PORTAL.txt")});
-  EXPECT_EQ(ReadBytes(c.dir / "PORTAL.bak"), golden);
-  EXPECT_EQ(ReadBytes(c.dir / "PORTAL.dat"), golden);
+  EXPECT_EQ(ReadBytes(c.Dir / "PORTAL.bak"), golden);
+  EXPECT_EQ(ReadBytes(c.Dir / "PORTAL.dat"), golden);
   EXPECT_TRUE(
-      SameReport(ReadBytes(GoldenDir() / "portal_frame.txt"), ReadBytes(c.dir / "PORTAL.txt")));
+      SameReport(ReadBytes(GoldenDir() / "portal_frame.txt"), ReadBytes(c.Dir / "PORTAL.txt")));
 }
 
 // The keys of the worked example's "Как это набрать" block of the instruction text: one line a
@@ -257,12 +239,12 @@ TEST(StabilityComplexFlow, TheInstructionsExampleTypedAsItsTextSays) {
     });
   }
   ASSERT_EQ(pages.size(), 7u);  // the header, four element pages, two columns of [A]
-  c.Run(Join({{Menu("1"), FileDialog("Имя Нового файла", "STOIKA"),
+  c.Run(Join({{Menu("1"), test_support::TypeInFileDialog("Имя Нового файла", "STOIKA"),
                Answer("Внимание", "STOIKA.txt ?", kbEnter)},
               pages,
               {ProgressMessage(1), ProgressMessage(2), ProgressMessage(3),
                ResultWindowOn("STOIKA.txt")}}));
-  EXPECT_EQ(ReadBytes(c.dir / "STOIKA.dat"),
+  EXPECT_EQ(ReadBytes(c.Dir / "STOIKA.dat"),
             ReadBytes(std::filesystem::path(STROYMEH_TEST_DATA) / "examples" / "stability.dat"));
 }
 

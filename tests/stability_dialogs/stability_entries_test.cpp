@@ -10,7 +10,7 @@
 #include "common/message_sink.h"
 #include "recording_sink.h"
 #include "stability/stability_data_file.h"
-#include "stability_screen.h"
+#include "stability_steps.h"
 #include "task_builder.h"
 
 namespace stability_dialogs_test {
@@ -43,10 +43,11 @@ TStep ExpectHeaderFocus(int line, const std::string& text) {
 }
 
 TEST(StabilityHeader, LayoutAndTheChecksOfNkAndM) {
-  TStabilityScreen s;
+  TScreen s;
   const std::string nk = "\x03Степень кинематической неопределимости должна быть больше 0.";
   bool written = true;
-  s.script.Run(
+  RunScript(
+      s,
       {[](TVirtualTerminal& t) {
          ASSERT_EQ(TopTitle(), "ВВОД ДАННЫХ");
          EXPECT_EQ(Top()->GetBounds(), TRect(2, 1, 76, 12));
@@ -87,17 +88,18 @@ TEST(StabilityHeader, LayoutAndTheChecksOfNkAndM) {
          EXPECT_NE(t.Find("НОМЕРА ТИПОВ ЭЛЕМЕНТОВ - 3 целых чисел").X, -1) << t.Dump();
          t.PushKey(kbEsc);
        }},
-      [&] { written = RunStabilityNew(s.Path("t.dat"), s.Path("t.txt")); });
+      [&] { written = RunStabilityNew(Path(s, "t.dat"), Path(s, "t.txt")); });
   EXPECT_FALSE(written);
-  EXPECT_TRUE(std::filesystem::is_empty(s.dir.Path()));
+  EXPECT_TRUE(std::filesystem::is_empty(s.Dir.Path()));
 }
 
 // Types 1, 2, 4 give [A] six rows; the element pages refuse a type, accept a negative rigidity
 // answered "Да", refuse a zero one; the task is saved as typed.
 TEST(StabilityElements, ChecksPrefillAndTheSizeOfA) {
-  TStabilityScreen s;
+  TScreen s;
   bool written = false;
-  s.script.Run(
+  RunScript(
+      s,
       {TypeHeader("1", "3"),
        [](TVirtualTerminal& t) {
          EXPECT_THAT(LineTexts(), ElementsAre("       0", "       0", "       0"));
@@ -157,12 +159,12 @@ TEST(StabilityElements, ChecksPrefillAndTheSizeOfA) {
          t.PushText("1\r");
        },
        Answer("Ошибка", "В СИСТЕМЕ HЕТ СЖАТЫХ ЭЛЕМЕHТОВ.", kbEnter)},
-      [&] { written = RunStabilityNew(s.Path("t.dat"), s.Path("t.txt")); });
+      [&] { written = RunStabilityNew(Path(s, "t.dat"), Path(s, "t.txt")); });
   EXPECT_TRUE(written);  // the report holds the input echo
   TRecordingSink quiet;
   TScopedSink scoped(&quiet);
   TStabilityTask task;
-  ASSERT_TRUE(LoadStabilityTask(s.Path("t.dat"), task));
+  ASSERT_TRUE(LoadStabilityTask(Path(s, "t.dat"), task));
   EXPECT_EQ(GetIntElem(1, 2, task.ElementTypes), 2);
   EXPECT_EQ(GetElem(1, 2, task.RelativeRigidities), -1);
   EXPECT_EQ(GetElem(1, 3, task.RelativeRigidities), 2);
@@ -172,73 +174,75 @@ TEST(StabilityElements, ChecksPrefillAndTheSizeOfA) {
 }
 
 TEST(StabilityElements, EscInTheMatrixDialogWritesNothing) {
-  TStabilityScreen s;
+  TScreen s;
   bool written = true;
-  s.script.Run(
+  RunScript(
+      s,
       {TypeHeader("1", "1"), TypePage({"2"}), TypePage({"1"}), TypePage({"1"}), TypePage({"1"}),
        [](TVirtualTerminal& t) {
          EXPECT_NE(t.Find("(размер 2*1)").X, -1) << t.Dump();
          t.PushText("1");
          t.PushKey(kbEsc);
        }},
-      [&] { written = RunStabilityNew(s.Path("t.dat"), s.Path("t.txt")); });
+      [&] { written = RunStabilityNew(Path(s, "t.dat"), Path(s, "t.txt")); });
   EXPECT_FALSE(written);
-  EXPECT_TRUE(std::filesystem::is_empty(s.dir.Path()));
+  EXPECT_TRUE(std::filesystem::is_empty(s.Dir.Path()));
 }
 
 TEST(StabilityElements, RestartFromTheLengthsShowsTheHeaderThenZeros) {
-  TStabilityScreen s;
-  s.script.Run(
-      {TypeHeader("1", "2"), TypePage({"2", "4"}), TypePage({"1", "1"}), TypePage({"1", "1"}),
-       [](TVirtualTerminal& t) {
-         t.PushText("3\t3\t\t");  // past "Сохранить" to "На начало ввода"
-         t.PushKey(kbEnter);
-       },
-       [](TVirtualTerminal& t) {
-         ASSERT_EQ(TopTitle(), "ВВОД ДАННЫХ") << t.Dump();
-         EXPECT_THAT(LineTexts(), ElementsAre("ПГС-1", "Иванов", "1", "2"));
-         EXPECT_EQ(FocusedLine(), 0);
-         t.PushKey(kbEnter);
-       },
-       [](TVirtualTerminal& t) {
-         EXPECT_NE(t.Find("НОМЕРА ТИПОВ ЭЛЕМЕНТОВ - 2 целых чисел").X, -1) << t.Dump();
-         EXPECT_THAT(LineTexts(), ElementsAre("       0", "       0"));
-         t.PushKey(kbEsc);
-       }},
-      [&] { RunStabilityNew(s.Path("t.dat"), s.Path("t.txt")); });
+  TScreen s;
+  RunScript(s,
+            {TypeHeader("1", "2"), TypePage({"2", "4"}), TypePage({"1", "1"}), TypePage({"1", "1"}),
+             [](TVirtualTerminal& t) {
+               t.PushText("3\t3\t\t");  // past "Сохранить" to "На начало ввода"
+               t.PushKey(kbEnter);
+             },
+             [](TVirtualTerminal& t) {
+               ASSERT_EQ(TopTitle(), "ВВОД ДАННЫХ") << t.Dump();
+               EXPECT_THAT(LineTexts(), ElementsAre("ПГС-1", "Иванов", "1", "2"));
+               EXPECT_EQ(FocusedLine(), 0);
+               t.PushKey(kbEnter);
+             },
+             [](TVirtualTerminal& t) {
+               EXPECT_NE(t.Find("НОМЕРА ТИПОВ ЭЛЕМЕНТОВ - 2 целых чисел").X, -1) << t.Dump();
+               EXPECT_THAT(LineTexts(), ElementsAre("       0", "       0"));
+               t.PushKey(kbEsc);
+             }},
+            [&] { RunStabilityNew(Path(s, "t.dat"), Path(s, "t.txt")); });
 }
 
 // Past 48 elements the pages go on: " продолжение" below the prompt, further right in the
 // coefficients' page, whose prompt takes three rows.
 TEST(StabilityElements, SecondPagesCarryTheContinuation) {
-  TStabilityScreen s;
+  TScreen s;
   std::vector<std::string> ones(48, "1");
-  s.script.Run({TypeHeader("1", "49"),
-                [](TVirtualTerminal& t) {
-                  EXPECT_EQ(TextOnTop(" продолжение"), nullptr);
-                  EXPECT_NE(t.Find("Продолжить").X, -1);
-                },
-                TypePage(ones),
-                [](TVirtualTerminal& t) {
-                  TStaticText* more = TextOnTop(" продолжение");
-                  ASSERT_NE(more, nullptr) << t.Dump();
-                  EXPECT_EQ(more->GetBounds(), TRect(31, 3, 73, 4));
-                  EXPECT_NE(t.Find("Сохранить").X, -1);
-                },
-                TypePage({"1"}), TypePage({}),
-                [](TVirtualTerminal& t) {
-                  TStaticText* more = TextOnTop(" продолжение");
-                  ASSERT_NE(more, nullptr) << t.Dump();
-                  EXPECT_EQ(more->GetBounds(), TRect(60, 3, 73, 4));
-                  t.PushKey(kbEsc);
-                }},
-               [&] { RunStabilityNew(s.Path("t.dat"), s.Path("t.txt")); });
+  RunScript(s,
+            {TypeHeader("1", "49"),
+             [](TVirtualTerminal& t) {
+               EXPECT_EQ(TextOnTop(" продолжение"), nullptr);
+               EXPECT_NE(t.Find("Продолжить").X, -1);
+             },
+             TypePage(ones),
+             [](TVirtualTerminal& t) {
+               TStaticText* more = TextOnTop(" продолжение");
+               ASSERT_NE(more, nullptr) << t.Dump();
+               EXPECT_EQ(more->GetBounds(), TRect(31, 3, 73, 4));
+               EXPECT_NE(t.Find("Сохранить").X, -1);
+             },
+             TypePage({"1"}), TypePage({}),
+             [](TVirtualTerminal& t) {
+               TStaticText* more = TextOnTop(" продолжение");
+               ASSERT_NE(more, nullptr) << t.Dump();
+               EXPECT_EQ(more->GetBounds(), TRect(60, 3, 73, 4));
+               t.PushKey(kbEsc);
+             }},
+            [&] { RunStabilityNew(Path(s, "t.dat"), Path(s, "t.txt")); });
 }
 
 // A loaded task with M raised from 3 to 5 and nk from 2 to 3: the loaded values in their places,
 // zeros for the new elements and the new column. Esc at the end leaves the file as it was.
 TEST(StabilityOldData, RaisedCountsKeepTheLoadedValuesInPlace) {
-  TStabilityScreen s;
+  TScreen s;
   TStabilityTask task;
   stability_test::BuildTask({"ПГС-1",
                              "Иванов",
@@ -249,8 +253,8 @@ TEST(StabilityOldData, RaisedCountsKeepTheLoadedValuesInPlace) {
                              {4, 5, 6},
                              {{11, 12}, {21, 22}, {31, 32}, {41, 42}, {51, 52}, {61, 62}}},
                             task);
-  ASSERT_TRUE(SaveStabilityTask(s.Path("old.dat"), task));
-  const std::string before = ReadBytes(s.dir / "old.dat");
+  ASSERT_TRUE(SaveStabilityTask(Path(s, "old.dat"), task));
+  const std::string before = ReadBytes(s.Dir / "old.dat");
   auto column = [](std::vector<std::string> expected) {
     return [=](TVirtualTerminal& t) {
       EXPECT_EQ(LineTexts(), expected) << t.Dump();
@@ -258,46 +262,46 @@ TEST(StabilityOldData, RaisedCountsKeepTheLoadedValuesInPlace) {
     };
   };
   const std::string z = "   0.000";
-  s.script.Run(
-      {Answer("Внимание", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEnter),
-       [](TVirtualTerminal& t) {
-         EXPECT_THAT(LineTexts(), ElementsAre("ПГС-1", "Иванов", "2", "3"));
-         t.PushText("\t\t3\t5\r");
-       },
-       [](TVirtualTerminal& t) {
-         EXPECT_THAT(LineTexts(),
-                     ElementsAre("       1", "       2", "       4", "       0", "       0"));
-         t.PushText("\t\t\t4\t4\r");
-       },
-       [](TVirtualTerminal& t) {
-         EXPECT_THAT(LineTexts(),
-                     ElementsAre("    1.00", "    0.50", "    0.00", "    0.00", "    0.00"));
-         t.PushKey(kbEnter);
-       },
-       [](TVirtualTerminal& t) {
-         EXPECT_THAT(LineTexts(),
-                     ElementsAre("    1.00", "    2.00", "    3.00", "    0.00", "    0.00"));
-         t.PushText("\t\t\t1\t1\r");
-       },
-       [](TVirtualTerminal& t) {
-         EXPECT_THAT(LineTexts(),
-                     ElementsAre("    4.00", "    5.00", "    6.00", "    0.00", "    0.00"));
-         t.PushText("\t\t\t1\t1\r");
-       },
-       [](TVirtualTerminal& t) {
-         EXPECT_NE(t.Find("(размер 8*3)").X, -1) << t.Dump();
-         EXPECT_NE(t.Find("СТОЛБЕЦ - 1").X, -1) << t.Dump();
-       },
-       column({"  11.000", "  21.000", "  31.000", "  41.000", "  51.000", "  61.000", z, z}),
-       column({"  12.000", "  22.000", "  32.000", "  42.000", "  52.000", "  62.000", z, z}),
-       [=](TVirtualTerminal& t) {
-         EXPECT_EQ(LineTexts(), std::vector<std::string>(8, z)) << t.Dump();
-         t.PushKey(kbEsc);
-       }},
-      [&] { EXPECT_FALSE(RunStabilityOld(s.Path("old.dat"), s.Path("old.txt"))); });
-  EXPECT_EQ(ReadBytes(s.dir / "old.dat"), before);
-  EXPECT_FALSE(std::filesystem::exists(s.dir / "old.bak"));
-  EXPECT_FALSE(std::filesystem::exists(s.dir / "old.txt"));
+  RunScript(s,
+            {Answer("Внимание", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEnter),
+             [](TVirtualTerminal& t) {
+               EXPECT_THAT(LineTexts(), ElementsAre("ПГС-1", "Иванов", "2", "3"));
+               t.PushText("\t\t3\t5\r");
+             },
+             [](TVirtualTerminal& t) {
+               EXPECT_THAT(LineTexts(),
+                           ElementsAre("       1", "       2", "       4", "       0", "       0"));
+               t.PushText("\t\t\t4\t4\r");
+             },
+             [](TVirtualTerminal& t) {
+               EXPECT_THAT(LineTexts(),
+                           ElementsAre("    1.00", "    0.50", "    0.00", "    0.00", "    0.00"));
+               t.PushKey(kbEnter);
+             },
+             [](TVirtualTerminal& t) {
+               EXPECT_THAT(LineTexts(),
+                           ElementsAre("    1.00", "    2.00", "    3.00", "    0.00", "    0.00"));
+               t.PushText("\t\t\t1\t1\r");
+             },
+             [](TVirtualTerminal& t) {
+               EXPECT_THAT(LineTexts(),
+                           ElementsAre("    4.00", "    5.00", "    6.00", "    0.00", "    0.00"));
+               t.PushText("\t\t\t1\t1\r");
+             },
+             [](TVirtualTerminal& t) {
+               EXPECT_NE(t.Find("(размер 8*3)").X, -1) << t.Dump();
+               EXPECT_NE(t.Find("СТОЛБЕЦ - 1").X, -1) << t.Dump();
+             },
+             column({"  11.000", "  21.000", "  31.000", "  41.000", "  51.000", "  61.000", z, z}),
+             column({"  12.000", "  22.000", "  32.000", "  42.000", "  52.000", "  62.000", z, z}),
+             [=](TVirtualTerminal& t) {
+               EXPECT_EQ(LineTexts(), std::vector<std::string>(8, z)) << t.Dump();
+               t.PushKey(kbEsc);
+             }},
+            [&] { EXPECT_FALSE(RunStabilityOld(Path(s, "old.dat"), Path(s, "old.txt"))); });
+  EXPECT_EQ(ReadBytes(s.Dir / "old.dat"), before);
+  EXPECT_FALSE(std::filesystem::exists(s.Dir / "old.bak"));
+  EXPECT_FALSE(std::filesystem::exists(s.Dir / "old.txt"));
 }
 
 }  // namespace

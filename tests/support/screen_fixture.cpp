@@ -2,6 +2,7 @@
 
 #include "common/dialogs/wide_message_sink.h"
 #include "common/message_sink.h"
+#include "framework/file_dialog.h"
 
 namespace test_support {
 
@@ -223,6 +224,14 @@ std::vector<std::string> DescribeLayout(const TGroup& dialog) {
     }
   }
   return out;
+}
+
+TScreen::TStep TypeInFileDialog(const std::string& label, const std::string& typed) {
+  return [label, typed](TVirtualTerminal& t) {
+    ASSERT_NE(dynamic_cast<TFileDialog*>(TView::TheTopView), nullptr) << t.Dump();
+    EXPECT_NE(t.Find(label).X, -1) << t.Dump();
+    t.PushText(typed + "\r");
+  };
 }
 
 }  // namespace test_support

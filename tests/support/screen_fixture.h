@@ -173,6 +173,11 @@ class TScreen {
 // The fixture for TEST_F.
 class TScreenTest : public ::testing::Test, public TScreen {};
 
+// A step of a flow through the complex: the file dialog is on top and shows `label` (its input
+// line's caption, "Имя Нового файла" or "Имя файла данных"); `typed` is typed there and Enter
+// pressed.
+TScreen::TStep TypeInFileDialog(const std::string& label, const std::string& typed);
+
 // A dialog's controls and captions, one line each, in insertion (and so tab) order, the frame
 // left out: its kind, bounds "ax,ay,bx,by" in the dialog, help context and what it shows.
 //   input 22,1,27,2 help 1124 max 5
