@@ -11,3 +11,12 @@ TInputLine* AddLabelledInput(TGroup& dialog, const TRect& bounds, int maxLen, ui
   dialog.Insert(new TLabel(labelAt, label, line));
   return line;
 }
+
+TInputLine* AddLabelBeforeInput(TGroup& dialog, const TRect& labelAt, const std::string& label,
+                                const TRect& bounds, int maxLen, uint16_t help) {
+  auto* line = new TInputLine(bounds, maxLen);
+  line->HelpCtx = help;
+  dialog.Insert(new TLabel(labelAt, label, line));
+  dialog.Insert(line);
+  return line;
+}

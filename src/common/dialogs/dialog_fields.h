@@ -17,6 +17,10 @@ class TInputLine;
 // at labelAt (a click or the label's hot letter selects the line).
 TInputLine* AddLabelledInput(TGroup& dialog, const TRect& bounds, int maxLen, uint16_t help,
                              const TRect& labelAt, const std::string& label);
+// The same with the label inserted before its line, for the dialogs whose views stand in that
+// order (the stability program's header).
+TInputLine* AddLabelBeforeInput(TGroup& dialog, const TRect& labelAt, const std::string& label,
+                                const TRect& bounds, int maxLen, uint16_t help);
 
 // A cluster (TRadioButtons, TCheckBoxes) of the items at `bounds` with the help context.
 template <typename TClusterKind>
