@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "base/cp866.h"
+#include "common/dialogs/diagram_window.h"
 #include "common/dialogs/program_entries.h"
 #include "shell/complex_app.h"
 #include "shell/shell_state.h"
@@ -148,6 +150,41 @@ TEST(StabilityComplexFlow, NewTaskFromTheMenuToTheReportWindow) {
   const std::string vector = root + " ОПРЕДЕЛЕH СОБСТВЕHHЫЙ ВЕКТОР ПЕРЕМЕЩЕHИЙ";
   EXPECT_EQ(computed.Errors,
             root + "\n" + vector + "\n" + vector + " ИССЛЕДОВАHЫ СКРЫТЫЕ ФОРМЫ ПОТЕРИ УСТ-ТИ\n");
+}
+
+// The report's value of VCR ("VCR= 3.3506"), the number as the report prints it.
+std::string ReportVcr(const std::string& report) {
+  const std::string text = Cp866ToUtf8(report);
+  const std::string mark = "КРИТИЧЕСКОЕ ЗНАЧЕНИЕ ПАРАМЕТРА V: VCR=";
+  const size_t at = text.find(mark);
+  if (at == std::string::npos) return "<no VCR in the report>";
+  std::istringstream in(text.substr(at + mark.size()));
+  std::string value;
+  in >> value;
+  return value;
+}
+
+// F11 in the report window of the run just made draws det R(V) of that run, VCR marked on it.
+TEST(StabilityComplexFlow, F11InTheReportWindowDrawsTheRunsDiagram) {
+  TComplexScreen c;
+  const stability_test::TTaskTable portal = stability_test::GoldenTable("portal_frame");
+  c.Run(Join(
+      {{Menu("1"), test_support::TypeInFileDialog("Имя Нового файла", "PORTAL"),
+        Answer("Внимание", "PORTAL.txt ?", kbEnter)},
+       TypeTask(portal),
+       {ProgressMessage(1), ProgressMessage(2), ProgressMessage(3), ResultWindowOn("PORTAL.txt"),
+        [](TVirtualTerminal& t) {
+          EXPECT_NE(t.Find("F11").X, -1) << t.Dump();
+          t.PushKey(kbF11);
+        },
+        [&c](TVirtualTerminal& t) {
+          const std::string vcr = ReportVcr(ReadBytes(c.Dir / "PORTAL.txt"));
+          ASSERT_EQ(vcr, "3.3506");
+          ASSERT_NE(dynamic_cast<TDiagramWindow*>(c.Desktop()->Current), nullptr) << t.Dump();
+          EXPECT_TRUE(c.Shows("VCR=")) << t.Dump();
+          EXPECT_TRUE(c.Shows(vcr)) << t.Dump();
+          EXPECT_EQ(t.Find("Эпюры по этому отчету не построены").X, -1) << t.Dump();
+        }}}));
 }
 
 TEST(StabilityComplexFlow, OldTaskCorrectedFromTheMenuLeavesTheBackup) {

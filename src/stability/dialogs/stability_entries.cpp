@@ -6,6 +6,7 @@
 #include "common/dialogs/task_protocol.h"
 #include "stability/dialogs/stability_screen_views.h"
 #include "stability/stability_data_file.h"
+#include "stability/stability_diagram.h"
 #include "stability/stability_input.h"
 #include "stability/stability_report.h"
 
@@ -15,6 +16,13 @@ namespace {
 const std::string kCorrectionQuestion =
     std::string{kNewLine, kNewLine, kCentre} + "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?";
 constexpr uint16_t kQuestionOptions = mfWarning | mfYesButton | mfNoButton;
+
+// The diagram of det R(V) of the last report an entry wrote, for the results window: the task
+// itself is freed when the entry ends.
+TDiagramSet& LastDiagrams() {
+  static TDiagramSet diagrams;
+  return diagrams;
+}
 
 // The stability program's column of the protocol. Every array of the task belongs to the run:
 // the task lives in the entry and is freed at its end, after a report or an abandoned input.
@@ -32,7 +40,14 @@ TTaskProtocol StabilityProtocol(TStabilityTask& task, TStabilityInputViews& view
   // The written flag is the report's own: a results file that could not be written, or a
   // computation that could not go on, is not shown as a report.
   p.ComputeAndReport = [&task](const std::string& path) {
-    return ComputeStabilityReport(task, path);
+    LastDiagrams() = TDiagramSet();
+    TDiagramSet diagrams;
+    const bool written =
+        ComputeStabilityReport(task, path, [&](const TStabilitySolution& solution) {
+          diagrams = BuildStabilityDiagrams(solution, solution.CriticalFound());
+        });
+    if (written) LastDiagrams() = std::move(diagrams);
+    return written;
   };
   p.FreeWorkArrays = [&task] { DisposeStabilityArrays(task); };
   return p;
@@ -59,5 +74,6 @@ void RegisterStabilityEntries() {
                           },
                           [](const std::string& dataPath, const std::string& resultPath, bool&) {
                             return RunStabilityOld(dataPath, resultPath);
-                          }});
+                          },
+                          [] { return LastDiagrams(); }});
 }
