@@ -93,7 +93,7 @@ bool Forces(const std::string& path) {
   task.Counts.SumT = 0;
   task.Counts.MaxOrder = 3;
   for (TInputArray which : kInputArrays) {
-    const TInputArraySpec layout = InputArraySpec(which, task.Counts);
+    const TInputArrayLayout layout = InputArrayLayout(which, task.Counts);
     if (layout.Needed) {
       NewArray(task.Array(which), layout.Rows, layout.Cols, layout.IsInteger, layout.Delta);
     }

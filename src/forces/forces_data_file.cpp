@@ -27,7 +27,7 @@ bool Refuse(std::string& reason, std::string text) {
 // an array of the other kind, or one smaller than the counts need (the computation would read
 // past its items).
 bool ReadInputArray(TStream& stream, TForcesTask& task, TInputArray which, std::string& reason) {
-  const TInputArraySpec layout = InputArraySpec(which, task.Counts);
+  const TInputArrayLayout layout = InputArrayLayout(which, task.Counts);
   if (!layout.Needed) return true;
   TArrayHandle& handle = task.Array(which);
   GetArray(stream, handle, layout.IsInteger ? TArrayKind::Integers : TArrayKind::Reals);
@@ -51,7 +51,7 @@ bool ReadOrders(TStream& stream, TForcesTask& task, TInputArray which, int count
     const int order = GetIntElem(i, 1, orders);
     if (order < 1 || order > kMaxOrder)
       return Refuse(reason, std::string("недопустимый порядок матрицы в массиве ") +
-                                InputArraySpec(which, task.Counts).Name);
+                                InputArrayLayout(which, task.Counts).Name);
   }
   bool ok = true;
   SumOrders(orders, 0, count, false, ok, sum, task.Counts.MaxOrder);
@@ -119,7 +119,7 @@ void WriteForcesBody(TStream& stream, const TForcesTask& task) {
   task.Header.Write(stream);
   task.Second.Write(stream);
   for (TInputArray which : kInputArrays) {
-    if (InputArraySpec(which, task.Counts).Needed) PutArray(stream, task.Array(which));
+    if (InputArrayLayout(which, task.Counts).Needed) PutArray(stream, task.Array(which));
   }
 }
 

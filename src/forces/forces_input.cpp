@@ -157,8 +157,8 @@ TStep StepOf(TMatrixExit exit) {
 }
 
 bool Ensure(TForcesTask& task, TInputArray which) {
-  const TInputArraySpec spec = InputArraySpec(which, task.Counts);
-  return EnsureArray(task.Array(which), spec.Rows, spec.Cols, spec.IsInteger, spec.Delta);
+  const TInputArrayLayout layout = InputArrayLayout(which, task.Counts);
+  return EnsureArray(task.Array(which), layout.Rows, layout.Cols, layout.IsInteger, layout.Delta);
 }
 
 // A matrix of the task column by column: `rows` entries of each of `cols` columns from array

@@ -10,7 +10,7 @@ void THeaderRecord::SetNewTaskDefaults() {
   SetKinds(kKindForces | kKindTemperature | kKindSettlements);
 }
 
-TInputArraySpec InputArraySpec(TInputArray which, const TForcesCounts& c) {
+TInputArrayLayout InputArrayLayout(TInputArray which, const TForcesCounts& c) {
   const int rows = c.AllRows();
   switch (which) {
     case TInputArray::Orders:
@@ -92,7 +92,7 @@ void SumOrders(const TArrayHandle& arr, int expected, int count, bool check, boo
 bool CreateInputArrays(TForcesTask& task) {
   for (TInputArray which : kInputArrays) {
     if (which == TInputArray::Orders || which == TInputArray::TempOrders) continue;
-    const TInputArraySpec layout = InputArraySpec(which, task.Counts);
+    const TInputArrayLayout layout = InputArrayLayout(which, task.Counts);
     TArrayHandle& handle = task.Array(which);
     if (!layout.Needed || !handle.Absent()) continue;
     NewArray(handle, layout.Rows, layout.Cols, layout.IsInteger, layout.Delta);

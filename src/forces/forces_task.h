@@ -3,7 +3,7 @@
 //
 // The input dialogs fill this model: they edit the records through the typed accessors, set the
 // counts after their checks, and make the arrays with EnsureArray using the kinds, sizes and
-// growth steps of InputArraySpec.
+// growth steps of InputArrayLayout.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -116,7 +116,7 @@ inline constexpr TInputArray kInputArrays[] = {
     TInputArray::B,      TInputArray::Lengths,    TInputArray::Rigidities, TInputArray::LO,
     TInputArray::LFO,    TInputArray::CS};
 
-struct TInputArraySpec {
+struct TInputArrayLayout {
   const char* Name;  // as the reports name it: "П", "[L]", ...
   bool IsInteger;
   int Delta;
@@ -125,7 +125,7 @@ struct TInputArraySpec {
   int Cols;
 };
 // The kind, growth step, condition and size of an input array for the given counts.
-TInputArraySpec InputArraySpec(TInputArray which, const TForcesCounts& counts);
+TInputArrayLayout InputArrayLayout(TInputArray which, const TForcesCounts& counts);
 
 struct TForcesTask {
   THeaderRecord Header;

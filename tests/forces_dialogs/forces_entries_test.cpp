@@ -160,7 +160,7 @@ void WriteThreeUnknowns(const std::string& path) {
   ASSERT_TRUE(DeriveCounts(task.Header, task.Second, task.Counts, reason)) << reason;
   task.Counts.MaxOrder = 3;
   for (TInputArray which : kInputArrays) {
-    const TInputArraySpec a = InputArraySpec(which, task.Counts);
+    const TInputArrayLayout a = InputArrayLayout(which, task.Counts);
     if (a.Needed) NewArray(task.Array(which), a.Rows, a.Cols, a.IsInteger, a.Delta);
   }
   SetIntElem(1, 1, 3, task.Orders);
