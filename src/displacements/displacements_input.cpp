@@ -265,49 +265,31 @@ TElementMatricesForm ElementMatricesForm(const TDisplacementTask& task) {
 }
 
 TColumnForm MatrixForm(const TDisplacementTask& task, TDisplacementMatrix matrix) {
-  TColumnForm form;
-  form.Title = kInputDataTitle;
-  uint16_t help = 0;
+  // Each matrix: its prompt (the size follows it), its rows and columns, its help context.
+  auto form = [](const std::string& prompt, int rows, int cols, uint16_t help) {
+    TColumnForm f;
+    f.Title = kInputDataTitle;
+    f.Prompt = prompt + Size(rows, cols);
+    f.Rows = rows;
+    f.Cols = cols;
+    f.Help = DisplacementPagedHelp(help);
+    return f;
+  };
   switch (matrix) {
     case TDisplacementMatrix::A:
-      form.Prompt = kAPrompt + Size(task.Ma, task.Nk);
-      form.Rows = task.Ma;
-      form.Cols = task.Nk;
-      help = 1311;
-      break;
+      return form(kAPrompt, task.Ma, task.Nk, 1311);
     case TDisplacementMatrix::So:
-      form.Prompt = kSoPrompt + Size(task.Ma, task.Nk);
-      form.Rows = task.Ma;
-      form.Cols = task.Nk;
-      help = 1312;
-      break;
+      return form(kSoPrompt, task.Ma, task.Nk, 1312);
     case TDisplacementMatrix::Sf:
-      form.Prompt = kSfPrompt + Size(task.Ma, task.V);
-      form.Rows = task.Ma;
-      form.Cols = task.V;
-      help = 1313;
-      break;
+      return form(kSfPrompt, task.Ma, task.V, 1313);
     case TDisplacementMatrix::NodeDisplacements:
-      form.Prompt = kCPrompt + Size(task.Mu, task.Nk);
-      form.Rows = task.Mu;
-      form.Cols = task.Nk;
-      help = 1314;
-      break;
+      return form(kCPrompt, task.Mu, task.Nk, 1314);
     case TDisplacementMatrix::Fu:
-      form.Prompt = kFuPrompt + Size(task.Mu, task.V);
-      form.Rows = task.Mu;
-      form.Cols = task.V;
-      help = 1315;
-      break;
+      return form(kFuPrompt, task.Mu, task.V, 1315);
     case TDisplacementMatrix::Cs:
-      form.Prompt = kCsPromptLine1 + SecondLine() + kCsPromptHead + Size(task.Nc, task.V);
-      form.Rows = task.Nc;
-      form.Cols = task.V;
-      help = 1316;
-      break;
+      return form(kCsPromptLine1 + SecondLine() + kCsPromptHead, task.Nc, task.V, 1316);
   }
-  form.Help = DisplacementPagedHelp(help);
-  return form;
+  return {};
 }
 
 bool PrepareDisplacementInputs(TDisplacementTask& task) {
