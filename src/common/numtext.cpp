@@ -1,11 +1,11 @@
 #include "common/numtext.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "base/number_chars.h"
 #include "common/real.h"
 
 namespace {
@@ -73,21 +73,15 @@ long long DecimalMagnitude(std::string_view number) {
 std::string FormatReal(double value, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   if (!std::isfinite(value)) return PadLeft("?", width);  // never reached by a Real
-  char buffer[400];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return PadLeft(std::string(buffer, result.ptr), width);
+  return PadLeft(FixedChars(value, decimals), width);
 }
 
 std::string FormatRealExp(double value, int width) {
   // [blank or minus] d.ddd...E+dd, the digits after the point filling the width.
   int decimals = width - 7;
   if (decimals < 1) decimals = 1;
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, decimals);
-  std::string text(buffer, result.ptr);
-  // to_chars writes "1.5e+02": upper-case E and at least two exponent digits.
+  std::string text = ScientificChars(std::fabs(value), decimals);
+  // "1.5e+02" becomes upper-case E with at least two exponent digits.
   const size_t e = text.find('e');
   std::string mantissa = text.substr(0, e);
   std::string exponent = text.substr(e + 1);
@@ -136,16 +130,16 @@ bool ParseReal(std::string_view text, double& value) {
     if (exponentDigits == 0) return false;
   }
   if (pos != text.size()) return false;
-  // from_chars takes no leading plus sign; it is locale-independent, unlike strtod.
+  // The number itself takes no leading plus sign.
   std::string_view number = text.substr(start);
   if (number[0] == '+') number.remove_prefix(1);
   double parsed = 0.0;
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
-  if (result.ec == std::errc::result_out_of_range) {
+  const TNumberRead read = ReadNumberChars(number, parsed);
+  if (read == TNumberRead::OutOfRange) {
     // Too small a value underflows to zero, as a Real does; too large a value is refused.
     if (DecimalMagnitude(number) >= 0) return false;
     parsed = 0.0;
-  } else if (result.ec != std::errc() || result.ptr != number.data() + number.size()) {
+  } else if (read != TNumberRead::Number) {
     return false;
   }
   if (!std::isfinite(parsed) || std::fabs(parsed) > MaxReal()) return false;
@@ -155,21 +149,11 @@ bool ParseReal(std::string_view text, double& value) {
 
 namespace {
 
-std::string FixedText(double value, int decimals) {
-  char buffer[400];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, result.ptr);
-}
-
 // The value rounded to `digits` significant digits, in the two exponent forms that waste no
 // character: "1.25E-7" (a point after the first digit) and "125E-9" (no point at all), the
 // exponent without a plus sign and without leading zeros.
 void ExponentTexts(double value, int digits, std::string& pointed, std::string& whole) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::scientific, digits - 1);
-  const std::string text(buffer, result.ptr);  // "-1.25e-07"
+  const std::string text = ScientificChars(value, digits - 1);  // "-1.25e-07"
   const size_t e = text.find('e');
   const int exponent = std::stoi(text.substr(e + 1));
   const std::string mantissa = text.substr(0, e);
@@ -199,7 +183,7 @@ std::string FittingRealText(double value, int maxLength) {
   };
   // Texts grow with their decimals, so each form stops at its first text that is too long.
   for (int decimals = 0; decimals <= maxLength; ++decimals) {
-    const std::string text = FixedText(value, decimals);
+    const std::string text = FixedChars(value, decimals);
     if (static_cast<int>(text.size()) > maxLength) break;
     consider(text);
   }

@@ -1,6 +1,5 @@
 #include "common/real.h"
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -32,7 +31,7 @@ constexpr int kBiasDifference = 1023 - 129;
 }  // namespace
 
 Real real_detail::RoundRealSlow(double x) {
-  uint64_t bits = std::bit_cast<uint64_t>(x);
+  uint64_t bits = real_detail::Bits(x);
   const uint64_t sign = bits & kSignMask;
   uint64_t magnitude = bits & ~kSignMask;
   if (magnitude >= 0x7FF0000000000000ULL) NotANumber();
@@ -45,13 +44,13 @@ Real real_detail::RoundRealSlow(double x) {
   const int realExponent = exponent - kBiasDifference;
   if (realExponent <= 0) return 0.0;
   if (realExponent > 255) Overflow();
-  return std::bit_cast<double>(sign | magnitude);
+  return real_detail::FromBits(sign | magnitude);
 }
 
 bool IsReal(double x) {
   if (!std::isfinite(x)) return false;
   if (x == 0.0) return true;
-  const uint64_t magnitude = std::bit_cast<uint64_t>(x) & ~kSignMask;
+  const uint64_t magnitude = real_detail::Bits(x) & ~kSignMask;
   const int realExponent = static_cast<int>(magnitude >> 52) - kBiasDifference;
   return (magnitude & kDroppedMask) == 0 && realExponent >= 1 && realExponent <= 255;
 }
@@ -60,7 +59,7 @@ std::array<uint8_t, 6> RealToBytes(double x) {
   std::array<uint8_t, 6> bytes{};
   const double r = RoundReal(x);
   if (r == 0.0) return bytes;
-  const uint64_t bits = std::bit_cast<uint64_t>(r);
+  const uint64_t bits = real_detail::Bits(r);
   const uint64_t fraction = (bits & 0x000FFFFFFFFFFFFFULL) >> kDroppedBits;  // 39 bits
   bytes[0] = static_cast<uint8_t>(static_cast<int>((bits >> 52) & 0x7FF) - kBiasDifference);
   for (int i = 0; i < 5; ++i) bytes[1 + i] = static_cast<uint8_t>(fraction >> (8 * i));
@@ -76,11 +75,11 @@ Real RealFromBytes(const uint8_t* bytes) {
   fraction &= (1ULL << 39) - 1;
   const uint64_t exponent = static_cast<uint64_t>(bytes[0] + kBiasDifference);
   const uint64_t bits = (negative ? kSignMask : 0) | (exponent << 52) | (fraction << kDroppedBits);
-  return std::bit_cast<double>(bits);
+  return real_detail::FromBits(bits);
 }
 
 double MaxReal() {
   const uint64_t bits = (static_cast<uint64_t>(255 + kBiasDifference) << 52) |
                         (0x000FFFFFFFFFFFFFULL & ~kDroppedMask);
-  return std::bit_cast<double>(bits);
+  return real_detail::FromBits(bits);
 }

@@ -6,12 +6,23 @@
 // in data files (RealToBytes / RealFromBytes).
 #pragma once
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 using Real = double;
 
 namespace real_detail {
+// The bits of a double and back (what std::bit_cast does, in a form every C++ library has).
+inline uint64_t Bits(double x) {
+  uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+inline double FromBits(uint64_t bits) {
+  double x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
 // RoundReal for the values its fast path leaves: zero, underflow, overflow, NaN, infinity.
 Real RoundRealSlow(double x);
 }  // namespace real_detail
@@ -24,11 +35,10 @@ Real RoundRealSlow(double x);
 // bits are cleared; a result whose double exponent lies outside the Real range 1..255 (biased
 // 895..1149 as a double) is left to the slow path.
 inline Real RoundReal(double x) {
-  const uint64_t bits =
-      (std::bit_cast<uint64_t>(x) + (uint64_t{1} << 12)) & ~((uint64_t{1} << 13) - 1);
+  const uint64_t bits = (real_detail::Bits(x) + (uint64_t{1} << 12)) & ~((uint64_t{1} << 13) - 1);
   const unsigned exponent = static_cast<unsigned>(bits >> 52) & 0x7FFu;
   if (exponent - 895u <= 254u) [[likely]]
-    return std::bit_cast<double>(bits);
+    return real_detail::FromBits(bits);
   if (x == 0.0) return 0.0;  // the commonest value of all outside that range (either sign)
   return real_detail::RoundRealSlow(x);
 }

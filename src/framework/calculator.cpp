@@ -1,10 +1,10 @@
 #include "framework/calculator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "base/cp866.h"
+#include "base/number_chars.h"
 #include "framework/button.h"
 #include "framework/views_commands.h"
 
@@ -102,8 +102,7 @@ void TCalcDisplay::Clear() {
 double TCalcDisplay::Value() const {
   if (status_ == TStatus::Error) return 0;
   double value = 0;
-  std::from_chars(number_.data(), number_.data() + number_.size(), value);
-  return value;
+  return ReadNumberChars(number_, value) == TNumberRead::Number ? value : 0;
 }
 
 void TCalcDisplay::SetValue(double value) {
@@ -113,18 +112,10 @@ void TCalcDisplay::SetValue(double value) {
     return;
   }
   if (value == 0) value = 0;  // no "-0"
-  char buffer[64];
-  auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kMaxDigits)
-          .ptr;
-  std::string text(buffer, end);
+  std::string text = GeneralChars(value, kMaxDigits);
   // Too long for the display: fewer significant digits in exponent form.
-  for (int digits = kMaxDigits - 1; digits > 0 && int(text.size()) > Size.X - 1; --digits) {
-    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                        digits - 1)
-              .ptr;
-    text.assign(buffer, end);
-  }
+  for (int digits = kMaxDigits - 1; digits > 0 && int(text.size()) > Size.X - 1; --digits)
+    text = ScientificChars(value, digits - 1);
   number_ = text;
 }
 
