@@ -1,0 +1,5 @@
+#include "high/high.h"
+
+#include <string>
+
+#include "low/part/detail.h"
