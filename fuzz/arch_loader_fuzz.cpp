@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "arch/arch_checks.h"
 #include "arch/arch_data_file.h"
 #include "arch/arch_refusal.h"
 #include "arch/arch_report.h"
@@ -36,10 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string reason;
   if (!ReadArchBody(stream, task, reason) || !stream.Ok()) return 0;
 
-  // What the loader promises: values the input checks pass, counts within the lists.
-  TArchValues checked;
-  Require(!CheckArchGeometry(task.Geometry, checked));
-  Require(!CheckArchLoadCounts(task.Geometry, task.Loads, checked));
+  // What the loader promises: a grid of sections the arrays hold, counts within the lists.
+  const TArchValues& v = task.Values;
+  Require(v.DX > 0);
+  const double sections = ArchGridSections(v.L, v.DX);
+  Require(sections >= 1 && sections <= kMaxArrayItems);
   for (int kind = 0; kind < kLoadKinds; ++kind) {
     const int count = task.Values.Counts[kind];
     Require(count >= 0);

@@ -37,6 +37,14 @@ double RootOnAxis(double radicand, double scale, const char* end) {
 // arcsin u as the program computes it, arctan(u / sqrt(1 - u^2)); |u| < 1.
 double ArcSin(double u) { return std::atan(u / std::sqrt(1 - u * u)); }
 
+// The crown is the highest point of every shape, and the catenary's formula knows one level
+// only: otherwise the axis would miss the right support hinge.
+const char kSupportAboveCrown[] =
+    "\r\x03Ордината правой опоры YB выше вершины арки:\r\x03ось не проходит через опору B";
+const char kCatenaryLevels[] =
+    "\r\x03Цепная линия с опорами на разных уровнях\r\x03не рассчитывается: ось не проходит через "
+    "опору B";
+
 }  // namespace
 
 const char kSinusoidSupport[] =
@@ -45,6 +53,8 @@ const char kSinusoidSupport[] =
 
 TArchAxis::TArchAxis(int ind, Real L_, Real F_, Real YB_, bool oneLevel)
     : IND(ind), L(L_), F(F_), YB(YB_), OneLevel(oneLevel) {
+  if (IND == 5 && YB != 0) throw TArchRefusal(kCatenaryLevels);
+  if (IND != 4 && YB > F) throw TArchRefusal(kSupportAboveCrown);
   switch (IND) {
     case 1:
       A = Rd(2 * F * (std::sqrt(std::fabs(1 - YB / F)) + 1) / L);

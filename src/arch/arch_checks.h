@@ -1,6 +1,6 @@
 // The input checks of the arch program, headless: the dialogs call them and show what they
-// return; the data-file loader runs the same checks on a file's records, so that a file the
-// dialogs would not have let through never reaches the statics.
+// return. The data-file loader takes a file's values as stored, without these ranges, and
+// shares only the conversion of the value slots.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "arch/arch_checks.h"
+#include "arch/arch_solution.h"
 #include "common/data_file.h"
 #include "common/numtext.h"
 
@@ -15,6 +16,13 @@ const char kBadList[] = "список нагрузок № %d записан н�
 const char kBadOption[] = "недопустимое значение переключателя в записи задачи";
 const char kBadString[] = "длина текстового поля больше отведённого ему места";
 const char kCountBeyondList[] = "число нагрузок больше, чем записано в файле";
+const char kCountNotACount[] = "число нагрузок записано не целым неотрицательным числом";
+const char kSpanNotANumber[] = "длина пролета L записана не числом";
+const char kRiseNotANumber[] = "стрела подъема FC записана не числом";
+const char kStepNotANumber[] = "шаг расчетных сечений DX записан не числом";
+const char kStepNotPositive[] = "шаг расчетных сечений DX не больше нуля: сечений не построить";
+const char kSectionsBeyondArrays[] =
+    "число расчетных сечений L/DX вне пределов от 1 до 16380, которые вмещают массивы";
 
 std::string ListReason(int list) {
   std::string reason = kBadList;
@@ -100,15 +108,45 @@ bool ReadArchBody(TStream& stream, TArchTask& task, std::string& reason) {
   if (!stream.Ok()) return false;
   if (!RecordsWellFormed(task, reason)) return false;
 
-  // The values must pass the checks the dialogs make before a task is saved.
+  // The values are taken as stored, without the dialogs' ranges: a file is refused only for
+  // what leaves the computation without a grid of sections or its loads without their items.
+  // Degenerate geometry is the statics' to refuse, with its own message.
   TArchValues& values = task.Values;
-  if (TArchCheck failure = CheckArchGeometry(task.Geometry, values)) {
-    reason = failure->Flat();
+  const TArchGeometryRecord& g = task.Geometry;
+  values.IND = g.Shape() + 1;
+  double number = 0;
+  if (!ParseReal(g.SpanText(), number)) {
+    reason = kSpanNotANumber;
     return false;
   }
-  if (TArchCheck failure = CheckArchLoadCounts(task.Geometry, task.Loads, values)) {
-    reason = failure->Flat();
+  values.L = RoundReal(number);
+  if (!ParseReal(g.RiseText(), number)) {
+    reason = kRiseNotANumber;
     return false;
+  }
+  values.FC = RoundReal(number);
+  if (!ParseReal(g.StepText(), number)) {
+    reason = kStepNotANumber;
+    return false;
+  }
+  values.DX = RoundReal(number);
+  if (values.DX <= 0) {
+    reason = kStepNotPositive;
+    return false;
+  }
+  const double sections = ArchGridSections(values.L, values.DX);
+  if (!(sections >= 1 && sections <= kMaxArrayItems)) {
+    reason = kSectionsBeyondArrays;
+    return false;
+  }
+  for (int kind = 0; kind < kLoadKinds; ++kind) {
+    long long count = 0;
+    if (!ParseInteger(task.Loads.CountText(kind), count) || count < 0) {
+      reason = kCountNotACount;
+      return false;
+    }
+    values.Counts[kind] = static_cast<int16_t>(count);
+    if (count != 0) values.LastLoadKind = kind;
   }
   for (int kind = 0; kind < kLoadKinds; ++kind) {
     const TLoadList first = TArchTask::FirstListOfKind(kind);

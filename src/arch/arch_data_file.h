@@ -1,8 +1,9 @@
 // The arch program's data file: the signature, the two records byte for byte, the ten load
 // lists. A file is refused as a whole, with a message and without touching the task in memory,
-// when it is truncated or damaged, when a count is negative or exceeds its lists, or when its
-// values would not pass the input checks: an old-data run without correction and `compute` go
-// straight from the file to the statics.
+// when it is truncated or damaged, when L, FC or DX is not a number, when the step gives no grid
+// of sections the arrays hold, or when a count is not a count or exceeds its lists. Otherwise its
+// values are computed as stored, without the input's ranges: the statics refuse what they
+// cannot compute.
 #pragma once
 #include <string>
 

@@ -102,6 +102,8 @@ void InsertSectionPoints(std::vector<Real>& sections, const std::vector<Real>& p
   }
 }
 
+double ArchGridSections(double L, double DX) { return std::trunc(L / (DX - 0.00001)) + 1; }
+
 TArchSolution SolveArch(const TArchTask& task) {
   const TArchValues& v = task.Values;
   const bool tie = task.HasTie();
@@ -110,7 +112,7 @@ TArchSolution SolveArch(const TArchTask& task) {
   TArchSolution s;
 
   // Sections on the step grid.
-  const double grid = std::trunc(L / (v.DX - 0.00001)) + 1;
+  const double grid = ArchGridSections(L, v.DX);
   if (!(grid >= 1 && grid <= kMaxArrayItems)) throw TArchRefusal(kTooManySections);
   s.NS = static_cast<int>(grid);
 
@@ -211,6 +213,7 @@ TArchSolution SolveArch(const TArchTask& task) {
   const double H = tie ? s.HA : s.H;
   const double alfa = s.ALFA;
   for (size_t j = 0; j < s.SectionX.size(); ++j) {
+    const bool last = j + 1 == s.SectionX.size();
     const double x = s.SectionX[j];
     const double y = s.SectionY[j];
     const double phi = s.SectionT[j];
@@ -236,8 +239,9 @@ TArchSolution SolveArch(const TArchTask& task) {
           // A moment at the left support belongs to the first row.
           if (!counted) SMx = Rd(SMx - M);
         } else {
-          // Elsewhere it makes the jump to the second row, so the first row goes without it.
-          if (counted) SMx = Rd(SMx + M);
+          // Elsewhere it makes the jump to the second row, so the first row goes without it;
+          // the last section has no second row and keeps every moment left of it.
+          if (counted && !last) SMx = Rd(SMx + M);
           momentHere = true;
           MS = Rd(MS + M);
         }
@@ -288,7 +292,7 @@ TArchSolution SolveArch(const TArchTask& task) {
       }
     }
     s.Rows.push_back(row);
-    if (j + 1 == s.SectionX.size()) break;
+    if (last) break;
     if (forceHere || momentHere || tieEndHere) {
       TArchRow second = row;
       const double side = phi - alfa > 0 ? 1.0 : -1.0;

@@ -10,6 +10,10 @@
 // arch is instantaneously changeable and the thrust Z = MC / FO means nothing.
 inline constexpr double kArchMinFoPerRise = 0.0001;
 
+// The number of sections on the step grid, trunc(L / (DX - 0.00001)) + 1, before it is checked
+// against what the arrays hold.
+double ArchGridSections(double L, double DX);
+
 // Computes the task's values and loads. Throws TArchRefusal with the message to show when the
 // task cannot be computed (the tie ends not on both sides of the key hinge, the boundary cases
 // of the axis, a key hinge on the line of thrust), TComputationError when the arithmetic leaves

@@ -58,13 +58,15 @@ TEST(ArchComputeDamaged, EndsAtOnceWithAMessageAndStatusOne) {
   cases.push_back({"Truncated", good.substr(0, good.size() - 7), "файл короче"});
   std::string bytes = good;
   PutString(bytes, 5 + 59, "-3");  // the count of forces
-  cases.push_back({"NegativeCount", bytes, "Число нагрузок не должно быть отрицательно!"});
+  cases.push_back(
+      {"NegativeCount", bytes, "число нагрузок записано не целым неотрицательным числом"});
   bytes = good;
-  PutString(bytes, 5 + 32, "0");  // the span
-  cases.push_back({"SpanZero", bytes, "Длина пролета арки должна быть больше 0.2"});
+  PutString(bytes, 5 + 32, "0");  // the span: loaded, but the axis has no parameter
+  cases.push_back({"SpanZero", bytes, "получено неопределённое или бесконечное значение"});
   bytes = good;
   PutString(bytes, 5 + 50, "1E-7");  // a step of millions of sections
-  cases.push_back({"StepOfMillionsOfSections", bytes, "Шаг расчетных сечений"});
+  cases.push_back({"StepOfMillionsOfSections", bytes,
+                   "число расчетных сечений L/DX вне пределов от 1 до 16380"});
   for (const TCase& c : cases) {
     TTempDir dir;
     WriteBytes(dir / "task.dat", c.Bytes);

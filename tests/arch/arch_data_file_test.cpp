@@ -184,25 +184,27 @@ struct TDamage {
 std::vector<TDamage> Damages() {
   return {
       {"NegativeCount", [](std::string& b) { PutString(b, kLoads + 0, "-1"); },
-       "Число нагрузок не должно быть отрицательно!"},
+       "число нагрузок записано не целым неотрицательным числом"},
       {"CountNotANumber", [](std::string& b) { PutString(b, kLoads + 4, "x"); },
-       "Число нагрузок не должно быть отрицательно!"},
+       "число нагрузок записано не целым неотрицательным числом"},
       {"CountBeyondItsLists", [](std::string& b) { PutString(b, kLoads + 0, "4"); },
        "число нагрузок больше, чем записано в файле"},
-      {"SpanZero", [](std::string& b) { PutString(b, kGeometry + 32, "0"); },
-       "Длина пролета арки должна быть больше 0.2 и меньше 1000"},
       {"SpanNotANumber", [](std::string& b) { PutString(b, kGeometry + 32, "2O"); },
-       "Длина пролета арки"},
-      {"RiseTooHigh", [](std::string& b) { PutString(b, kGeometry + 41, "150"); },
-       "Стрела подъема"},
+       "длина пролета L записана не числом"},
+      {"RiseNotANumber", [](std::string& b) { PutString(b, kGeometry + 41, ""); },
+       "стрела подъема FC записана не числом"},
+      {"StepNotANumber", [](std::string& b) { PutString(b, kGeometry + 50, "2,5"); },
+       "шаг расчетных сечений DX записан не числом"},
+      {"StepZero", [](std::string& b) { PutString(b, kGeometry + 50, "0"); },
+       "шаг расчетных сечений DX не больше нуля"},
+      {"StepNegative", [](std::string& b) { PutString(b, kGeometry + 50, "-2"); },
+       "шаг расчетных сечений DX не больше нуля"},
       {"StepForMillionsOfSections", [](std::string& b) { PutString(b, kGeometry + 50, "0.00001"); },
-       "Шаг расчетных сечений должен быть меньше 12.000 и больше 0.4800"},
-      {"SupportAboveTheRise", [](std::string& b) { PutString(b, kLoads + 16, "6.5"); },
-       "Ордината правой опоры должна быть < FC,т.е. < 6"},
-      {"KeyHingeOutsideTheSpan", [](std::string& b) { PutString(b, kLoads + 25, "30"); },
-       "Координата ключевого шарнира"},
-      {"CatenaryOnDifferentLevels", [](std::string& b) { PutWord(b, kGeometry + 22, 4); },
-       "Расчет арки с осью по цепной линии"},
+       "число расчетных сечений L/DX вне пределов от 1 до 16380"},
+      {"StepJustOverTheArrays", [](std::string& b) { PutString(b, kGeometry + 50, "0.001465"); },
+       "число расчетных сечений L/DX вне пределов от 1 до 16380"},
+      {"NegativeSpan", [](std::string& b) { PutString(b, kGeometry + 32, "-24"); },
+       "число расчетных сечений L/DX вне пределов от 1 до 16380"},
       {"ShapeBeyondTheButtons", [](std::string& b) { PutWord(b, kGeometry + 22, 5); },
        "недопустимое значение переключателя"},
       {"TieWordTwo", [](std::string& b) { PutWord(b, kGeometry + 24, 2); },
@@ -236,6 +238,54 @@ TEST_F(ArchDataFile, DamagedFilesAreRefusedWithoutPartialData) {
     EXPECT_EQ(task.Values.YB, 1.5) << damage.Name;
     EXPECT_EQ(task.ListSize(kForceValues), 3) << damage.Name;
     EXPECT_TRUE(exist);
+  }
+}
+
+// A file is read without the dialogs' ranges: what the statics can compute is computed as
+// stored, and what they cannot is refused by them with the cause, after the file has loaded.
+struct TStored {
+  const char* Name;
+  std::function<void(std::string&)> Apply;
+  const char* Refusal;  // nullptr: computed
+};
+
+TEST_F(ArchDataFile, ValuesTheDialogsWouldRefuseAreComputedAsStored) {
+  const TStored cases[] = {
+      {"RiseAboveTheDialogsBound", [](std::string& b) { PutString(b, kGeometry + 41, "150"); },
+       nullptr},
+      {"StepBelowAFiftiethOfTheSpan", [](std::string& b) { PutString(b, kGeometry + 50, "0.1"); },
+       nullptr},
+      {"StepOverHalfTheSpan", [](std::string& b) { PutString(b, kGeometry + 50, "20"); }, nullptr},
+      {"UnusedSlotOutOfAnyRange", [](std::string& b) { PutString(b, kLoads + 34, "-400"); },
+       nullptr},
+      {"SymmetricOnDifferentLevels", [](std::string& b) { PutWord(b, kGeometry + 26, 1); },
+       nullptr},
+      {"SpanZero", [](std::string& b) { PutString(b, kGeometry + 32, "0"); },
+       "получено неопределённое или бесконечное значение"},
+      {"SupportAboveTheCrown", [](std::string& b) { PutString(b, kLoads + 16, "6.5"); },
+       "Ордината правой опоры YB выше вершины арки: ось не проходит через опору B"},
+      {"KeyHingeOutsideTheSpan", [](std::string& b) { PutString(b, kLoads + 25, "30"); },
+       "Не выполняется соотношение XD<XC и XK>XC !!!"},
+      {"CatenaryOnDifferentLevels", [](std::string& b) { PutWord(b, kGeometry + 22, 4); },
+       "Цепная линия с опорами на разных уровнях не рассчитывается: ось не проходит через опору B"},
+  };
+  for (const TStored& c : cases) {
+    std::string bytes = HandBuiltFile();
+    c.Apply(bytes);
+    sink_.Messages.clear();
+    TArchTask task;
+    bool exist = false;
+    ASSERT_TRUE(LoadArchTask(Write("stored.dat", bytes), task, exist)) << c.Name;
+    EXPECT_TRUE(sink_.Messages.empty()) << c.Name;
+    const bool written = ComputeArchReport((dir_ / "stored.txt").string(), task);
+    if (!c.Refusal) {
+      EXPECT_TRUE(written) << c.Name;
+      EXPECT_TRUE(sink_.Messages.empty()) << c.Name;
+      continue;
+    }
+    EXPECT_FALSE(written) << c.Name;
+    ASSERT_EQ(sink_.Messages.size(), 1u) << c.Name;
+    EXPECT_THAT(FlattenMessage(sink_.Messages[0].Text), HasSubstr(c.Refusal)) << c.Name;
   }
 }
 

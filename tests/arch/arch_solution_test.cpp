@@ -192,6 +192,18 @@ TEST(ArchStatics, LoadStandingOnTheLastSectionMakesNoSecondRow) {
   EXPECT_EQ(RowsAt(s, 20).size(), 1u);
 }
 
+TEST(ArchStatics, MomentJustLeftOfTheRightSupportLeavesNoMomentAtHingeB) {
+  // Nearer than 0.001 to the last section, so no section of its own; with no second row at B
+  // the last row holds every load left of it and the hinge carries no moment.
+  TTaskSpec sample = Parabola("20", "5", "1");
+  sample.Moments = {{10, 19.9995}};
+  const TArchSolution s = Solve(sample);
+  ASSERT_EQ(s.Rows.size(), 21u);
+  EXPECT_DOUBLE_EQ(s.Rows.back().X, 20);
+  EXPECT_NEAR(s.Rows.back().M, 0, 1e-6);
+  EXPECT_NEAR(s.Rows[0].M, 0, 1e-9);
+}
+
 TEST(ArchStatics, MomentOnASectionJumpsInTheSecondRowOnlyOnce) {
   // One moment on the section, one a little left of another section.
   TTaskSpec sample = Parabola("20", "5", "2");

@@ -132,6 +132,31 @@ const std::vector<TTaskSpec>& GoldenTasks() {
     supports.Step = "2";
     supports.Forces = {{4, 0}, {10, 3}, {6, 12}};
     t.push_back(supports);
+
+    // A moment nearer than 0.001 left of the right support: no section of its own, and hinge B
+    // carries no moment in the last row.
+    TTaskSpec momentAtB;
+    momentAtB.Name = "moment_before_b";
+    momentAtB.Group = "СТ-23";
+    momentAtB.Surname = "Орлов";
+    momentAtB.Span = "20";
+    momentAtB.Rise = "5";
+    momentAtB.Step = "1";
+    momentAtB.Moments = {{10, 19.9995}};
+    t.push_back(momentAtB);
+
+    // DX = L/50 typed, but as a Real just below the fiftieth of the stored span: the dialog
+    // refuses it, the file is computed as stored, 51 sections.
+    TTaskSpec fiftieth;
+    fiftieth.Name = "step_below_fiftieth";
+    fiftieth.Group = "СТ-24";
+    fiftieth.Surname = "Белова";
+    fiftieth.Span = "22.2";
+    fiftieth.Rise = "5";
+    fiftieth.Step = "0.444";
+    fiftieth.StepRefusedByTheDialog = true;
+    fiftieth.Forces = {{8, 6.66}};
+    t.push_back(fiftieth);
     return t;
   }();
   return tasks;
@@ -159,7 +184,13 @@ bool EnterTask(const TTaskSpec& sample, TArchTask& task) {
   g.SetRiseText(sample.Rise);
   g.SetStepText(sample.Step);
   if (TArchCheck failure = CheckArchGeometry(g, task.Values)) {
-    ADD_FAILURE() << sample.Name << ": " << failure->Flat();
+    // The step is the last geometry check: every value is set when it fails.
+    if (!(sample.StepRefusedByTheDialog && failure->Field == 10)) {
+      ADD_FAILURE() << sample.Name << ": " << failure->Flat();
+      return false;
+    }
+  } else if (sample.StepRefusedByTheDialog) {
+    ADD_FAILURE() << sample.Name << ": the dialog takes the step";
     return false;
   }
   PrepareLoadCountRecord(g, task.Values, task.Loads);

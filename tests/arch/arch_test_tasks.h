@@ -22,6 +22,9 @@ struct TTaskSpec {
   std::vector<std::string> Slots;                      // the shown value fields, in dialog order
   std::vector<std::array<double, 2>> Forces, Moments;  // value, abscissa
   std::vector<std::array<double, 3>> Uniform, Triangular;  // intensity, start, end
+  // The geometry dialog refuses the step, but a data file may hold it: the records are filled
+  // as typed all the same, and the file is computed as stored.
+  bool StepRefusedByTheDialog = false;
 };
 
 // The golden tasks.
@@ -29,7 +32,8 @@ const std::vector<TTaskSpec>& GoldenTasks();
 const TTaskSpec& GoldenTask(const std::string& name);
 
 // Fills the task as the geometry dialog, the load-count dialog and the load tables of a new-data
-// run would; every check must pass (a failure is reported through gtest and returns false).
+// run would; every check must pass (a failure is reported through gtest and returns false),
+// the step check only where the task says the dialog refuses it.
 bool EnterTask(const TTaskSpec& sample, TArchTask& task);
 
 std::filesystem::path DataDir();  // tests/data/arch
