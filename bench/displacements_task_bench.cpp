@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "displacements/displacements_checks.h"
 #include "displacements/displacements_data_file.h"
 #include "displacements/displacements_program.h"
 #include "displacements/displacements_task.h"

@@ -5,19 +5,21 @@
 
 #include "arch/arch_axis.h"
 #include "base/message_options.h"
-#include "common/message_sink.h"
 #include "common/numtext.h"
 
 namespace {
 
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 constexpr double kDegreesPerRadian = 57.29578;
 
 const std::string kCentred{kCentre};
 const std::string kNextCentred{kNewLine, kCentre};
 
-TArchCheckFailure Failure(int field, std::string text, std::vector<std::string> args = {}) {
-  return TArchCheckFailure{field, std::move(text), std::move(args)};
+TCheckFailure Failure(int field, std::string text, std::vector<std::string> args = {}) {
+  TCheckFailure failure;
+  failure.Field = field;
+  failure.Text = std::move(text);
+  failure.Args = std::move(args);
+  return failure;
 }
 
 bool ReadNumber(const std::string& text, Real& value) {
@@ -37,14 +39,7 @@ std::string StepBound(double value) { return FormatReal(value, 6, 4).substr(0, 6
 
 }  // namespace
 
-uint16_t TArchCheckFailure::Show() const {
-  if (!HasMessage()) return cmOK;
-  return ShowMessage(Text, kErrorOptions, Args);
-}
-
-std::string TArchCheckFailure::Flat() const { return FlattenMessage(FormatStr(Text, Args)); }
-
-TArchCheck CheckArchGeometry(const TArchGeometryRecord& geometry, TArchValues& values) {
+TCheckResult CheckArchGeometry(const TArchGeometryRecord& geometry, TArchValues& values) {
   values.IND = geometry.Shape() + 1;
   if (geometry.Levels() == 0 && values.IND == 5) {
     return Failure(
@@ -121,10 +116,10 @@ void PrepareLoadCountRecord(const TArchGeometryRecord& geometry, const TArchValu
   }
 }
 
-TArchCheck CheckArchLoadCounts(const TArchGeometryRecord& geometry, const TArchLoadRecord& loads,
-                               TArchValues& values) {
-  TArchCheck first;
-  auto fail = [&first](TArchCheckFailure failure) {
+TCheckResult CheckArchLoadCounts(const TArchGeometryRecord& geometry, const TArchLoadRecord& loads,
+                                 TArchValues& values) {
+  TCheckResult first;
+  auto fail = [&first](TCheckFailure failure) {
     if (!first) first = std::move(failure);
   };
   for (int kind = 0; kind < kLoadKinds; ++kind) {
@@ -266,8 +261,8 @@ std::vector<std::string> LoadTablePageTexts(const TArchTask& task, const TLoadTa
   return texts;
 }
 
-TArchCheck CheckLoadTablePage(const TLoadTablePage& page, const std::vector<std::string>& texts,
-                              std::vector<Real>& values) {
+TCheckResult CheckLoadTablePage(const TLoadTablePage& page, const std::vector<std::string>& texts,
+                                std::vector<Real>& values) {
   const int columns = LoadTableColumns(page.Kind);
   const bool distributed = columns == 3;
   values.assign(texts.size(), 0.0);

@@ -2,31 +2,18 @@
 // return. The data-file loader takes a file's values as stored, without these ranges, and
 // shares only the conversion of the value slots.
 #pragma once
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "arch/arch_task.h"
+#include "common/check_result.h"
 
-// A failed check: the field to focus and the message to show (options 0x0401). Some failures
-// of the load tables show no message (Text empty).
-struct TArchCheckFailure {
-  int Field = 0;
-  std::string Text;  // message template: centring marks, line breaks, "%s"
-  std::vector<std::string> Args;
-
-  bool HasMessage() const { return !Text.empty(); }
-  // Shows the message through the sink (nothing when there is none); returns the answer.
-  uint16_t Show() const;
-  // The message as one line without marks (the loaders' reasons, `compute`).
-  std::string Flat() const;
-};
-using TArchCheck = std::optional<TArchCheckFailure>;
+// Failures show their message with options 0x0401; some failures of the load tables show no
+// message.
 
 // Geometry dialog, fields numbered in tab order 1..12. Sets IND, L, FC and DX as far as the
 // checks get; the first failing check ends them.
-TArchCheck CheckArchGeometry(const TArchGeometryRecord& geometry, TArchValues& values);
+TCheckResult CheckArchGeometry(const TArchGeometryRecord& geometry, TArchValues& values);
 
 // The value fields the load-count dialog shows for these options, in order; field k of the list
 // (from 1) uses value slot k and has the error field number 4 + k.
@@ -41,8 +28,8 @@ void PrepareLoadCountRecord(const TArchGeometryRecord& geometry, const TArchValu
 // Load-count dialog (after cmOK), with the geometry values already checked. Every check runs
 // and stores its value; the first failure is the one returned. Sets the counts, LastLoadKind,
 // YB, YD, YK, XC and W.
-TArchCheck CheckArchLoadCounts(const TArchGeometryRecord& geometry, const TArchLoadRecord& loads,
-                               TArchValues& values);
+TCheckResult CheckArchLoadCounts(const TArchGeometryRecord& geometry, const TArchLoadRecord& loads,
+                                 TArchValues& values);
 
 // "Вернуться" in the load-count dialog: the record taken without checks; a count that is not an
 // integer becomes 1, the value slots are converted as after loading a data file.
@@ -74,8 +61,8 @@ std::vector<std::string> LoadTablePageTexts(const TArchTask& task, const TLoadTa
 // not a number, a zero value or intensity fail without a message; an end not greater than its
 // start fails with its message. Field is the failing field's index on the page (from 1).
 // values receives the fields read.
-TArchCheck CheckLoadTablePage(const TLoadTablePage& page, const std::vector<std::string>& texts,
-                              std::vector<Real>& values);
+TCheckResult CheckLoadTablePage(const TLoadTablePage& page, const std::vector<std::string>& texts,
+                                std::vector<Real>& values);
 // "Вернуться" on a page: no checks, a field that is not a number becomes 0.
 std::vector<Real> LoadTablePageUnchecked(const TLoadTablePage& page,
                                          const std::vector<std::string>& texts);

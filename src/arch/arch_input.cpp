@@ -9,7 +9,7 @@ bool RunGeometryDialog(TArchInputViews& views, TArchTask& task, bool editMode) {
     TArchGeometryRecord typed = task.Geometry;
     if (views.GeometryDialog(typed, focus) == cmCancel) return false;
     task.Geometry = typed;
-    const TArchCheck failure = CheckArchGeometry(task.Geometry, task.Values);
+    const TCheckResult failure = CheckArchGeometry(task.Geometry, task.Values);
     if (!failure) return true;
     failure->Show();
     focus = failure->Field;
@@ -38,7 +38,7 @@ bool RunLoadCountDialog(TArchInputViews& views, TArchTask& task, bool editMode,
       focus = 1;
       continue;
     }
-    const TArchCheck failure = CheckArchLoadCounts(task.Geometry, task.Loads, task.Values);
+    const TCheckResult failure = CheckArchLoadCounts(task.Geometry, task.Loads, task.Values);
     if (!failure) break;
     failure->Show();
     focus = failure->Field;
@@ -71,7 +71,7 @@ bool RunLoadTables(TArchInputViews& views, TArchTask& task) {
         continue;
       }
       std::vector<Real> values;
-      if (const TArchCheck failure = CheckLoadTablePage(p, fields, values)) {
+      if (const TCheckResult failure = CheckLoadTablePage(p, fields, values)) {
         // The page comes again as it was typed, the focus on the field at fault.
         failure->Show();
         focus = failure->Field;

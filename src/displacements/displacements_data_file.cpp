@@ -3,6 +3,7 @@
 #include "base/message_options.h"
 #include "common/data_file.h"
 #include "common/message_sink.h"
+#include "displacements/displacements_checks.h"
 
 namespace {
 
@@ -10,9 +11,6 @@ const std::string kMemoryMessage =
     std::string{kNewLine, kCentre} + "Для решения задачи не хватает памяти!";
 
 const char* const kBadOptions = "признаки расчета в заголовке задачи записаны неверно";
-const char* const kBadCounts = "числа nk, V, m, ma, mu в заголовке задачи записаны неверно";
-const char* const kAtypicalAuto =
-    "при нетиповых элементах матрица [K] не может быть сформирована автоматически";
 const char* const kBadNc = "число сочетаний nc не согласуется с заголовком задачи";
 const char* const kBadOrders = "порядки элементов П не согласуются с числом строк матрицы [a]";
 const char* const kBadTypes = "типы элементов Т не согласуются с их порядками";
@@ -53,13 +51,8 @@ bool HeaderAccepted(TDisplacementTask& task, std::string& reason) {
     return false;
   }
   // The counts were checked when they were typed; a file that breaks those rules is damaged.
-  if (!task.ParseCounts() || task.Nk < 1 || task.V < 1 || task.V > 5 || task.M < 1 || task.Ma < 1 ||
-      task.Mu < 0) {
-    reason = kBadCounts;
-    return false;
-  }
-  if (AtypicalWithAutoStiffness(task)) {
-    reason = kAtypicalAuto;
+  if (const TCheckResult failure = CheckDisplacementHeader(task)) {
+    reason = failure->Reason();
     return false;
   }
   const bool ncAccepted = h.CombinationMode() == kAutoCombinations

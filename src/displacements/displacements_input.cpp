@@ -90,8 +90,13 @@ bool RunHeader(TDisplacementInputViews& views, TDisplacementTask& task) {
     TDisplacementHeader typed = task.Header;
     if (views.HeaderDialog(typed, focus) == cmCancel) return false;
     task.Header = typed;
-    focus = CheckDisplacementHeader(task);
-    if (focus == THeaderField::None) return true;
+    const TCheckResult failure = CheckDisplacementHeader(task);
+    if (!failure) {
+      FitCombinationCount(task);
+      return true;
+    }
+    failure->Show();
+    focus = static_cast<THeaderField>(failure->Field);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/matrix_input.h"
+#include "displacements/displacements_checks.h"
 #include "displacements/displacements_task.h"
 
 class TDisplacementInputViews {

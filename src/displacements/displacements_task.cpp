@@ -3,29 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/message_options.h"
-#include "common/message_sink.h"
-#include "common/numtext.h"
-
-namespace {
-
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
-
-std::string Centred(const char* text) { return std::string{kNewLine, kCentre} + text; }
-
-bool ParseCount(const std::string& text, int& count) {
-  long long value = 0;
-  const bool ok = ParseInteger(text, value);
-  count = ok ? static_cast<int>(value) : 0;
-  return ok;
-}
-
-}  // namespace
-
-const char* const kAtypicalAutoStiffnessMessage =
-    "\r\x03При наличии нетиповых элементов автоматическое формирование матрицы [K] "
-    "невозможно.\r\x03Выберите ввод матрицы [K] \"вручную\".";
-
 void TDisplacementHeader::Clear() {
   SetGroup("");
   SetSurname("");
@@ -67,15 +44,6 @@ void TDisplacementArrays::DisposeAll() {
                                &MaxNumbers}) {
     DisposeArray(*handle);
   }
-}
-
-bool TDisplacementTask::ParseCounts() {
-  bool ok = ParseCount(Header.NkText(), Nk);
-  ok = ParseCount(Header.VText(), V) && ok;
-  ok = ParseCount(Header.MText(), M) && ok;
-  ok = ParseCount(Header.MaText(), Ma) && ok;
-  ok = ParseCount(Header.MuText(), Mu) && ok;
-  return ok;
 }
 
 int TDisplacementTask::UpdateMaxOrder() {
@@ -133,55 +101,12 @@ void CountTensionFlags(TDisplacementTask& task) {
   }
 }
 
-bool AtypicalWithAutoStiffness(const TDisplacementTask& task) {
-  return task.AutoStiffness() && !task.AllTypical();
-}
-
-THeaderField CheckDisplacementHeader(TDisplacementTask& task) {
-  struct TCheck {
-    std::string Text;
-    int* Count;
-    long long Min, Max;
-    const char* Message;
-    THeaderField Field;
-  };
-  const TCheck checks[] = {
-      {task.Header.NkText(), &task.Nk, 1, INT16_MAX,
-       "Степень кинематической неопределимости должна быть больше 0.", THeaderField::Nk},
-      {task.Header.VText(), &task.V, 1, 5,
-       "Число вариантов заданных воздействий не должно быть меньше 1  и больше 5 !",
-       THeaderField::V},
-      {task.Header.MText(), &task.M, 1, INT16_MAX,
-       "Число элементов основной системы метода перемещений  должно быть больше 0. ",
-       THeaderField::M},
-      {task.Header.MaText(), &task.Ma, 1, INT16_MAX,
-       "Число строк матрицы смещений концевых сечений элементов не должен быть меньше 1 ",
-       THeaderField::Ma},
-      {task.Header.MuText(), &task.Mu, 0, INT16_MAX,
-       "Количество учитываемых компонентов смещений загруженных узлов не должен быть меньше 0 ",
-       THeaderField::Mu},
-  };
-  for (const TCheck& check : checks) {
-    long long value = 0;
-    if (!ParseInteger(check.Text, value) || value < check.Min || value > check.Max) {
-      ShowMessage(Centred(check.Message), kErrorOptions);
-      return check.Field;
-    }
-    *check.Count = static_cast<int>(value);
+void FitCombinationCount(TDisplacementTask& task) {
+  if (task.Header.CombinationMode() == kTypedCombinations) {
+    task.Nc = std::max(task.Nc, 1);
+  } else {
+    task.Nc = 0;
   }
-  if (AtypicalWithAutoStiffness(task)) {
-    ShowMessage(kAtypicalAutoStiffnessMessage, kErrorOptions);
-    return THeaderField::StiffnessInput;
-  }
-  switch (task.Header.CombinationMode()) {
-    case kTypedCombinations:
-      if (task.Nc <= 0) task.Nc = 1;
-      break;
-    default:
-      task.Nc = 0;
-      break;
-  }
-  return THeaderField::None;
 }
 
 int AutoCombinationCount(int variants) {

@@ -121,7 +121,7 @@ class TDisplacementTask {
   // The number of combinations, kept beside the header and stored with it.
   int Nc = 0;
 
-  // Parsed from the header texts by ParseCounts.
+  // Taken from the header texts by CheckDisplacementHeader.
   int Nk = 0;  // unknowns Z
   int V = 0;   // action variants
   int M = 0;   // elements
@@ -147,9 +147,6 @@ class TDisplacementTask {
   // [R] comes from data the student typed, so its symmetry is worth a warning.
   bool StiffnessFromTypedData() const { return ThroughSo() || TypedStiffness(); }
 
-  // Parses nk, V, m, ma and mu from the header texts; false when a text is not a whole number
-  // (the counts then hold what could be parsed, 0 for the rest).
-  bool ParseCounts();
   // MaxOrder from П; returns the sum of the orders.
   int UpdateMaxOrder();
   // The first row of element j in [a], [So], [SF] and [K]: f(1) = 1, f(j+1) = f(j) + П(j).
@@ -166,15 +163,9 @@ void RecomputeTensionFlags(TDisplacementTask& task);
 // TensionCount from the flags as they are (a loaded task).
 void CountTensionFlags(TDisplacementTask& task);
 
-// The header check of the input: the first refused value shows its message and names the field
-// to focus. When everything passes, nc follows the combination mode (0 without combinations,
-// 0 for automatic ones until the count is set, at least 1 by hand).
-enum class THeaderField { None, Nk, V, M, Ma, Mu, StiffnessInput };
-THeaderField CheckDisplacementHeader(TDisplacementTask& task);
-
-// Atypical elements give no types to form [K] from: that choice must be refused.
-bool AtypicalWithAutoStiffness(const TDisplacementTask& task);
-extern const char* const kAtypicalAutoStiffnessMessage;
+// nc after the header check: 0 without combinations, 0 for automatic ones until the count is
+// set, at least 1 by hand.
+void FitCombinationCount(TDisplacementTask& task);
 
 // nc of automatic combinations: 2 to the power V - 1.
 int AutoCombinationCount(int variants);

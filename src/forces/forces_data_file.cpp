@@ -3,20 +3,10 @@
 #include <utility>
 
 #include "common/data_file.h"
+#include "forces/forces_checks.h"
 #include "forces/forces_solution.h"
 
 namespace {
-
-// A count read from a header text; false when unreadable or below its least value.
-bool CountAtLeast(std::string_view text, int least, int& value) {
-  return ReadCount(text, value) && value >= least;
-}
-
-// The largest number of columns of [LS] the program works with.
-constexpr int kMaxColumnsLS = 30;
-// Automatic combinations are formed up to this many variants.
-constexpr int kMaxAutoVariants = 6;
-constexpr int kMaxOrder = 6;
 
 bool Refuse(std::string& reason, std::string text) {
   reason = std::move(text);
@@ -49,7 +39,7 @@ bool ReadOrders(TStream& stream, TForcesTask& task, TInputArray which, int count
   const TArrayHandle& orders = task.Array(which);
   for (int i = 1; i <= count; ++i) {
     const int order = GetIntElem(i, 1, orders);
-    if (order < 1 || order > kMaxOrder)
+    if (order < 1 || order > kMaxBlockOrder)
       return Refuse(reason, std::string("недопустимый порядок матрицы в массиве ") +
                                 InputArrayLayout(which, task.Counts).Name);
   }
@@ -63,35 +53,9 @@ bool ReadOrders(TStream& stream, TForcesTask& task, TInputArray which, int count
 bool DeriveCounts(const THeaderRecord& header, const TSecondRecord& second, TForcesCounts& c,
                   std::string& reason) {
   c = TForcesCounts{};
-  if (!CountAtLeast(header.NText(), 1, c.N))
-    return Refuse(reason, "неверно число основных неизвестных N");
-  if (!CountAtLeast(header.MText(), 1, c.M)) return Refuse(reason, "неверно число строк M");
-  if (!CountAtLeast(header.NDefText(), 0, c.NDef))
-    return Refuse(reason, "неверно число искомых перемещений NDEF");
-  if (!CountAtLeast(header.VText(), 1, c.V)) return Refuse(reason, "неверно число вариантов V");
-  c.VS = c.V + c.NDef;
-  if (c.VS > kMaxColumnsLS) return Refuse(reason, "сумма V+NDEF больше 30");
-  c.Kinds = header.Kinds();
-  c.Sections = header.Sections();
-  c.Combinations = header.Combinations();
-  c.FlexMode = header.FlexMode();
-  // Automatic forming beyond six variants, or an unknown mode, would leave the combination step
-  // without a number of combinations.
-  if (c.Combinations > 2 || (c.Combinations == 1 && c.V > kMaxAutoVariants))
-    return Refuse(reason, "неверен способ определения сочетаний");
-  c.AutoCombinations = c.Combinations == 1;
-  if (!CountAtLeast(header.NBText(), 1, c.NB))
-    return Refuse(reason, "неверно число матриц податливости NB");
-
-  int slot = 0;
-  const auto next = [&](int& value) { return CountAtLeast(second.Slot(slot++), 1, value); };
-  if ((c.Kinds & kKindTemperature) && !next(c.NBT))
-    return Refuse(reason, "неверно число матриц температурной податливости NBT");
-  if ((c.Kinds & kKindSettlements) && !next(c.MC))
-    return Refuse(reason, "неверно число строк матрицы смещений связей MC");
-  if (c.Sections == 1 && !next(c.MS)) return Refuse(reason, "неверно число усилий MS");
-  if (c.Combinations == 2 && !next(c.NC)) return Refuse(reason, "неверно число сочетаний NC");
-  return true;
+  TCheckResult failure = CheckForcesHeader(header, c, TForcesCheckMode::File);
+  if (!failure) failure = CheckForcesSecond(second, c, TForcesCheckMode::File);
+  return failure ? Refuse(reason, failure->Reason()) : true;
 }
 
 bool ReadForcesBody(TStream& stream, TForcesTask& task, std::string& reason) {

@@ -1,5 +1,7 @@
 #include "forces/forces_forms.h"
 
+#include "forces/forces_checks.h"
+
 TEntryCheck ForceOrderCheck() {
-  return RangeCheck(1, 6, {"Задан недопустимый порядок матрицы"}, kOnNext | kOnSave);
+  return RangeCheck(1, kMaxBlockOrder, {"Задан недопустимый порядок матрицы"}, kOnNext | kOnSave);
 }

@@ -19,6 +19,6 @@ inline TMatrixHelp FlexibilityBlockHelp(uint16_t entry) {
   return help;
 }
 
-// The orders of the flexibility blocks: 1 to 6 on Continue and Save; Back and "На начало ввода"
-// take any readable number.
+// The orders of the flexibility blocks: 1 to kMaxBlockOrder on Continue and Save; Back and "На
+// начало ввода" take any readable number.
 TEntryCheck ForceOrderCheck();

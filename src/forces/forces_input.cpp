@@ -15,23 +15,6 @@ const char* const kForcesCorrectionQuestion = "\r\r\x03ТРЕБУЕТСЯ ИСП
 namespace {
 
 // clang-format off
-inline constexpr const char* kNMessage = "Число основных неизвестных должно быть больше 0.";
-inline constexpr const char* kMMessage = "Число строк не должно быть меньше 1";
-inline constexpr const char* kNDefMessage = "Число перемещений  должно быть от 0 до 20";
-inline constexpr const char* kVMessage = "Количество вариантов заданных воздействий не должен быть меньше 1 ";
-inline constexpr const char* kVSMessage = "ОШИБКА: ДОЛЖНО БЫТЬ 1< V+NDEF< 30";
-inline constexpr const char* kKindsMessage = "В системе должно быть хотя бы одно из указанных воздействий!";
-inline constexpr const char* kNBMessage = "Количество матриц упругой податливости расчетных участков основной системы должно быть больше 0 и меньше 100";
-inline constexpr const char* kAutoLimitHead = "Количество вариантов заданных воздействий в Вашей задаче превышает предельно возможное (";
-inline constexpr const char* kAutoLimitNumber = " 5";
-inline constexpr const char* kAutoLimitTail = ") для автоматического формирования сочетаний!";
-inline constexpr const char* kManualHead = "Составите ";
-inline constexpr const char* kQuotedManually = "\"вручную\"";
-inline constexpr const char* kManualTail = " матрицу сочетаний?";
-inline constexpr const char* kNBTMessage = "Число матриц температурной податливости участков должно быть больше 0 ";
-inline constexpr const char* kMCMessage = "Число строк матрицы смещений связи должно быть больше 0";
-inline constexpr const char* kMSMessage = "Количество усилий, которые требуется определить, не должен быть меньше 0 и больше 200";
-inline constexpr const char* kNCMessage = "Число сочетаний заданных воздействий должно быть больше 0 и меньше 20";
 inline constexpr const char* kOrdersPrompt = "ПОРЯДКИ МАТРИЦ УПРУГОЙ ПОДАТЛИВОСТИ УЧАСТКОВ:";
 inline constexpr const char* kOrdersList = "П(1),П(2),...,П(";
 inline constexpr const char* kOrdersSumError = "ОШИБКА: порядок матрицы податливости [B] не равен числу  строк матрицы [L]. ";
@@ -69,13 +52,6 @@ constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 constexpr uint16_t kQuestionOptions = mfError | mfYesButton | mfNoButton;
 const std::string kBreak{kNewLine, kCentre};
 
-constexpr int kMaxDisplacements = 20;
-constexpr int kMaxColumnsLS = 30;
-constexpr int kMaxAutoVariants = 6;
-constexpr int kMaxSegments = 100;
-constexpr int kMaxSectionForces = 200;
-constexpr int kMaxCombinations = 20;
-
 // Above this many variants the second header dialog is shown even without a field of its own.
 constexpr int kSecondDialogVariants = 5;
 
@@ -86,61 +62,6 @@ constexpr uint16_t kTemperatureBlockHelp = 1255;
 
 std::string Num(int value) { return std::to_string(value); }
 std::string Sizes(int rows, int cols) { return Num(rows) + "x" + Num(cols); }
-
-int Refuse(const char* message, int focus) {
-  ShowMessage(CentredLines({message}), kErrorOptions);
-  return focus;
-}
-
-bool CountIn(const std::string& text, int low, int high, int& value) {
-  return ReadCount(text, value) && value >= low && value <= high;
-}
-
-int& CountOf(TForcesCounts& c, TSecondField field) {
-  switch (field) {
-    case TSecondField::NBT:
-      return c.NBT;
-    case TSecondField::MC:
-      return c.MC;
-    case TSecondField::MS:
-      return c.MS;
-    case TSecondField::NC:
-      break;
-  }
-  return c.NC;
-}
-
-struct TSecondCheck {
-  int High;
-  const char* Message;
-};
-
-TSecondCheck SecondCheckOf(TSecondField field) {
-  switch (field) {
-    case TSecondField::NBT:
-      return {INT16_MAX, kNBTMessage};
-    case TSecondField::MC:
-      return {INT16_MAX, kMCMessage};
-    case TSecondField::MS:
-      return {kMaxSectionForces, kMSMessage};
-    case TSecondField::NC:
-      break;
-  }
-  return {kMaxCombinations, kNCMessage};
-}
-
-// The checks of the second header dialog in field order: 0, or the field to focus.
-int CheckSecond(TForcesTask& task, const std::vector<TSecondField>& fields,
-                const TSecondRecord& typed) {
-  for (size_t k = 0; k < fields.size(); ++k) {
-    const TSecondCheck check = SecondCheckOf(fields[k]);
-    int value = 0;
-    if (!CountIn(typed.Slot(static_cast<int>(k)), 1, check.High, value))
-      return Refuse(check.Message, static_cast<int>(k) + 1);
-    CountOf(task.Counts, fields[k]) = value;
-  }
-  return 0;
-}
 
 // How an entry form's end moves the input on.
 enum class TStep { Next, Restart, Abandon };
@@ -346,15 +267,6 @@ TStep EnterFromHeader(TForcesInputViews& views, TMatrixForms& forms, TForcesTask
 
 }  // namespace
 
-std::vector<TSecondField> SecondDialogFields(const TForcesCounts& c) {
-  std::vector<TSecondField> fields;
-  if (c.Kinds & kKindTemperature) fields.push_back(TSecondField::NBT);
-  if (c.Kinds & kKindSettlements) fields.push_back(TSecondField::MC);
-  if (c.Sections == 1) fields.push_back(TSecondField::MS);
-  if (c.Combinations == 2) fields.push_back(TSecondField::NC);
-  return fields;
-}
-
 bool SecondDialogShown(const TForcesCounts& c) {
   return c.V > kSecondDialogVariants || !SecondDialogFields(c).empty();
 }
@@ -362,27 +274,16 @@ bool SecondDialogShown(const TForcesCounts& c) {
 int CheckHeader(TForcesTask& task) {
   TForcesCounts& c = task.Counts;
   THeaderRecord& h = task.Header;
-  if (!ReadCount(h.NText(), c.N) || c.N < 1) return Refuse(kNMessage, kFocusN);
-  if (!ReadCount(h.MText(), c.M) || c.M < 1) return Refuse(kMMessage, kFocusM);
-  if (!CountIn(h.NDefText(), 0, kMaxDisplacements, c.NDef)) return Refuse(kNDefMessage, kFocusNDef);
-  if (!ReadCount(h.VText(), c.V) || c.V < 1) return Refuse(kVMessage, kFocusV);
-  c.VS = c.V + c.NDef;
-  if (c.VS > kMaxColumnsLS) return Refuse(kVSMessage, kFocusV);
-  c.Kinds = h.Kinds();
-  c.Sections = h.Sections();
-  c.Combinations = h.Combinations();
-  c.FlexMode = h.FlexMode();
-  c.AutoCombinations = c.Combinations == 1 && c.V <= kMaxAutoVariants;
-  if (c.Kinds == 0) return Refuse(kKindsMessage, kFocusKinds);
-  if (c.Combinations == 1 && c.V > kMaxAutoVariants) {
-    const std::string question =
-        CentredLines({std::string(kAutoLimitHead) + kAutoLimitNumber + kAutoLimitTail,
-                      std::string(kManualHead) + kQuotedManually + kManualTail});
-    if (ShowMessage(question, kQuestionOptions) != cmYes) return kFocusCombinations;
+  TCheckResult failure = CheckForcesHeader(h, c, TForcesCheckMode::Dialog);
+  if (failure && failure->Field == kFocusCombinations) {
+    if (failure->Show() != cmYes) return kFocusCombinations;
     h.SetCombinations(2);
-    c.Combinations = 2;
+    failure = CheckForcesHeader(h, c, TForcesCheckMode::Dialog);
   }
-  if (!CountIn(h.NBText(), 1, kMaxSegments, c.NB)) return Refuse(kNBMessage, kFocusNB);
+  if (failure) {
+    failure->Show();
+    return failure->Field;
+  }
   // The counts of the second dialog: none without their option, at least one with it.
   const auto atLeastOne = [](int& count, bool needed) { count = needed ? std::max(count, 1) : 0; };
   atLeastOne(c.NBT, (c.Kinds & kKindTemperature) != 0);
@@ -410,7 +311,7 @@ bool RunSecondDialog(TForcesInputViews& views, TForcesTask& task) {
     const std::vector<TSecondField> fields = SecondDialogFields(c);
     TSecondRecord typed = task.Second;
     for (size_t k = 0; k < fields.size(); ++k)
-      typed.SetSlot(static_cast<int>(k), FormatInt(CountOf(c, fields[k]), 2));
+      typed.SetSlot(static_cast<int>(k), FormatInt(SecondCount(c, fields[k]), 2));
     int focus = 1;
     bool back = false;
     while (!back) {
@@ -422,14 +323,16 @@ bool RunSecondDialog(TForcesInputViews& views, TForcesTask& task) {
         for (size_t k = 0; k < fields.size(); ++k) {
           int value = 1;
           if (!ReadCount(typed.Slot(static_cast<int>(k)), value)) value = 1;
-          CountOf(c, fields[k]) = value;
+          SecondCount(c, fields[k]) = value;
         }
         if (!RunHeaderDialog(views, task, false)) return false;
         back = true;
         continue;
       }
-      focus = CheckSecond(task, fields, typed);
-      if (focus == 0) return true;
+      const TCheckResult failure = CheckForcesSecond(typed, c, TForcesCheckMode::Dialog);
+      if (!failure) return true;
+      failure->Show();
+      focus = failure->Field;
     }
   }
   return true;

@@ -9,34 +9,13 @@
 #include <vector>
 
 #include "common/matrix_input.h"
+#include "forces/forces_checks.h"
 #include "forces/forces_task.h"
 
 // The correction question of the old-data entry and its options (an error title, "Да", "Нет").
 extern const char* const kForcesCorrectionQuestion;
 inline constexpr uint16_t kForcesQuestionOptions = 0x0301;
 
-// The controls of the header dialog in tab order (labels and captions take no number).
-enum THeaderControl : int {
-  kFocusGroup = 1,
-  kFocusSurname,
-  kFocusN,
-  kFocusM,
-  kFocusNDef,
-  kFocusV,
-  kFocusKinds,
-  kFocusSections,
-  kFocusCombinations,
-  kFocusNB,
-  kFocusFlexMode,
-  kFocusContinue,
-  kFocusCancel,
-};
-
-// The counts the second header dialog may ask for, in the order it shows them.
-enum class TSecondField { NBT, MC, MS, NC };
-
-// The fields the second header dialog shows for these counts (kinds, sections, combinations).
-std::vector<TSecondField> SecondDialogFields(const TForcesCounts& counts);
 // Whether the second header dialog is shown at all: for its fields, or for V > 5 alone (then
 // with its buttons only).
 bool SecondDialogShown(const TForcesCounts& counts);
@@ -54,10 +33,10 @@ class TForcesInputViews {
                                 int focus) = 0;
 };
 
-// The header checks in their order, on the record as typed: the counts are taken into
-// task.Counts as the checks pass them. Returns 0 when all pass, or the control to focus after the
-// failed check's message. A "Да" to the question on automatic combinations switches the record
-// and the counts to combinations typed by hand.
+// The header checks on the record as typed (CheckForcesHeader), their failure shown: the counts
+// are taken into task.Counts as the checks pass them. Returns 0 when all pass, or the control to
+// focus. A "Да" to the question on automatic combinations switches the record and the counts to
+// combinations typed by hand.
 int CheckHeader(TForcesTask& task);
 
 // The header dialog: a new task starts from the defaults. False on cancel.

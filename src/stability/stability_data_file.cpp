@@ -5,6 +5,7 @@
 #include "base/message_options.h"
 #include "common/data_file.h"
 #include "common/message_sink.h"
+#include "stability/stability_checks.h"
 #include "stability/stability_texts.h"
 
 namespace {
@@ -74,12 +75,8 @@ bool ReadStabilityTask(TStream& stream, TStabilityTask& task, std::string& reaso
       return false;
     }
   }
-  if (!ParseStabilityCount(loaded.Header.UnknownsText(), loaded.Unknowns)) {
-    reason = "число неизвестных в заголовке не является целым числом больше 0";
-    return false;
-  }
-  if (!ParseStabilityCount(loaded.Header.ElementsText(), loaded.Elements)) {
-    reason = "число элементов в заголовке не является целым числом больше 0";
+  if (const TCheckResult failure = CheckStabilityHeader(loaded)) {
+    reason = failure->Reason();
     return false;
   }
   for (int i = 0; i < 4; ++i) {

@@ -22,14 +22,11 @@ const std::string kLengthsPrompt = "ДЛИНЫ  ЭЛЕМЕНТОВ ";
 const std::string kMatrixPrompt = " ПО СТОЛБЦАМ МАТРИЦУ [A] (смещений концевых сечений элементов в единичных состояниях основной системы метода перемещений)";
 const std::string kMatrixSize = "(размер ";
 const std::string kContinuation = " продолжение";
-const std::string kUnknownsMessage = "Степень кинематической неопределимости должна быть больше 0.";
-const std::string kElementsMessage = "Количество элементов стержней не должно быть меньше 1";
 const std::string kTypeMessage1 = "Задан недопустимый тип элементов. ";
 const std::string kTypeMessage2 = "Тип элемента может быть числом от 1 до 5. ";
 const std::string kLengthMessage = "Длины элементов заданы неверно (неположительные). ";
 // clang-format on
 
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 constexpr int kRealDecimals = 2;
 
 // The prompt of a vector page stands in the first rows, its continuation text to the right
@@ -48,28 +45,16 @@ TVectorForm ElementForm(const TStabilityTask& task, std::string prompt, uint16_t
 
 std::string Centred(const std::string& line) { return std::string{kNewLine, kCentre} + line; }
 
-// The header as typed, checked: nk first, then M. The field at fault, or none.
-bool CheckHeader(TStabilityTask& task, TStabilityHeaderField& fault) {
-  if (!ParseStabilityCount(task.Header.UnknownsText(), task.Unknowns)) {
-    ShowMessage(Centred(kUnknownsMessage), kErrorOptions);
-    fault = TStabilityHeaderField::Unknowns;
-    return false;
-  }
-  if (!ParseStabilityCount(task.Header.ElementsText(), task.Elements)) {
-    ShowMessage(Centred(kElementsMessage), kErrorOptions);
-    fault = TStabilityHeaderField::Elements;
-    return false;
-  }
-  return true;
-}
-
 bool RunHeader(TStabilityInputViews& views, TStabilityTask& task) {
   TStabilityHeaderField focus = TStabilityHeaderField::Group;
   for (;;) {
     TStabilityHeader typed = task.Header;
     if (views.HeaderDialog(typed, focus) == cmCancel) return false;
     task.Header = typed;
-    if (CheckHeader(task, focus)) return true;
+    const TCheckResult failure = CheckStabilityHeader(task);
+    if (!failure) return true;
+    failure->Show();
+    focus = static_cast<TStabilityHeaderField>(failure->Field);
   }
 }
 

@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "common/matrix_input.h"
+#include "stability/stability_checks.h"
 #include "stability/stability_task.h"
-
-// The fields of the header dialog, in tab order.
-enum class TStabilityHeaderField { Group, Surname, Unknowns, Elements };
 
 class TStabilityInputViews {
  public:

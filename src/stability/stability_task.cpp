@@ -22,13 +22,6 @@ void TStabilityHeader::Clear() {
   SetElementsText("");
 }
 
-bool ParseStabilityCount(const std::string& text, int& value) {
-  long long parsed = 0;
-  if (!ParseInteger(text, parsed, 1, INT16_MAX)) return false;
-  value = static_cast<int>(parsed);
-  return true;
-}
-
 int CountEndDisplacements(const TStabilityTask& task) {
   int count = 0;
   for (int j = 1; j <= task.Elements; ++j) {

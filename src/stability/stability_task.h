@@ -62,9 +62,6 @@ class TStabilityHeader {
   TRecordImage image_;
 };
 
-// Reads nk or M from its header text: an integer of at least 1. False otherwise.
-bool ParseStabilityCount(const std::string& text, int& value);
-
 // The arrays of the solution, one set per run. Each is created (or brought to its size) by
 // CreateStabilityWorkArrays.
 struct TStabilityWorkArrays {

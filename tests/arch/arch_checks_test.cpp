@@ -54,7 +54,7 @@ TEST(ArchGeometryCheck, BoundsOrderAndFieldsAtFault) {
   };
   for (const TCase& c : cases) {
     TArchValues values;
-    const TArchCheck failure =
+    const TCheckResult failure =
         CheckArchGeometry(Geometry(c.Shape, c.Symmetry, c.Levels, c.Span, c.Rise, c.Step), values);
     EXPECT_EQ(failure ? failure->Field : 0, c.Field) << c.Span << " " << c.Rise << " " << c.Step;
     EXPECT_EQ(values.IND, c.Shape + 1);
@@ -63,7 +63,8 @@ TEST(ArchGeometryCheck, BoundsOrderAndFieldsAtFault) {
 
 TEST(ArchGeometryCheck, StepMessageShowsItsBoundsCutToSixCharacters) {
   TArchValues values;
-  const TArchCheck failure = CheckArchGeometry(Geometry(kParabola, 1, 1, "30", "5", "0.5"), values);
+  const TCheckResult failure =
+      CheckArchGeometry(Geometry(kParabola, 1, 1, "30", "5", "0.5"), values);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Field, 10);
   EXPECT_EQ(FormatStr(failure->Text, failure->Args),
@@ -84,8 +85,10 @@ struct ArchLoadCounts : ::testing::Test {
   void Slots(const std::vector<std::string>& texts) {
     for (size_t k = 0; k < texts.size(); ++k) loads.SetSlotText(static_cast<int>(k) + 1, texts[k]);
   }
-  TArchCheck Check() { return CheckArchLoadCounts(geometry, loads, values); }
-  std::string Message(const TArchCheck& failure) { return FormatStr(failure->Text, failure->Args); }
+  TCheckResult Check() { return CheckArchLoadCounts(geometry, loads, values); }
+  std::string Message(const TCheckResult& failure) {
+    return FormatStr(failure->Text, failure->Args);
+  }
 
   TArchGeometryRecord geometry;
   TArchLoadRecord loads;
@@ -136,7 +139,7 @@ TEST_F(ArchLoadCounts, EachValueFieldHasItsBoundsMessageAndField) {
   };
   for (const TCase& c : cases) {
     Slots(c.Slots);
-    const TArchCheck failure = Check();
+    const TCheckResult failure = Check();
     EXPECT_EQ(failure ? failure->Field : 0, c.Field) << c.Slots[0] << c.Slots[4];
     if (failure) {
       EXPECT_EQ(Message(failure), c.Message);
@@ -155,7 +158,7 @@ TEST_F(ArchLoadCounts, SinusoidIsRefusedWhenItCannotReachTheRightSupport) {
   const TCase cases[] = {{"5", 5}, {"-5", 5}, {"-7", 5}, {"4.99", 0}, {"-4.99", 0}};
   for (const TCase& c : cases) {
     Slots({c.YB, "0.5", "5", "8", "30"});
-    const TArchCheck failure = Check();
+    const TCheckResult failure = Check();
     EXPECT_EQ(failure ? failure->Field : 0, c.Field) << c.YB;
     if (failure) {
       EXPECT_EQ(failure->Flat(), FlattenMessage(kSinusoidSupport));
@@ -182,7 +185,7 @@ TEST_F(ArchLoadCounts, FirstFailureIsShownAndTheLaterChecksStillStore) {
   loads.SetCountText(kUniform, "3");
   loads.SetCountText(kTriangular, "0");
   Slots({"9", "0.5", "2", "7", "30"});
-  const TArchCheck failure = Check();
+  const TCheckResult failure = Check();
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->Field, 1);
   EXPECT_EQ(Message(failure), "\x03Число нагрузок не должно быть отрицательно! ");
@@ -250,7 +253,7 @@ TEST(ArchLoadCountCheck, ValueShownAgainKeepsItsValue) {
     const std::string shown = loads.SlotText(1);
     EXPECT_EQ(shown, c.Shown) << c.YB;
     TArchValues again = values;
-    const TArchCheck failure = CheckArchLoadCounts(g, loads, again);
+    const TCheckResult failure = CheckArchLoadCounts(g, loads, again);
     EXPECT_EQ(again.YB, RoundReal(c.YB)) << shown;
     EXPECT_EQ(failure.has_value(), c.YB > 5) << shown;
   }
@@ -307,7 +310,7 @@ TEST(ArchLoadTables, PageCheckFindsTheFirstFieldAtFault) {
   };
   for (const TCase& c : cases) {
     std::vector<Real> values;
-    const TArchCheck failure = CheckLoadTablePage(c.Page, c.Fields, values);
+    const TCheckResult failure = CheckLoadTablePage(c.Page, c.Fields, values);
     EXPECT_EQ(failure ? failure->Field : 0, c.Field) << c.Fields[c.Field ? c.Field - 1 : 0];
     if (failure) {
       EXPECT_EQ(failure->HasMessage(), c.Message);

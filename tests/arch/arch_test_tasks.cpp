@@ -183,7 +183,7 @@ bool EnterTask(const TTaskSpec& sample, TArchTask& task) {
   g.SetSpanText(sample.Span);
   g.SetRiseText(sample.Rise);
   g.SetStepText(sample.Step);
-  if (TArchCheck failure = CheckArchGeometry(g, task.Values)) {
+  if (TCheckResult failure = CheckArchGeometry(g, task.Values)) {
     // The step is the last geometry check: every value is set when it fails.
     if (!(sample.StepRefusedByTheDialog && failure->Field == 10)) {
       ADD_FAILURE() << sample.Name << ": " << failure->Flat();
@@ -202,7 +202,7 @@ bool EnterTask(const TTaskSpec& sample, TArchTask& task) {
   for (size_t k = 0; k < sample.Slots.size(); ++k) {
     task.Loads.SetSlotText(static_cast<int>(k) + 1, sample.Slots[k]);
   }
-  if (TArchCheck failure = CheckArchLoadCounts(g, task.Loads, task.Values)) {
+  if (TCheckResult failure = CheckArchLoadCounts(g, task.Loads, task.Values)) {
     ADD_FAILURE() << sample.Name << ": " << failure->Flat();
     return false;
   }
@@ -218,7 +218,7 @@ bool EnterTask(const TTaskSpec& sample, TArchTask& task) {
         for (double value : loads[p.FirstLoad - 1 + row]) texts.push_back(Typed(value));
       }
       std::vector<Real> values;
-      if (TArchCheck failure = CheckLoadTablePage(p, texts, values)) {
+      if (TCheckResult failure = CheckLoadTablePage(p, texts, values)) {
         ADD_FAILURE() << sample.Name << ": load field " << failure->Field;
         return false;
       }

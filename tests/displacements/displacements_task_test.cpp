@@ -1,10 +1,10 @@
-// The task model: the header's byte image, the element rules, the header check and the
-// allocation step.
+// The task model: the header's byte image, the element rules and the allocation step.
 #include "displacements/displacements_task.h"
 
 #include <gtest/gtest.h>
 
 #include "common/message_sink.h"
+#include "displacements/displacements_checks.h"
 #include "recording_sink.h"
 #include "task_builder.h"
 
@@ -86,91 +86,6 @@ TEST(ElementRules, TensionFlagsNameTheElementsWithAxialComponentsAndClearBn) {
   EXPECT_EQ(t.FirstRow(3), 12);
 }
 
-struct THeaderCase {
-  const char* Nk;
-  const char* V;
-  const char* M;
-  const char* Ma;
-  const char* Mu;
-  THeaderField Refused;
-  const char* Message;  // a part of the message shown
-};
-
-TEST(HeaderCheck, RefusesTheFirstBadCountWithItsMessage) {
-  const THeaderCase cases[] = {
-      {"3", "5", "2", "13", "0", THeaderField::None, nullptr},
-      {"-2", "1", "1", "1", "0", THeaderField::Nk, "Степень кинематической неопределимости"},
-      {"0", "9", "1", "1", "0", THeaderField::Nk, "Степень кинематической"},
-      {"", "1", "1", "1", "0", THeaderField::Nk, "Степень кинематической"},
-      {"1", "6", "1", "1", "0", THeaderField::V, "не должно быть меньше 1  и больше 5 !"},
-      {"1", "0", "1", "1", "0", THeaderField::V, "Число вариантов"},
-      {"1", "-1", "1", "1", "0", THeaderField::V, "Число вариантов"},
-      {"1", "1", "0", "1", "0", THeaderField::M, "метода перемещений  должно быть больше 0. "},
-      {"1", "1", "1", "x", "0", THeaderField::Ma, "не должен быть меньше 1 "},
-      {"1", "1", "1", "1", "-1", THeaderField::Mu, "загруженных узлов не должен быть меньше 0 "},
-  };
-  for (const THeaderCase& c : cases) {
-    SCOPED_TRACE(std::string(c.Nk) + "/" + c.V + "/" + c.M + "/" + c.Ma + "/" + c.Mu);
-    TRecordingSink sink;
-    TScopedSink scoped(&sink);
-    TDisplacementTask t;
-    t.Header.SetNkText(c.Nk);
-    t.Header.SetVText(c.V);
-    t.Header.SetMText(c.M);
-    t.Header.SetMaText(c.Ma);
-    t.Header.SetMuText(c.Mu);
-    EXPECT_EQ(CheckDisplacementHeader(t), c.Refused);
-    if (c.Message == nullptr) {
-      EXPECT_TRUE(sink.Messages.empty());
-      EXPECT_EQ(t.Nk, 3);
-      EXPECT_EQ(t.Ma, 13);
-      continue;
-    }
-    ASSERT_EQ(sink.Messages.size(), 1u);
-    EXPECT_EQ(sink.Messages[0].Text.rfind("\r\x03", 0), 0u);
-    EXPECT_NE(sink.Messages[0].Text.find(c.Message), std::string::npos) << sink.Messages[0].Text;
-    EXPECT_EQ(sink.Messages[0].Options, 0x0401);
-  }
-}
-
-TEST(HeaderCheck, AtypicalElementsWithAnAutomaticStiffnessAreRefused) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
-  TDisplacementTask t;
-  t.Header.Clear();
-  t.Header.SetNkText("1"), t.Header.SetVText("1"), t.Header.SetMText("1"), t.Header.SetMaText("1");
-  t.Header.SetAtypicalElements(1);
-  EXPECT_EQ(CheckDisplacementHeader(t), THeaderField::StiffnessInput);
-  ASSERT_EQ(sink.Messages.size(), 1u);
-  EXPECT_EQ(sink.Messages[0].Text, kAtypicalAutoStiffnessMessage);
-  // With [K] typed in, or forces through [So], the choice is sound.
-  t.Header.SetStiffnessInput(kStiffnessTyped);
-  EXPECT_EQ(CheckDisplacementHeader(t), THeaderField::None);
-  t.Header.SetStiffnessInput(kStiffnessAuto);
-  t.Header.SetForcesVia(kForcesViaSo);
-  EXPECT_EQ(CheckDisplacementHeader(t), THeaderField::None);
-}
-
-TEST(HeaderCheck, CombinationCountFollowsTheMode) {
-  TDisplacementTask t;
-  t.Header.Clear();
-  t.Header.SetNkText("1"), t.Header.SetVText("3"), t.Header.SetMText("1"), t.Header.SetMaText("1");
-  const struct {
-    uint16_t Mode;
-    int Before, After;
-  } cases[] = {{kNoCombinations, 5, 0},
-               {kAutoCombinations, 5, 0},
-               {kTypedCombinations, 0, 1},
-               {kTypedCombinations, 7, 7}};
-  for (const auto& c : cases) {
-    t.Header.SetCombinationMode(c.Mode);
-    t.Nc = c.Before;
-    EXPECT_EQ(CheckDisplacementHeader(t), THeaderField::None);
-    EXPECT_EQ(t.Nc, c.After) << c.Mode << "/" << c.Before;
-  }
-  for (int v = 1; v <= 5; ++v) EXPECT_EQ(AutoCombinationCount(v), 1 << (v - 1));
-}
-
 struct TAllocationCase {
   const char* Name;
   uint16_t ForcesVia, Combinations, Atypical, Stiffness;
@@ -245,7 +160,7 @@ TEST(AllocationStep, FailsWhenAnArrayCannotBeCreated) {
   t.Header.Clear();
   t.Header.SetNkText("200"), t.Header.SetVText("1"), t.Header.SetMText("1");
   t.Header.SetMaText("100"), t.Header.SetForcesVia(kForcesViaSo);
-  ASSERT_EQ(CheckDisplacementHeader(t), THeaderField::None);
+  ASSERT_FALSE(CheckDisplacementHeader(t));
   // [a] would hold 100 x 200 elements, beyond the largest collection.
   EXPECT_FALSE(AllocateDisplacementInputs(t));
   EXPECT_TRUE(t.Arrays.A.Absent());

@@ -7,6 +7,8 @@
 
 #include <numeric>
 
+#include "displacements/displacements_checks.h"
+
 namespace displacement_test {
 
 namespace {
@@ -45,7 +47,8 @@ TDisplacementTask BuildTask(const TTaskData& d) {
   h.SetAtypicalElements(d.AtypicalElements);
   h.SetStiffnessInput(d.StiffnessInput);
   t.Nc = static_cast<int>(d.Cs.size());
-  EXPECT_EQ(CheckDisplacementHeader(t), THeaderField::None);
+  EXPECT_FALSE(CheckDisplacementHeader(t));
+  FitCombinationCount(t);
   if (d.CombinationMode == kAutoCombinations) t.Nc = AutoCombinationCount(t.V);
 
   EXPECT_TRUE(EnsureArray(t.Arrays.Orders, m, 1, true, kElementVectorDelta));

@@ -21,6 +21,7 @@ struct THeaderCase {
   const char* NB;
   std::vector<const char*> Slots;
   bool Accepted;
+  const char* Reason = "";  // the loader's reason when refused
 };
 
 TForcesCounts Derive(const THeaderCase& c, bool& ok, std::string& reason) {
@@ -69,6 +70,7 @@ TEST(ForcesHeaderRecord, FieldsLieAtTheirOffsetsAndNewTaskDefaults) {
 }
 
 TEST(ForcesCounts, DerivedFromTheRecordsOrRefused) {
+  // clang-format off
   const THeaderCase cases[] = {
       {"plain", "2", "4", "0", "1", 1, 0, 0, "2", {}, true},
       {"second record packs NBT MC MS NC",
@@ -85,28 +87,49 @@ TEST(ForcesCounts, DerivedFromTheRecordsOrRefused) {
       {"V plus NDEF of 30 accepted", "1", "1", "5", "25", 1, 0, 0, "1", {}, true},
       {"NC above 20 from a file", "1", "1", "0", "2", 1, 0, 2, "1", {"21"}, true},
       {"automatic combinations for six variants", "1", "1", "0", "6", 1, 0, 1, "1", {}, true},
-      {"N below 1", "0", "4", "0", "1", 1, 0, 0, "2", {}, false},
-      {"negative N", "-2", "4", "0", "1", 1, 0, 0, "2", {}, false},
-      {"M below 1", "2", "0", "0", "1", 1, 0, 0, "2", {}, false},
-      {"unreadable V", "2", "4", "0", "x", 1, 0, 0, "2", {}, false},
-      {"empty NDEF", "2", "4", "", "1", 1, 0, 0, "2", {}, false},
-      {"negative NDEF", "2", "4", "-1", "3", 1, 0, 0, "2", {}, false},
-      {"V plus NDEF above 30", "1", "1", "6", "25", 1, 0, 0, "1", {}, false},
-      {"NB below 1", "2", "4", "0", "1", 1, 0, 0, "0", {}, false},
-      {"automatic combinations beyond six variants", "1", "1", "0", "7", 1, 0, 1, "1", {}, false},
-      {"unknown combination mode", "1", "1", "0", "2", 1, 0, 3, "1", {}, false},
-      {"temperature without NBT", "2", "4", "0", "1", 3, 0, 0, "2", {"0"}, false},
-      {"settlements with unreadable MC", "2", "4", "0", "1", 5, 0, 0, "2", {"a"}, false},
-      {"sections without MS", "2", "4", "0", "1", 1, 1, 0, "2", {}, false},
-      {"manual combinations without NC", "2", "4", "0", "1", 1, 0, 2, "2", {"0"}, false},
+      // A file is held to the least values only: the dialog's upper limits and its demand for
+      // some kind of action do not refuse it.
+      {"NDEF above 20 from a file", "1", "1", "21", "2", 1, 0, 0, "1", {}, true},
+      {"NB above 100 from a file", "1", "1", "0", "2", 1, 0, 0, "150", {}, true},
+      {"MS above 200 from a file", "1", "1", "0", "2", 1, 1, 0, "1", {"250"}, true},
+      {"no kind of action from a file", "1", "1", "0", "2", 0, 0, 0, "1", {}, true},
+      {"N below 1", "0", "4", "0", "1", 1, 0, 0, "2", {}, false,
+       "неверно число основных неизвестных N"},
+      {"negative N", "-2", "4", "0", "1", 1, 0, 0, "2", {}, false,
+       "неверно число основных неизвестных N"},
+      {"M below 1", "2", "0", "0", "1", 1, 0, 0, "2", {}, false,
+       "неверно число строк M"},
+      {"unreadable V", "2", "4", "0", "x", 1, 0, 0, "2", {}, false,
+       "неверно число вариантов V"},
+      {"empty NDEF", "2", "4", "", "1", 1, 0, 0, "2", {}, false,
+       "неверно число искомых перемещений NDEF"},
+      {"negative NDEF", "2", "4", "-1", "3", 1, 0, 0, "2", {}, false,
+       "неверно число искомых перемещений NDEF"},
+      {"V plus NDEF above 30", "1", "1", "6", "25", 1, 0, 0, "1", {}, false,
+       "сумма V+NDEF больше 30"},
+      {"NB below 1", "2", "4", "0", "1", 1, 0, 0, "0", {}, false,
+       "неверно число матриц податливости NB"},
+      {"automatic combinations beyond six variants", "1", "1", "0", "7", 1, 0, 1, "1", {}, false,
+       "неверен способ определения сочетаний"},
+      {"unknown combination mode", "1", "1", "0", "2", 1, 0, 3, "1", {}, false,
+       "неверен способ определения сочетаний"},
+      {"temperature without NBT", "2", "4", "0", "1", 3, 0, 0, "2", {"0"}, false,
+       "неверно число матриц температурной податливости NBT"},
+      {"settlements with unreadable MC", "2", "4", "0", "1", 5, 0, 0, "2", {"a"}, false,
+       "неверно число строк матрицы смещений связей MC"},
+      {"sections without MS", "2", "4", "0", "1", 1, 1, 0, "2", {}, false,
+       "неверно число усилий MS"},
+      {"manual combinations without NC", "2", "4", "0", "1", 1, 0, 2, "2", {"0"}, false,
+       "неверно число сочетаний NC"},
   };
+  // clang-format on
   for (const THeaderCase& c : cases) {
     bool ok = false;
     std::string reason;
     Derive(c, ok, reason);
     EXPECT_EQ(ok, c.Accepted) << c.Name;
     if (!ok) {
-      EXPECT_FALSE(reason.empty()) << c.Name;
+      EXPECT_EQ(reason, c.Reason) << c.Name;
     }
   }
 

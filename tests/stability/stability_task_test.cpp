@@ -7,6 +7,7 @@
 #include "common/message_sink.h"
 #include "golden.h"
 #include "recording_sink.h"
+#include "stability/stability_checks.h"
 #include "stability/stability_data_file.h"
 #include "stability/stability_texts.h"
 #include "task_builder.h"

@@ -1,6 +1,7 @@
 // The header dialog of the displacement-method program: the student, the five counts and the
 // four options of the task. Its transfer record is TDisplacementHeader's image.
 #pragma once
+#include "displacements/displacements_checks.h"
 #include "displacements/displacements_task.h"
 
 class TDialog;

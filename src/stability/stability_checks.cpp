@@ -1,0 +1,39 @@
+#include "stability/stability_checks.h"
+
+#include <cstdint>
+
+#include "base/message_options.h"
+#include "common/numtext.h"
+
+namespace {
+
+TCheckFailure Refused(TStabilityHeaderField field, const char* message, const char* reason) {
+  TCheckFailure failure;
+  failure.Field = static_cast<int>(field);
+  failure.Text = std::string{kNewLine, kCentre} + message;
+  failure.FileReason = reason;
+  return failure;
+}
+
+}  // namespace
+
+bool ParseStabilityCount(const std::string& text, int& value) {
+  long long parsed = 0;
+  if (!ParseInteger(text, parsed, 1, INT16_MAX)) return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+TCheckResult CheckStabilityHeader(TStabilityTask& task) {
+  if (!ParseStabilityCount(task.Header.UnknownsText(), task.Unknowns)) {
+    return Refused(TStabilityHeaderField::Unknowns,
+                   "Степень кинематической неопределимости должна быть больше 0.",
+                   "число неизвестных в заголовке не является целым числом больше 0");
+  }
+  if (!ParseStabilityCount(task.Header.ElementsText(), task.Elements)) {
+    return Refused(TStabilityHeaderField::Elements,
+                   "Количество элементов стержней не должно быть меньше 1",
+                   "число элементов в заголовке не является целым числом больше 0");
+  }
+  return std::nullopt;
+}
