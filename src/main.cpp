@@ -113,10 +113,9 @@ int WriteSvg(const TComputeOutcome& outcome, const TDiagramSet& diagrams,
                 kErrorOptions);
     return kExitWritten;
   }
-  if (!WriteDiagramSvg(svgPath, diagrams)) {
-    ShowMessage(std::string{kNewLine, kCentre} + "Не удалось записать файл эпюр" + kNewLine +
-                    kCentre + "%s",
-                kErrorOptions, {svgPath});
+  std::string reason;
+  if (!WriteDiagramSvg(svgPath, diagrams, reason)) {
+    ShowMessage(kDiagramsWriteFailedMessage, kErrorOptions, {svgPath, reason});
     return kExitNotWritten;
   }
   return kExitWritten;

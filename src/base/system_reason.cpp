@@ -6,6 +6,10 @@ std::string SystemReason(int error) {
   switch (error) {
     case kNotRegularFile:
       return "это не обычный файл";
+    case kFolderNotWritable:
+      return "нет прав на запись в папку файла";
+    case kFolderTakesNoFiles:
+      return "в папке файла нельзя создавать файлы";
     case ENOENT:
       return "нет такого файла или папки";
     case EACCES:

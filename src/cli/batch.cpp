@@ -2,21 +2,23 @@
 
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
 
 #include "base/cp866.h"
 #include "base/message_options.h"
+#include "base/regular_file.h"
+#include "base/system_reason.h"
 #include "cli/summary.h"
+#include "common/file_replace.h"
 #include "common/message_sink.h"
-#include "common/stream.h"
 
 namespace fs = std::filesystem;
 
@@ -177,17 +179,31 @@ class TBatchSink : public TMessageSink {
   std::FILE* err_;
 };
 
-// The report decoded from CP866, line ends as they are.
-bool WriteUtf8Copy(const std::string& reportPath, const std::string& utf8Path) {
-  std::ifstream in(reportPath, std::ios::binary);
-  if (!in) return false;
-  const std::string cp866{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return false;
-  const std::string utf8 = Cp866ToUtf8(cp866);
-  TFileStream out(utf8Path, TFileStream::stCreate);
-  if (!out.Ok()) return false;
-  out.Write(utf8.data(), utf8.size());
-  return out.Close();
+// The report decoded from CP866, line ends as they are; false with the reason when the report
+// cannot be read back or the copy cannot be written.
+bool WriteUtf8Copy(const std::string& reportPath, const std::string& utf8Path,
+                   std::string& reason) {
+  int error = 0;
+  const int fd = OpenRegularFile(reportPath, error);
+  std::string cp866;
+  if (fd >= 0) {
+    char buffer[64 << 10];
+    for (;;) {
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = errno;
+      if (n <= 0) break;
+      cp866.append(buffer, static_cast<size_t>(n));
+    }
+    close(fd);
+  }
+  if (fd < 0 || error != 0) {
+    reason = "отчёт " + reportPath + " не прочитан: " + SystemReason(error);
+    return false;
+  }
+  if (WriteWholeFile(utf8Path, Cp866ToUtf8(cp866), error)) return true;
+  reason = SystemReason(error);
+  return false;
 }
 
 }  // namespace
@@ -235,8 +251,13 @@ bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::
   if (!options.OutDir.empty()) {
     std::error_code ec;
     fs::create_directories(options.OutDir, ec);
-    if (!fs::is_directory(options.OutDir, ec)) {
-      error = "не удалось создать папку отчётов " + options.OutDir;
+    std::error_code typeError;
+    if (!fs::is_directory(options.OutDir, typeError)) {
+      const bool taken = fs::exists(fs::symlink_status(options.OutDir, typeError));
+      error = "не удалось создать папку отчётов " + options.OutDir + " (" +
+              (taken ? std::string("под этим именем уже есть файл")
+                     : SystemReason(ec ? ec.value() : ENOTDIR)) +
+              ")";
       return false;
     }
   }
@@ -295,9 +316,11 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
     const TComputeOutcome outcome = ComputeDataFile(row.DataPath, row.ReportPath, row.Results);
     row.Status = outcome.Status;
     if (outcome.Program) row.Program = outcome.Program->Title;
+    std::string reason;
     if (options.Utf8 && row.Status == TComputeStatus::Computed &&
-        !WriteUtf8Copy(row.ReportPath, row.Utf8Path)) {
-      ShowMessage("Не удалось записать отчёт в UTF-8: %s", mfError | mfOKButton, {row.Utf8Path});
+        !WriteUtf8Copy(row.ReportPath, row.Utf8Path, reason)) {
+      ShowMessage("Не удалось записать отчёт в UTF-8: %s (%s)", mfError | mfOKButton,
+                  {row.Utf8Path, reason});
       row.Status = TComputeStatus::Refused;
     }
   }
@@ -319,8 +342,10 @@ int RunBatchCommand(const TBatchOptions& options, std::FILE* out, std::FILE* err
   std::fputs(SummaryTable(rows).c_str(), out);
   std::fflush(out);
   bool ok = AllComputed(rows);
-  if (!options.SummaryPath.empty() && !WriteSummaryCsv(options.SummaryPath, rows)) {
-    std::fprintf(err, "stroymeh: не удалось записать сводку %s\n", options.SummaryPath.c_str());
+  std::string reason;
+  if (!options.SummaryPath.empty() && !WriteSummaryCsv(options.SummaryPath, rows, reason)) {
+    std::fprintf(err, "stroymeh: не удалось записать сводку %s (%s)\n", options.SummaryPath.c_str(),
+                 reason.c_str());
     ok = false;
   }
   return ok ? 0 : 1;

@@ -5,7 +5,8 @@
 #include <set>
 
 #include "base/cp866.h"
-#include "common/stream.h"
+#include "base/system_reason.h"
+#include "common/file_replace.h"
 
 namespace {
 
@@ -176,10 +177,10 @@ std::string SummaryCsv(const std::vector<TBatchRow>& rows) {
   return csv;
 }
 
-bool WriteSummaryCsv(const std::string& path, const std::vector<TBatchRow>& rows) {
-  const std::string csv = SummaryCsv(rows);
-  TFileStream stream(path, TFileStream::stCreate);
-  if (!stream.Ok()) return false;
-  stream.Write(csv.data(), csv.size());
-  return stream.Close();
+bool WriteSummaryCsv(const std::string& path, const std::vector<TBatchRow>& rows,
+                     std::string& reason) {
+  int error = 0;
+  if (WriteWholeFile(path, SummaryCsv(rows), error)) return true;
+  reason = SystemReason(error);
+  return false;
 }

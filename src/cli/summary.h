@@ -26,5 +26,7 @@ std::vector<std::string> KeyColumns(const std::vector<TBatchRow>& rows);
 // one that a spreadsheet would take for a formula gets a leading apostrophe.
 std::string SummaryCsv(const std::vector<TBatchRow>& rows);
 
-// Writes the CSV to a temporary file beside path and renames it over path once complete.
-bool WriteSummaryCsv(const std::string& path, const std::vector<TBatchRow>& rows);
+// Writes the CSV as every file of the program is written (file_replace.h); false with the
+// reason, in Russian, when it could not be written.
+bool WriteSummaryCsv(const std::string& path, const std::vector<TBatchRow>& rows,
+                     std::string& reason);

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+
+#include "base/system_reason.h"
+#include "common/file_replace.h"
 
 namespace {
 
@@ -237,25 +238,12 @@ std::string DiagramSvgText(const TDiagramSet& set) {
          "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n" + body + "</svg>\n";
 }
 
-bool WriteDiagramSvg(const std::string& path, const TDiagramSet& set) {
-  const std::string text = DiagramSvgText(set);
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file << text;
-    file.flush();
-    if (!file) {
-      file.close();
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  if (error) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+const char* const kDiagramsWriteFailedMessage =
+    "\r\x03Не удалось записать файл эпюр\r\x03%s\r\x03(%s)";
+
+bool WriteDiagramSvg(const std::string& path, const TDiagramSet& set, std::string& reason) {
+  int error = 0;
+  if (WriteWholeFile(path, DiagramSvgText(set), error)) return true;
+  reason = SystemReason(error);
+  return false;
 }

@@ -8,6 +8,10 @@
 // The whole SVG document (UTF-8).
 std::string DiagramSvgText(const TDiagramSet& set);
 
-// Writes it through a temporary file in the same folder, renamed over the name when complete;
-// false when the file could not be written.
-bool WriteDiagramSvg(const std::string& path, const TDiagramSet& set);
+// Writes it as every file of the program is written (file_replace.h); false with the reason, in
+// Russian, when the file could not be written.
+bool WriteDiagramSvg(const std::string& path, const TDiagramSet& set, std::string& reason);
+
+// The message when the SVG file cannot be written; its "%s" arguments are the file's name and
+// the reason.
+extern const char* const kDiagramsWriteFailedMessage;

@@ -63,6 +63,17 @@ void RemoveStaleTemporaries(const std::string& folder) {
   closedir(dir);
 }
 
+// Why the temporary file could not be made. Its name is ours, not the student's: a refusal in a
+// folder that is there belongs to the folder (no right to write in it, or a file system such as
+// /proc that creates nothing), never to "no such file" for a file that exists.
+int CreationError(int error, const std::string& folder) {
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return error;
+  if (error == EACCES || error == EPERM) return kFolderNotWritable;
+  if (error == ENOENT) return kFolderTakesNoFiles;
+  return error;
+}
+
 }  // namespace
 
 std::string FollowLinks(const std::string& path) {
@@ -99,7 +110,7 @@ int CreateReplacement(const std::string& path, std::string& target, std::string&
         open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
-      error = errno;
+      error = CreationError(errno, folder);
       tempPath.clear();
       return -1;
     }
@@ -126,4 +137,30 @@ bool CommitReplacement(const std::string& tempPath, const std::string& target, i
   error = errno;
   unlink(tempPath.c_str());
   return false;
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes, int& error) {
+  std::string target;
+  std::string tempPath;
+  const int fd = CreateReplacement(path, target, tempPath, error);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // A full disk or a file-size limit (SIGXFSZ is ignored).
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  // The bytes reach the disk before the name is given to them.
+  if (done == bytes.size() && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (done < bytes.size() || error != 0) {
+    unlink(tempPath.c_str());
+    return false;
+  }
+  return CommitReplacement(tempPath, target, error);
 }

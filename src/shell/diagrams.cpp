@@ -48,12 +48,12 @@ void OpenDiagramWindow(TDiagramSet diagrams, const std::string& title, const std
       new TDiagramWindow(TProgram::Desktop->GetExtent(), std::move(diagrams), title, WindowNumber++,
                          TProgram::Application->Terminal().ShowsBraille());
   window->View()->SaveSvg = [svgPath](const TDiagramSet& set) {
-    if (WriteDiagramSvg(svgPath, set))
+    std::string reason;
+    if (WriteDiagramSvg(svgPath, set, reason))
       WideMessageBox(std::string{kNewLine} + CentredLines({"Эпюры записаны в файл", "%s"}),
                      {svgPath}, mfInformation | mfOKButton);
     else
-      WideMessageBox(std::string{kNewLine} + CentredLines({"Не удалось записать файл эпюр", "%s"}),
-                     {svgPath}, kError);
+      WideMessageBox(kDiagramsWriteFailedMessage, {svgPath, reason}, kError);
   };
   TProgram::Application->InsertWindow(window);
 }

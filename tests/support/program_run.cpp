@@ -1,6 +1,8 @@
 #include "program_run.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "test_files.h"
 
@@ -47,6 +50,22 @@ const std::filesystem::path& ProgramPath() {
 
 TProgramRun RunProgram(const std::vector<std::string>& args, const std::filesystem::path& folder,
                        unsigned limitSeconds, long long fileSizeLimit) {
+  TRunOptions options;
+  options.LimitSeconds = limitSeconds;
+  options.FileSizeLimit = fileSizeLimit;
+  return RunProgram(args, folder, options);
+}
+
+bool OrdinaryUser(long long& user, long long& group) {
+  const passwd* entry = getpwnam("nobody");
+  if (!entry || entry->pw_uid == 0) return false;
+  user = entry->pw_uid;
+  group = entry->pw_gid;
+  return true;
+}
+
+TProgramRun RunProgram(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                       const TRunOptions& options) {
   TCapture out;
   TCapture err;
   std::vector<std::string> argvText = {ProgramPath().string()};
@@ -67,14 +86,21 @@ TProgramRun RunProgram(const std::vector<std::string>& args, const std::filesyst
         dup2(err.Fd(), STDERR_FILENO) < 0)
       _exit(126);
     if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
-    if (fileSizeLimit >= 0) {
+    for (const auto& [resource, bytes] :
+         {std::pair{RLIMIT_FSIZE, options.FileSizeLimit}, {RLIMIT_AS, options.MemoryLimit}}) {
+      if (bytes < 0) continue;
       rlimit limit;
-      if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
-      limit.rlim_cur = rlim_t(fileSizeLimit);
-      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+      if (getrlimit(resource, &limit) != 0) _exit(126);
+      limit.rlim_cur = rlim_t(bytes);
+      if (setrlimit(resource, &limit) != 0) _exit(126);
+    }
+    if (options.User >= 0) {
+      const gid_t group = gid_t(options.Group >= 0 ? options.Group : options.User);
+      if (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(uid_t(options.User)) != 0)
+        _exit(126);
     }
     // The alarm survives the exec: SIGALRM ends the program at the end of its time.
-    alarm(limitSeconds);
+    alarm(options.LimitSeconds);
     execv(argv[0], argv.data());
     _exit(127);
   }

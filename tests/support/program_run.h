@@ -32,4 +32,20 @@ TProgramRun RunProgram(const std::vector<std::string>& args,
                        const std::filesystem::path& folder = {}, unsigned limitSeconds = 60,
                        long long fileSizeLimit = -1);
 
+// The limits and the user of a run, for the runs that meet what a lab's machine imposes.
+struct TRunOptions {
+  unsigned LimitSeconds = 60;
+  long long FileSizeLimit = -1;  // RLIMIT_FSIZE in bytes (`ulimit -f`), -1 for none
+  long long MemoryLimit = -1;    // RLIMIT_AS in bytes (`ulimit -v`), -1 for none
+  // A user to run as (a root test's ordinary user), -1 for the test's own.
+  long long User = -1;
+  long long Group = -1;
+};
+TProgramRun RunProgram(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                       const TRunOptions& options);
+
+// An ordinary user that a test run as root can hand the program to ("nobody"); false when the
+// system has none.
+bool OrdinaryUser(long long& user, long long& group);
+
 }  // namespace test_support
