@@ -25,7 +25,7 @@ TArchScreen::TStep AnswerQuestion(uint16_t key) {
 
 TEST(ArchOldData, ACorrectedTaskIsSavedOverItsNameAndTheOldFileBecomesTheBackup) {
   TArchScreen s;
-  // The data file in a folder of its own; the backup goes to the current directory.
+  // The data file in a folder of its own; the backup stands beside it.
   std::filesystem::create_directory(s.Dir / "tasks");
   const std::filesystem::path data = s.Dir / "tasks" / "EXAMPLE.dat";
   WriteBytes(data, ExampleBytes());
@@ -55,7 +55,8 @@ TEST(ArchOldData, ACorrectedTaskIsSavedOverItsNameAndTheOldFileBecomesTheBackup)
       ArchOldDataEntry(data.string(), (s.Dir / "EXAMPLE.txt").string(), s.collectionsExist));
   EXPECT_EQ(s.StepsLeft(), 0u);
 
-  EXPECT_EQ(ReadBytes(s.Dir / "EXAMPLE.bak"), ExampleBytes());
+  EXPECT_EQ(ReadBytes(s.Dir / "tasks" / "EXAMPLE.bak"), ExampleBytes());
+  EXPECT_FALSE(std::filesystem::exists(s.Dir / "EXAMPLE.bak"));
   // The corrected file: the surname's length and letters, the bytes after them as they were,
   // and the new force (20 = 1.25 * 2^4 in the 6-byte real).
   std::string expected = ExampleBytes();

@@ -58,7 +58,15 @@ bool Report(const TTaskProtocol& p, const std::string& resultPath) {
 }  // namespace
 
 bool MakeBackup(const std::string& dataPath) {
-  const std::string backup = NamePart(dataPath) + ".bak";
+  // The backup is the file the data file's name leads to (through a symbolic link), given a
+  // second name beside it: the save that follows then replaces that file, keeping its mode,
+  // while the backup keeps the old contents. A second name can be given only on the file's own
+  // file system, and beside the file it always can; two tasks of one name part in different
+  // folders keep a backup each. Where no second name can be given (a file system without them),
+  // the file is renamed as the backup.
+  const std::string real = FollowLinks(dataPath);
+  const std::filesystem::path folder = std::filesystem::path(real).parent_path();
+  const std::string backup = (folder / (NamePart(dataPath) + ".bak")).string();
   std::error_code ec;
   if (SameFile(dataPath, backup)) {
     // The data file itself carries the backup's name: deleting the old backup would delete it.
@@ -72,22 +80,9 @@ bool MakeBackup(const std::string& dataPath) {
       return false;
     }
   }
-  // The backup is the file the data file's name leads to (through a symbolic link), given a
-  // second name: the save that follows then replaces that file, keeping its mode, while the
-  // backup keeps the old contents. Where a second name cannot be given (a file system without
-  // them), the file is renamed as the backup.
-  const std::string real = FollowLinks(dataPath);
   if (link(real.c_str(), backup.c_str()) == 0) return true;
-  int error = errno;
-  if (error != EXDEV) {
-    if (std::rename(real.c_str(), backup.c_str()) == 0) return true;
-    error = errno;
-  }
-  BackupFailed(error == EXDEV
-                   ? std::string("файл данных лежит на другом диске, чем текущий "
-                                 "каталог; резервная копия %s не создана")
-                   : "не удалось переименовать файл данных в %s (" + SystemReason(error) + ")",
-               backup);
+  if (std::rename(real.c_str(), backup.c_str()) == 0) return true;
+  BackupFailed("не удалось переименовать файл данных в %s (" + SystemReason(errno) + ")", backup);
   return false;
 }
 

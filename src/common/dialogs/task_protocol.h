@@ -50,7 +50,7 @@ bool RunOldDataEntry(const TTaskProtocol& protocol, const std::string& dataPath,
                      const std::string& resultPath);
 
 // The backup of old data: the data file (the file a symbolic link of that name leads to) becomes
-// its name part + ".bak" in the current directory, replacing an older backup of that name; the
+// its name part + ".bak" in the folder of that file, replacing an older backup of that name; the
 // data file's name keeps it until the save replaces it. Returns false after a message when the
 // old backup cannot be deleted or the file cannot be given the backup's name; the data file is
 // then untouched.

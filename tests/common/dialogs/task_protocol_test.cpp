@@ -122,15 +122,19 @@ TEST_F(TaskProtocolTest, CancelAndFailedCheckGiveWrittenFalse) {
   EXPECT_FALSE(fs::exists(root_ / "tasks" / "b.txt"));
 }
 
-TEST_F(TaskProtocolTest, OldDataInAnotherDirectoryCorrectedWithBackupInCurrentDirectory) {
+// The backup stands beside its data file: a task of the same name part in the current folder
+// keeps its own backup.
+TEST_F(TaskProtocolTest, OldDataInAnotherDirectoryCorrectedWithBackupBesideIt) {
   TFakeProgram prog;
   const auto data = root_ / "tasks" / "beam.dat";
   test_support::WriteBytes(data, "old task");
-  test_support::WriteBytes("beam.bak", "older backup");
+  test_support::WriteBytes(root_ / "tasks" / "beam.bak", "older backup");
+  test_support::WriteBytes("beam.bak", "backup of another beam");
   sink_.Answers = {cmYes};
   auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing, false, true);
   EXPECT_TRUE(RunOldDataEntry(p, data, root_ / "tasks" / "beam.txt"));
-  EXPECT_EQ(test_support::ReadBytes("beam.bak"), "old task");
+  EXPECT_EQ(test_support::ReadBytes(root_ / "tasks" / "beam.bak"), "old task");
+  EXPECT_EQ(test_support::ReadBytes("beam.bak"), "backup of another beam");
   EXPECT_EQ(test_support::ReadBytes(data), "typed task");
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Text, "\r\r\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?");
@@ -168,7 +172,7 @@ TEST_F(TaskProtocolTest, AnswersDecideEditingPerProgram) {
     TFakeProgram prog;
     const auto data = root_ / "tasks" / "t.dat";
     test_support::WriteBytes(data, "old");
-    fs::remove("t.bak");
+    fs::remove(root_ / "tasks" / "t.bak");
     sink_.Answers = {c.Answer};
     auto p = prog.Protocol(c.Without, c.EditUnlessNo,
                            c.Without != TTaskProtocol::TWithoutEditing::AsAfterEditing &&
@@ -176,46 +180,50 @@ TEST_F(TaskProtocolTest, AnswersDecideEditingPerProgram) {
     EXPECT_TRUE(RunOldDataEntry(p, data, root_ / "tasks" / "t.txt"));
     EXPECT_EQ(prog.Steps, c.Steps) << c.Answer;
     const bool backedUp = c.Steps.size() > 4;
-    EXPECT_EQ(fs::exists("t.bak"), backedUp) << c.Answer;
+    EXPECT_EQ(fs::exists(root_ / "tasks" / "t.bak"), backedUp) << c.Answer;
   }
 }
 
 TEST_F(TaskProtocolTest, BackupThatCannotBeMadeStopsWithoutSavingAndKeepsTheOldFile) {
   const auto data = root_ / "tasks" / "beam.dat";
   // An old "backup" that cannot be deleted (a directory with a file in it: even root fails).
-  fs::create_directories("beam.bak");
-  test_support::WriteBytes("beam.bak/keep", "x");
-  // A data file on another file system than the current directory cannot be renamed into it.
+  fs::create_directories(root_ / "tasks" / "beam.bak");
+  test_support::WriteBytes(root_ / "tasks" / "beam.bak" / "keep", "x");
+  test_support::WriteBytes(data, "old task");
+  TFakeProgram prog;
+  sink_.Answers = {cmYes};
+  auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+  EXPECT_FALSE(RunOldDataEntry(p, data, root_ / "tasks" / "beam.txt"));
+  EXPECT_EQ(test_support::ReadBytes(data), "old task");
+  EXPECT_FALSE(fs::exists(root_ / "tasks" / "beam.txt"));
+  ASSERT_EQ(sink_.Messages.size(), 2u);
+  EXPECT_EQ(sink_.Messages[1].Options, 0x0401);
+  // The backup's name and the system's reason, in Russian.
+  EXPECT_EQ(sink_.Messages[1].Text,
+            "\r\x03Исправленные данные не сохранены:\r\x03не удалось удалить старую резервную "
+            "копию " +
+                (root_ / "tasks" / "beam.bak").string() + " (папка не пуста)");
+}
+
+// A data file on another file system than the current folder gets its backup beside it, where a
+// second name can always be given.
+TEST_F(TaskProtocolTest, DataFileOnAnotherFileSystemIsBackedUpBesideIt) {
   const fs::path shm = "/dev/shm";
-  const bool otherFileSystem = fs::exists(shm) && [&] {
-    struct stat a, b;
-    return stat(shm.c_str(), &a) == 0 && stat(".", &b) == 0 && a.st_dev != b.st_dev;
-  }();
-  std::vector<fs::path> cases = {data};
-  const fs::path remote = shm / ("protocol_" + std::to_string(getpid()) + ".dat");
-  if (otherFileSystem) cases.push_back(remote);
-  for (const auto& path : cases) {
-    if (path == remote) fs::remove_all("beam.bak");
-    test_support::WriteBytes(path, "old task");
-    TFakeProgram prog;
-    sink_.Messages.clear();
-    sink_.Answers = {cmYes};
-    auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
-    EXPECT_FALSE(RunOldDataEntry(p, path, root_ / "tasks" / "beam.txt")) << path;
-    EXPECT_EQ(test_support::ReadBytes(path), "old task") << path;
-    EXPECT_FALSE(fs::exists(root_ / "tasks" / "beam.txt"));
-    ASSERT_EQ(sink_.Messages.size(), 2u) << path;
-    EXPECT_EQ(sink_.Messages[1].Options, 0x0401);
-    EXPECT_NE(sink_.Messages[1].Text.find(path == remote ? "protocol_" : "beam.bak"),
-              std::string::npos)
-        << sink_.Messages[1].Text;
-    // The system's reason, in Russian.
-    if (path == data) {
-      EXPECT_NE(sink_.Messages[1].Text.find("(папка не пуста)"), std::string::npos)
-          << sink_.Messages[1].Text;
-    }
-  }
-  fs::remove(remote);
+  struct stat a, b;
+  if (!fs::exists(shm) || stat(shm.c_str(), &a) != 0 || stat(".", &b) != 0 || a.st_dev == b.st_dev)
+    GTEST_SKIP() << "no /dev/shm on another file system than the scratch folder";
+  const std::string name = "protocol_" + std::to_string(getpid());
+  const fs::path data = shm / (name + ".dat");
+  test_support::WriteBytes(data, "old task");
+  TFakeProgram prog;
+  sink_.Answers = {cmYes};
+  auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+  EXPECT_TRUE(RunOldDataEntry(p, data, root_ / "tasks" / "beam.txt"));
+  EXPECT_EQ(test_support::ReadBytes(shm / (name + ".bak")), "old task");
+  EXPECT_EQ(test_support::ReadBytes(data), "typed task");
+  EXPECT_FALSE(fs::exists(name + ".bak"));
+  fs::remove(data);
+  fs::remove(shm / (name + ".bak"));
 }
 
 TEST_F(TaskProtocolTest, DataFileNamedLikeItsBackupIsNotDeleted) {
@@ -286,7 +294,7 @@ TEST_F(TaskProtocolTest, CorrectingALinkedPrivateTaskKeepsTheLinkTheModeAndTheBa
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(test_support::ReadBytes("beam.bak"), before);
+  EXPECT_EQ(test_support::ReadBytes(root_ / "tasks" / "beam.bak"), before);
   ASSERT_TRUE(p.Load(link));
   EXPECT_EQ(prog.Task, "typed task");
 }
