@@ -86,11 +86,10 @@ bool NameBefore(const std::string& a, const std::string& b) {
   return a < b;  // "t01" and "t1": one order all the same
 }
 
-// The data files a folder gives, in the order of their names; false when the folder cannot be
-// read.
-bool FolderFiles(const std::string& folder, std::vector<std::string>& files) {
+// The data files a folder gives, in the order of their names; false with ec set when the folder
+// cannot be read.
+bool FolderFiles(const std::string& folder, std::vector<std::string>& files, std::error_code& ec) {
   std::vector<std::string> names;
-  std::error_code ec;
   fs::directory_iterator entry(folder, ec);
   for (; !ec && entry != fs::directory_iterator(); entry.increment(ec)) {
     std::error_code typeError;
@@ -220,8 +219,8 @@ bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::
   for (const std::string& input : options.Inputs) {
     std::error_code ec;
     if (fs::is_directory(input, ec)) {
-      if (!FolderFiles(input, files)) {
-        error = "не удалось прочитать папку " + input;
+      if (!FolderFiles(input, files, ec)) {
+        error = "не удалось прочитать папку " + input + " (" + SystemReason(ec.value()) + ")";
         return false;
       }
     } else {

@@ -181,6 +181,11 @@ TEST_P(OutputFiles, EveryRefusalNamesItsFileAndItsRealReason) {
     cases.push_back({{"task.dat", "task.txt", "--svg", "closed/x.svg"},
                      "Не удалось записать файл эпюр closed/x.svg (нет прав на запись в папку "
                      "файла)\n"});
+    fs::create_directory(dir_ / "unreadable");
+    Own(dir_ / "unreadable");
+    fs::permissions(dir_ / "unreadable", fs::perms::owner_write | fs::perms::owner_exec);
+    cases.push_back(
+        {{"unreadable"}, "stroymeh: не удалось прочитать папку unreadable (нет прав доступа)\n"});
   }
   for (const TCase& c : cases) {
     const std::string args = ::testing::PrintToString(c.Args);
