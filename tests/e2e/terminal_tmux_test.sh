@@ -3,6 +3,8 @@
 # meets: one case per run, named by the third argument.
 #   closed_stderr  started with standard error closed (`stroymeh 2>&-` from a script)
 #   crash          a fatal signal (SIGSEGV) while the desktop is on the screen
+#   ending_signals the other signals that end a program: a CPU-time limit, the timers, the user
+#                  and real-time signals
 #   fifo_viewer    a FIFO and /dev/zero chosen as results files to view and to print
 #   stalled_lp     printing to a printer (`lp`) that never reads
 #   no_alt_screen  the end on a terminal without an alternate screen (TERM=vt100)
@@ -48,6 +50,19 @@ ended_with() {
     fail "terminal state before \"$before_flags\", after \"$after_flags\""
 }
 
+# Each signal named ends a fresh program with the desktop on the screen as the signal ends a
+# program (status 128 + its number), and the terminal is as it was before.
+ends_by_each() {
+  for sig in "$@"; do
+    start ""
+    [ "$(flags)" != "$before_flags" ] || fail "the screen was not taken over"
+    kill -"$sig" "$(cat "$tmp/pid")"
+    ended_with $((128 + $(kill -l "$sig"))) || exit 1
+    $T kill-session -t "$SESSION"
+    rm -f "$tmp/go" "$tmp/rc" "$tmp/pid" "$tmp/stty.before" "$tmp/stty.after"
+  done
+}
+
 quit() {
   keys M-x
   ended_with 0
@@ -64,14 +79,11 @@ case $case_name in
     # The program is killed by each crash signal with the desktop, the alternate screen and the
     # mouse reporting on; it still ends as the signal ends it (status 128 + its number), with the
     # terminal back.
-    for sig in SEGV ABRT BUS FPE ILL; do
-      start ""
-      [ "$(flags)" != "$before_flags" ] || fail "the screen was not taken over"
-      kill -"$sig" "$(cat "$tmp/pid")"
-      ended_with $((128 + $(kill -l "$sig"))) || exit 1
-      $T kill-session -t "$SESSION"
-      rm -f "$tmp/go" "$tmp/rc" "$tmp/pid" "$tmp/stty.before" "$tmp/stty.after"
-    done
+    ends_by_each SEGV ABRT BUS FPE ILL
+    ;;
+  ending_signals)
+    # SIGXCPU is what a lab's `ulimit -t` sends; the rest come from other programs.
+    ends_by_each XCPU ALRM USR1 USR2 VTALRM PROF IO RTMIN RTMAX
     ;;
   fifo_viewer)
     # F6 and F5 on a FIFO (nobody writes to it) and on a link to /dev/zero (bytes without end):

@@ -79,6 +79,33 @@ std::string Capability(const char* name) {
 }
 
 void OnFatalSignal(int sig);
+
+// Every signal whose default action ends the process: each gives the terminal back before it
+// ends the program — the keyboard's (the interrupt and quit keys), a hangup, a kill, a lab's CPU-time limit
+// (SIGXCPU), the timers and the user signals another program may send, the real-time ones, and
+// the crashes (a fault, an abort, a bad instruction or arithmetic). The terminal's own signals
+// (SIGWINCH, SIGTSTP, SIGCONT) and SIGPIPE are handled apart.
+std::vector<int> EndingSignals() {
+  std::vector<int> signals = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
+                              SIGFPE,  SIGILL,  SIGTRAP,   SIGSYS,  SIGXCPU, SIGXFSZ, SIGALRM,
+                              SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGIO};
+#ifdef SIGPWR
+  signals.push_back(SIGPWR);
+#endif
+#ifdef SIGSTKFLT
+  signals.push_back(SIGSTKFLT);
+#endif
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) signals.push_back(sig);
+  return signals;
+}
+
+// Signals that may come with the action "ignore" from the program's start (a file-size limit the
+// program turns into a failed write, a signal its parent shut out) and are then left ignored.
+bool KeptIgnored(int sig) {
+  return sig != SIGINT && sig != SIGTERM && sig != SIGHUP && sig != SIGQUIT && sig != SIGSEGV &&
+         sig != SIGABRT && sig != SIGBUS && sig != SIGFPE && sig != SIGILL;
+}
+
 void OnWinch(int) {
   gResized = 1;
   Wake();
@@ -117,12 +144,9 @@ struct TNcursesTerminal::TImpl {
   std::string clearAtEnd;  // clears the screen at the end when there is no alternate screen
   bool modesOn = false;
   bool suspended = false;
-  // The ending signals, the crashes among them (a fault, an abort, a bad instruction or
-  // arithmetic), give the terminal back before they end the program; the others are the
-  // screen's own.
-  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP,   SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
-                                     SIGFPE, SIGILL,  SIGWINCH, SIGTSTP, SIGCONT, SIGPIPE};
-  struct sigaction oldActions[std::size(kSignals)]{};
+  // The signals we handle (EndingSignals and the screen's own) and what they did before.
+  std::vector<int> signals;
+  std::vector<struct sigaction> oldActions;
   // A stack of its own for the handlers, so that a crash from a stack overflow still gives the
   // terminal back.
   std::vector<char> signalStack;
@@ -291,11 +315,14 @@ TNcursesTerminal::TNcursesTerminal() : impl_(std::make_unique<TImpl>()) {
   stack.ss_sp = m.signalStack.data();
   stack.ss_size = m.signalStack.size();
   m.haveSignalStack = sigaltstack(&stack, &m.oldSignalStack) == 0;
-  for (size_t i = 0; i < std::size(TImpl::kSignals); ++i) {
+  m.signals = EndingSignals();
+  m.signals.insert(m.signals.end(), {SIGWINCH, SIGTSTP, SIGCONT, SIGPIPE});
+  m.oldActions.resize(m.signals.size());
+  for (size_t i = 0; i < m.signals.size(); ++i) {
     struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_ONSTACK;
-    int sig = TImpl::kSignals[i];
+    int sig = m.signals[i];
     if (sig == SIGWINCH)
       sa.sa_handler = OnWinch;
     else if (sig == SIGTSTP)
@@ -306,14 +333,17 @@ TNcursesTerminal::TNcursesTerminal() : impl_(std::make_unique<TImpl>()) {
       sa.sa_handler = SIG_IGN;
     else
       sa.sa_handler = OnFatalSignal;
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN && KeptIgnored(sig))
+      sa.sa_handler = SIG_IGN;
     sigaction(sig, &sa, &m.oldActions[i]);
   }
   const char* escEnv = std::getenv("ESCDELAY");
   if (escEnv && *escEnv) m.escDelay = std::max(0, std::atoi(escEnv));
   m.screen = newterm(nullptr, m.out, m.in);
   if (!m.screen) {
-    for (size_t i = 0; i < std::size(TImpl::kSignals); ++i)
-      sigaction(TImpl::kSignals[i], &m.oldActions[i], nullptr);
+    for (size_t i = 0; i < m.signals.size(); ++i)
+      sigaction(m.signals[i], &m.oldActions[i], nullptr);
     if (m.haveSignalStack) sigaltstack(&m.oldSignalStack, nullptr);
     gActive = nullptr;
     gWakeFd = -1;
@@ -413,8 +443,7 @@ TNcursesTerminal::~TNcursesTerminal() {
   }
   delscreen(m.screen);
   if (m.haveSaved) tcsetattr(m.ttyFd, TCSANOW, &m.saved);
-  for (size_t i = 0; i < std::size(TImpl::kSignals); ++i)
-    sigaction(TImpl::kSignals[i], &m.oldActions[i], nullptr);
+  for (size_t i = 0; i < m.signals.size(); ++i) sigaction(m.signals[i], &m.oldActions[i], nullptr);
   if (m.haveSignalStack) sigaltstack(&m.oldSignalStack, nullptr);
   gActive = nullptr;
   gWakeFd = -1;
