@@ -81,10 +81,10 @@ std::string Capability(const char* name) {
 void OnFatalSignal(int sig);
 
 // Every signal whose default action ends the process: each gives the terminal back before it
-// ends the program — the keyboard's (the interrupt and quit keys), a hangup, a kill, a lab's CPU-time limit
-// (SIGXCPU), the timers and the user signals another program may send, the real-time ones, and
-// the crashes (a fault, an abort, a bad instruction or arithmetic). The terminal's own signals
-// (SIGWINCH, SIGTSTP, SIGCONT) and SIGPIPE are handled apart.
+// ends the program — the keyboard's (the interrupt and quit keys), a hangup, a kill, a lab's
+// CPU-time limit (SIGXCPU), the timers and the user signals another program may send, the real-time
+// ones, and the crashes (a fault, an abort, a bad instruction or arithmetic). The terminal's own
+// signals (SIGWINCH, SIGTSTP, SIGCONT) and SIGPIPE are handled apart.
 std::vector<int> EndingSignals() {
   std::vector<int> signals = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
                               SIGFPE,  SIGILL,  SIGTRAP,   SIGSYS,  SIGXCPU, SIGXFSZ, SIGALRM,
