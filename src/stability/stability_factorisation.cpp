@@ -10,11 +10,13 @@ namespace {
 // The factorisation and the inverse, written once for the checked and the direct access to the
 // arrays (see array_access.h); the direct one is taken when the arrays hold every position.
 template <class TAccess>
-Real Factorise(const TAccess& a, int n, const TAccess& l, const TAccess& u, std::vector<int>& rows,
-               bool& complete) {
+TDet Factorise(const TAccess& a, int n, const TAccess& l, const TAccess& u, std::vector<int>& rows,
+               bool& complete, int& negativePivots) {
   rows.resize(n);
   for (int k = 1; k <= n; ++k) rows[k - 1] = k;
   complete = false;
+  negativePivots = -1;
+  bool exchanged = false;
   auto row = [&rows](int k) { return rows[k - 1]; };
   double sign = 1.0;
   // The pivot candidate of row i at step k: what U(k, k) would be with row i in place k.
@@ -31,7 +33,7 @@ Real Factorise(const TAccess& a, int n, const TAccess& l, const TAccess& u, std:
         const double size = std::fabs(candidate(i, k));
         if (size > bestSize) best = i, bestSize = size;
       }
-      if (best == 0) return 0.0;  // the whole column below is zero: A is singular
+      if (best == 0) return {};  // the whole column below is zero: A is singular
       std::swap(rows[k - 1], rows[best - 1]);
       for (int m = 1; m < k; ++m) {
         const Real lk = l.Get(k, m);
@@ -39,6 +41,7 @@ Real Factorise(const TAccess& a, int n, const TAccess& l, const TAccess& u, std:
         l.Set(best, m, lk);
       }
       sign = -sign;
+      exchanged = true;
     }
     for (int j = k; j <= n; ++j) {
       double sum = a.Get(row(k), j);
@@ -53,9 +56,14 @@ Real Factorise(const TAccess& a, int n, const TAccess& l, const TAccess& u, std:
     }
   }
   complete = true;
-  // The product is kept as a Real from step to step, as every kept value of the solution is.
-  Real det = sign;
-  for (int k = 1; k <= n; ++k) det = RoundReal(det * u.Get(k, k));
+  // The product is rounded from step to step, as every kept value of the solution is.
+  TDet det = TDet::Of(sign);
+  int negative = 0;
+  for (int k = 1; k <= n; ++k) {
+    det.Multiply(u.Get(k, k));
+    if (u.Get(k, k) < 0) ++negative;
+  }
+  if (!exchanged) negativePivots = negative;
   return det;
 }
 
@@ -95,12 +103,16 @@ void InverseFromFactors(int n, const TAccess& l, const TAccess& u, const TAccess
 
 }  // namespace
 
-Real TFactorisation::Factorise(const TArrayHandle& a, int n, const TArrayHandle& l,
+TDet TFactorisation::Factorise(const TArrayHandle& a, int n, const TArrayHandle& l,
                                const TArrayHandle& u) {
   if (HoldsAll(a, n, n) && HoldsAll(l, n, n) && HoldsAll(u, n, n)) {
-    return ::Factorise(TDirectAccess(a), n, TDirectAccess(l), TDirectAccess(u), rows_, complete_);
+    det_ = ::Factorise(TDirectAccess(a), n, TDirectAccess(l), TDirectAccess(u), rows_, complete_,
+                       negativePivots_);
+  } else {
+    det_ = ::Factorise(TCheckedAccess(a), n, TCheckedAccess(l), TCheckedAccess(u), rows_, complete_,
+                       negativePivots_);
   }
-  return ::Factorise(TCheckedAccess(a), n, TCheckedAccess(l), TCheckedAccess(u), rows_, complete_);
+  return det_;
 }
 
 void TFactorisation::InverseFromFactors(int n, const TArrayHandle& l, const TArrayHandle& u,

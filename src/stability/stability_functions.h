@@ -1,6 +1,8 @@
 // The stability functions of the displacement method: the reactions of a compressed (or
 // stretched) bar as functions of its parameter v = L*sqrt(N/EI).
 #pragma once
+#include <vector>
+
 #include "common/real.h"
 
 // Below this abs(v) every stability function is exactly 1; below its negative a bar counts as
@@ -34,3 +36,15 @@ struct TClampedClampedFunctions {
   Real Eta2;
 };
 TClampedClampedFunctions ClampedClampedFunctions(double v, const TStabilityTrig& trig);
+
+// A pole of an element's stiffness below some v: where a bar with its end components held
+// buckles by itself. Its residue is a multiple of d*d^T, d = Direction over the element's
+// components in the order of its rows of [A].
+struct TElementPole {
+  double V;
+  int Size;
+  double Direction[3];
+};
+// The poles of an element of the given type and length at v below vmax, in increasing order.
+// Types 4 and 5 have none: their reaction is a polynomial in v.
+std::vector<TElementPole> ElementPoles(int type, double length, double vmax);

@@ -143,7 +143,7 @@ class TStabilityReport {
     out_.Line(kTableSeparator);
     for (const TDetPoint& point : solution_.DetTable()) {
       out_.Line(kTableRowStart + FormatReal(point.V, 8, 2) + kTableRowMiddle +
-                FormatReal(point.Det, 13, 6) + kTableRowEnd);
+                DetText(point.Det, 13, 6) + kTableRowEnd);
     }
     out_.Line(kTableBottom);
   }

@@ -21,11 +21,6 @@ std::string CentredLines(std::initializer_list<const char*> lines) {
   return text;
 }
 
-// The sign test of the root search, free of division: true only when both values are nonzero
-// and of opposite signs. A zero determinant has no sign to compare; the ratio det/dprev, which
-// would divide by it, means the same thing for every nonzero divisor.
-bool OppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
-
 // The own critical parameter of a bar with fixed ends, or 0 for the types that have none here.
 double OwnCritical(int type) {
   switch (type) {
@@ -162,13 +157,19 @@ void TStabilitySolution::FormReactions() {
   }
 }
 
-Real TStabilitySolution::Determinant() {
-  if (task_.Unknowns == 1) return GetElem(1, 1, work_.ReactionMatrix);
-  return factorisation_.Factorise(work_.ReactionMatrix, task_.Unknowns, work_.FactorL,
-                                  work_.FactorU);
+TDet TStabilitySolution::Determinant() {
+  if (task_.Unknowns == 1) {
+    const Real r = GetElem(1, 1, work_.ReactionMatrix);
+    lastNegative_ = r == 0 ? -1 : (r < 0 ? 1 : 0);
+    return TDet::Of(r);
+  }
+  const TDet det =
+      factorisation_.Factorise(work_.ReactionMatrix, task_.Unknowns, work_.FactorL, work_.FactorU);
+  lastNegative_ = factorisation_.NegativePivots();
+  return det;
 }
 
-Real TStabilitySolution::EvaluateStability(double v) {
+TDet TStabilitySolution::EvaluateStability(double v) {
   lastV_ = RoundReal(v);
   for (int j = 1; j <= task_.Elements; ++j) {
     SetElem(1, j, lastV_ * GetElem(1, j, work_.LeadCoefficients), work_.ElementParameters);
@@ -195,27 +196,61 @@ void TStabilitySolution::ShowProgress(int stage) {
   if (progress_) progress_(stage);
 }
 
+// The tabulation of det R(V) and its first sign change or sharp drop finds the first root as
+// long as no coarse step holds more than one root or pole and det stays off the scale of its
+// neighbours. Where it cannot, the count of roots below V says so: R(V) = [A]^T K(V) [A] loses
+// one positive eigenvalue at every root of det R(V) = 0 and gains one at every pole of K that
+// [A] lets into R (the Wittrick-Williams count), so the roots below V are the negative pivots
+// of R(V), less those of R(0), plus the poles below V. The count brackets the lowest root,
+// bisection on it isolates the root from every other root and pole, and the straight line
+// through the two last values gives VCR. The count holds for a frame that is stable unloaded:
+// R(0) positive definite and the bars of positive rigidity.
 bool TStabilitySolution::FindCriticalParameter() {
   detTable_.clear();
+  tableCounts_.clear();
   bracketed_ = false;
   criticalFound_ = false;
+  FindPoles();
+  TFound found = TabulatedSearch();
+  if (CountApplies() && !LowestRootConfirmed(found)) found = CountedSearch();
+  switch (found) {
+    case TFound::None:
+      return false;
+    case TFound::Root:
+      bracketed_ = true;
+      criticalFound_ = true;
+      ShowProgress(1);
+      EvaluateStability(vcr_ - kRootOffset);
+      return true;
+    case TFound::Minimum:
+      criticalFound_ = true;
+      EvaluateStability(vcr_);
+      return true;
+  }
+  return false;
+}
+
+TStabilitySolution::TFound TStabilitySolution::TabulatedSearch() {
   Real h = RoundReal(kCoarseStep);
   Real v = 0.0;
-  Real det = 0.0;
+  TDet det;
   int index = 0;
   // Coarse scan.
   for (;;) {
     det = EvaluateStability(v);
+    if (v == 0) negativeAtZero_ = lastNegative_;
     index = static_cast<int>(v / h + kIndexOffset);
     if (static_cast<int>(detTable_.size()) < index) detTable_.resize(index);
     detTable_[index - 1] = {v, det};
     detTable_.resize(index);  // lastIndex = index
+    tableCounts_.resize(index);
+    tableCounts_[index - 1] = LastRootCount();
     bool bracket = false;
     if (v >= h / 2) {
-      const Real previous = detTable_[index - 2].Det;
-      if (index == 2 && std::fabs(detTable_[0].Det) < kNearZeroStart) {
+      const TDet previous = detTable_[index - 2].Det;
+      if (index == 2 && AbsBelow(detTable_[0].Det, kNearZeroStart)) {
         // det at V = 0 is about zero: the first step has nothing to compare with.
-      } else if (index > 2 && std::fabs(det) < kDropRatio * std::fabs(previous)) {
+      } else if (index > 2 && SmallerThan(det, kDropRatio, previous)) {
         bracket = true;
       } else if (OppositeSigns(det, previous)) {
         bracket = true;
@@ -228,13 +263,13 @@ bool TStabilitySolution::FindCriticalParameter() {
   // The root lies in the last coarse step: step through it again, finer each time the sign
   // changes. dprev is never zero here: a bracket needs a nonzero previous value, and a zero det
   // ends the stepping by the drop test before it could become dprev.
-  Real dprev = detTable_[index - 2].Det;
+  TDet dprev = detTable_[index - 2].Det;
   v = RoundReal(v - h);
   h = RoundReal(kStepFactor * h);
   v = RoundReal(v + h);
   det = EvaluateStability(v);
   for (;;) {
-    if (std::fabs(det) < kDropRatio * std::fabs(dprev)) break;
+    if (SmallerThan(det, kDropRatio, dprev)) break;
     if (!OppositeSigns(dprev, det)) {
       dprev = det;
       v = RoundReal(v + h);
@@ -252,41 +287,210 @@ bool TStabilitySolution::FindCriticalParameter() {
   }
   // The zero of the straight line through (V - h, dprev) and (V, det); dprev - det is nonzero,
   // since either abs(det) < abs(dprev) or the two differ in sign.
-  vcr_ = RoundReal(v + h * det / (dprev - det));
-  bracketed_ = true;
-  criticalFound_ = true;
-  ShowProgress(1);
-  EvaluateStability(vcr_ - kRootOffset);
-  return true;
+  vcr_ = RoundReal(v + h * LineZeroRatio(det, dprev));
+  return TFound::Root;
 }
 
-bool TStabilitySolution::MinimumSearch() {
+TStabilitySolution::TFound TStabilitySolution::MinimumSearch() {
   const Real h = RoundReal(kCoarseStep);
   const int lastIndex = static_cast<int>(detTable_.size());
   int kmin = 2;
-  Real m = std::fabs(detTable_[1].Det);
+  TDet m = detTable_[1].Det;
   for (int i = 3; i <= lastIndex; ++i) {
-    if (std::fabs(detTable_[i - 1].Det) < m) {
+    if (SmallerThan(detTable_[i - 1].Det, 1.0, m)) {
       kmin = i;
-      m = std::fabs(detTable_[i - 1].Det);
+      m = detTable_[i - 1].Det;
     }
   }
   const Real vmin = detTable_[kmin - 1].V;
-  if (vmin < h + kNoSolutionMargin) return false;  // smallest at V = 0.2: no solution
+  if (vmin < h + kNoSolutionMargin) return TFound::None;  // smallest at V = 0.2: no solution
   vcr_ = vmin;
   const Real upper = RoundReal(std::min(vmin + kMinimumWindow * h, kScanEnd));
   Real v = RoundReal(vmin - kMinimumWindow * h);
   do {
-    const Real det = EvaluateStability(v);
-    if (std::fabs(det) < m) {
-      m = std::fabs(det);
+    const TDet det = EvaluateStability(v);
+    if (SmallerThan(det, 1.0, m)) {
+      m = det;
       vcr_ = v;
     }
     v = RoundReal(v + kStepFactor * h);
   } while (v < upper);
-  EvaluateStability(vcr_);
-  criticalFound_ = true;
+  return TFound::Minimum;
+}
+
+void TStabilitySolution::FindPoles() {
+  // A pole of an element's stiffness reaches R through the end displacements its residue acts
+  // on: g = [A] rows of the element weighted by the pole's direction. Poles of several elements
+  // at one V add up to the rank of their g.
+  struct TReachingPole {
+    double V;
+    std::vector<double> G;
+  };
+  const int nk = task_.Unknowns;
+  std::vector<TReachingPole> reaching;
+  int r = 1;
+  for (int j = 1; j <= task_.Elements; ++j) {
+    const int type = GetIntElem(1, j, task_.ElementTypes);
+    const double nu = GetElem(1, j, work_.LeadCoefficients);
+    if (nu > 0) {
+      for (const TElementPole& pole :
+           ElementPoles(type, GetElem(1, j, task_.ElementLengths), kPoleRange * nu)) {
+        std::vector<double> g(nk, 0.0);
+        double scale = 0.0;
+        double size = 0.0;
+        for (int q = 0; q < pole.Size; ++q) {
+          for (int c = 1; c <= nk; ++c) {
+            const double a = GetElem(r + q, c, task_.EndDisplacementMatrix);
+            g[c - 1] += pole.Direction[q] * a;
+            scale = std::max(scale, std::fabs(pole.Direction[q] * a));
+          }
+        }
+        for (double x : g) size = std::max(size, std::fabs(x));
+        if (size > kNegligible * scale) reaching.push_back({pole.V / nu, std::move(g)});
+      }
+    }
+    r += EndDisplacementRows(type);
+  }
+  std::sort(reaching.begin(), reaching.end(),
+            [](const TReachingPole& x, const TReachingPole& y) { return x.V < y.V; });
+  poles_.clear();
+  for (size_t first = 0; first < reaching.size();) {
+    size_t last = first + 1;
+    while (last < reaching.size() &&
+           reaching[last].V - reaching[first].V <= kNegligible * reaching[first].V) {
+      ++last;
+    }
+    // The rank of the group's g by Gram-Schmidt.
+    std::vector<std::vector<double>> basis;
+    for (size_t i = first; i < last; ++i) {
+      std::vector<double> g = reaching[i].G;
+      double norm0 = 0.0;
+      for (double x : g) norm0 += x * x;
+      for (const std::vector<double>& b : basis) {
+        double dot = 0.0;
+        for (int c = 0; c < nk; ++c) dot += g[c] * b[c];
+        for (int c = 0; c < nk; ++c) g[c] -= dot * b[c];
+      }
+      double norm = 0.0;
+      for (double x : g) norm += x * x;
+      if (norm <= kNegligible * kNegligible * norm0) continue;
+      for (double& x : g) x /= std::sqrt(norm);
+      basis.push_back(std::move(g));
+      poles_.push_back(reaching[first].V);
+    }
+    first = last;
+  }
+}
+
+bool TStabilitySolution::CountApplies() const {
+  if (negativeAtZero_ != 0) return false;
+  for (int j = 1; j <= task_.Elements; ++j) {
+    const int type = GetIntElem(1, j, task_.ElementTypes);
+    if (type != kSingleRigidity && GetElem(1, j, task_.RelativeRigidities) <= 0) return false;
+  }
   return true;
+}
+
+int TStabilitySolution::LastRootCount() const {
+  if (lastNegative_ < 0 || negativeAtZero_ < 0) return -1;
+  const int poles =
+      static_cast<int>(std::lower_bound(poles_.begin(), poles_.end(), lastV_) - poles_.begin());
+  return lastNegative_ - negativeAtZero_ + poles;
+}
+
+int TStabilitySolution::RootsBelow(double v) {
+  // A zero pivot (R singular at v, or a zero in a corner) leaves the count open: a point a
+  // little higher gives it.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    EvaluateStability(v);
+    const int count = LastRootCount();
+    if (count >= 0) return count;
+    v += kNudge * (1 + v);
+  }
+  return -1;
+}
+
+bool TStabilitySolution::LowestRootConfirmed(TFound found) {
+  if (found == TFound::None) return RootsBelow(kScanEnd) <= 0;
+  // The fine stepping places a root within its last step; the minimum search, on its grid,
+  // stands for a root that touches zero without a sign change: a multiple one.
+  const bool root = found == TFound::Root;
+  const double width = root ? kFinalStep : kStepFactor * kCoarseStep;
+  const int below = RootsBelow(vcr_ - width);
+  const int above = RootsBelow(vcr_ + width);
+  if (below < 0 || above < 0) return true;  // no count to judge by
+  return below == 0 && above >= (root ? 1 : 2);
+}
+
+TStabilitySolution::TFound TStabilitySolution::CountedSearch() {
+  const Real h = RoundReal(kCoarseStep);
+  // The first tabulated V with a root below it; the table goes on from its last point if the
+  // tabulation stopped short of it.
+  size_t first = 0;
+  for (size_t i = 1; i < detTable_.size() && first == 0; ++i) {
+    if (tableCounts_[i] < 0) tableCounts_[i] = RootsBelow(detTable_[i].V);
+    if (tableCounts_[i] >= 1) first = i;
+  }
+  for (Real v = RoundReal(detTable_.back().V + h); first == 0 && v < kScanEnd;
+       v = RoundReal(v + h)) {
+    detTable_.push_back({v, EvaluateStability(v)});
+    int count = LastRootCount();
+    if (count < 0) count = RootsBelow(v);
+    tableCounts_.push_back(count);
+    if (count >= 1) first = detTable_.size() - 1;
+  }
+  Real a = 0.0;
+  Real b = 0.0;
+  TDet da;
+  TDet db;
+  int nb = 0;
+  if (first != 0) {
+    detTable_.resize(first + 1);
+    tableCounts_.resize(first + 1);
+    a = detTable_[first - 1].V;
+    da = detTable_[first - 1].Det;
+    b = detTable_[first].V;
+    db = detTable_[first].Det;
+    nb = tableCounts_[first];
+  } else {
+    // A root between the last point and the end of the scan, or none below it.
+    a = detTable_.back().V;
+    da = detTable_.back().Det;
+    b = RoundReal(kScanEnd);
+    db = EvaluateStability(b);
+    nb = LastRootCount();
+    if (nb < 0) nb = RootsBelow(b);
+    if (nb < 1) return TFound::None;
+  }
+  auto poleBetween = [this](double low, double high) {
+    const auto p = std::upper_bound(poles_.begin(), poles_.end(), low);
+    return p != poles_.end() && *p < high;
+  };
+  // Bisection on the count until one root lies between a and b, with no pole beside it, in an
+  // interval narrow enough for the straight line.
+  for (;;) {
+    const bool isolated = nb == 1 && !poleBetween(a, b) && OppositeSigns(da, db);
+    if (isolated && b - a < kRootWidth) break;
+    const Real middle = RoundReal((a + b) / 2);
+    if (middle <= a || middle >= b) break;  // as narrow as a Real allows: a multiple root
+    const TDet dm = EvaluateStability(middle);
+    int count = LastRootCount();
+    if (count < 0) count = RootsBelow(middle);
+    if (count >= 1) {
+      b = middle;
+      db = dm;
+      nb = count;
+    } else {
+      a = middle;
+      da = dm;
+    }
+  }
+  if (!poleBetween(a, b) && OppositeSigns(da, db)) {
+    vcr_ = RoundReal(b + (b - a) * LineZeroRatio(db, da));
+  } else {
+    vcr_ = RoundReal((a + b) / 2);
+  }
+  return TFound::Root;
 }
 
 void TStabilitySolution::FindBucklingMode() {
@@ -300,7 +504,7 @@ void TStabilitySolution::FindBucklingMode() {
   }
   const TArrayHandle& r = work_.ReactionMatrix;
   const TArrayHandle& minor = work_.Minor;
-  const Real d2 = detTable_[1].Det;
+  const TDet d2 = detTable_[1].Det;
   const int n = nk - 1;
   // Row or column i of the minor without k is row or column Skip(i) of R.
   for (int k = 1; k <= nk; ++k) {
@@ -308,10 +512,11 @@ void TStabilitySolution::FindBucklingMode() {
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j) SetElem(i, j, GetElem(skip(i), skip(j), r), minor);
     }
-    const Real detMinor = factorisation_.Factorise(minor, n, work_.FactorL, work_.FactorU);
+    const TDet detMinor = factorisation_.Factorise(minor, n, work_.FactorL, work_.FactorU);
     // abs(det R'/d2) > 0.0001 read without dividing by a zero d2: against a zero scale every
     // regular minor counts, as the ratio (infinite then) would say.
-    const bool regular = d2 != 0 ? std::fabs(detMinor / d2) > kSingularMinor : detMinor != 0;
+    const bool regular =
+        !d2.IsZero() ? std::fabs(Ratio(detMinor, d2)) > kSingularMinor : !detMinor.IsZero();
     if (!regular || !factorisation_.Complete()) continue;
     factorisation_.InverseFromFactors(n, work_.FactorL, work_.FactorU, work_.InverseL,
                                       work_.InverseU, work_.MinorInverse);

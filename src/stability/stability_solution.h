@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/real.h"
+#include "stability/stability_det.h"
 #include "stability/stability_factorisation.h"
 #include "stability/stability_task.h"
 
@@ -32,12 +33,17 @@ inline constexpr double kVanishingReaction = 0.01;
 inline constexpr double kNoHiddenForm = 100;
 inline constexpr double kNoHiddenFormTest = 99;
 inline constexpr double kPi = 3.141593;
+// The count of roots below V.
+inline constexpr double kPoleRange = 6.4;     // poles are looked for up to this V
+inline constexpr double kRootWidth = 0.0001;  // the bisection ends below this interval
+inline constexpr double kNegligible = 1e-9;   // relative size of a vanishing quantity
+inline constexpr double kNudge = 1e-7;        // the step past a zero pivot
 
 enum class TBucklingMode { NotComputed, Determined, NotDetermined };
 
 struct TDetPoint {
   Real V;
-  Real Det;
+  TDet Det;
 };
 
 class TStabilitySolution {
@@ -52,7 +58,7 @@ class TStabilitySolution {
   // k(j), the leading element and nu(j). False when no element is compressed, after its message.
   bool ComputeLeadParameter();
   // Sets v(j) = V*nu(j), forms the element stiffness, W and R, and returns det R(V).
-  Real EvaluateStability(double v);
+  TDet EvaluateStability(double v);
   // The coarse table and VCR; false when there is no solution.
   bool FindCriticalParameter();
   void FindBucklingMode();
@@ -77,11 +83,21 @@ class TStabilitySolution {
   bool CharacteristicsDetermined(int j) const;
 
  private:
+  enum class TFound { None, Root, Minimum };
+
   void FormElementStiffness();
   void FormReactions();
-  Real Determinant();
-  bool MinimumSearch();
+  TDet Determinant();
+  TFound TabulatedSearch();
+  TFound MinimumSearch();
   void ShowProgress(int stage);
+  // The count of roots of det R(V) = 0 below V (see FindCriticalParameter).
+  void FindPoles();
+  bool CountApplies() const;
+  int RootsBelow(double v);
+  int LastRootCount() const;
+  bool LowestRootConfirmed(TFound found);
+  TFound CountedSearch();
 
   TStabilityTask& task_;
   TStabilityWorkArrays& work_;
@@ -89,6 +105,10 @@ class TStabilitySolution {
   TFactorisation factorisation_;
   int leadElement_ = 1;
   std::vector<TDetPoint> detTable_;
+  std::vector<int> tableCounts_;  // RootsBelow at each point of detTable_, -1 where unknown
+  std::vector<double> poles_;     // the V of every pole of R, once for each of its multiplicity
+  int negativeAtZero_ = -1;       // negative pivots of R(0)
+  int lastNegative_ = -1;         // negative pivots of the last evaluation
   bool criticalFound_ = false;
   Real vcr_ = 0.0;
   bool bracketed_ = false;

@@ -43,7 +43,7 @@ TEST_P(TFactorisationTest, DeterminantAndInverse) {
   TArrayHandle l, u, li, ui, inverse;
   for (TArrayHandle* h : {&l, &u, &li, &ui, &inverse}) NewArray(*h, n, n, false, 1);
   TFactorisation f;
-  EXPECT_NEAR(f.Factorise(a, n, l, u), c.Det, 1e-9) << c.Name;
+  EXPECT_NEAR(f.Factorise(a, n, l, u).Value(), c.Det, 1e-9) << c.Name;
   EXPECT_EQ(f.Complete(), c.Regular) << c.Name;
   // The matrix itself is left as it was.
   for (int i = 1; i <= n; ++i) {
@@ -82,7 +82,7 @@ TEST(TFactorisationRounding, DeterminantIsAccumulatedAsAReal) {
   TArrayHandle m = Make({{a, 0, 0}, {0, b, 0}, {0, 0, c}});
   TArrayHandle l, u;
   for (TArrayHandle* h : {&l, &u}) NewArray(*h, 3, 3, false, 1);
-  EXPECT_EQ(TFactorisation().Factorise(m, 3, l, u), RoundReal(RoundReal(a * b) * c));
+  EXPECT_EQ(TFactorisation().Factorise(m, 3, l, u).Value(), RoundReal(RoundReal(a * b) * c));
 }
 
 // Factors too small for the matrix: the factorisation reaches the first position outside them
@@ -100,7 +100,7 @@ TEST(TFactorisationArrays, FactorsSmallerThanTheMatrixEndTheApplication) {
   // The rows that fit were formed before the access that left the array.
   EXPECT_EQ(GetElem(1, 1, small), 4.0);
   EXPECT_EQ(GetElem(2, 1, l), 0.25);
-  ASSERT_NE(f.Factorise(a, 3, l, u), 0.0);
+  ASSERT_NE(f.Factorise(a, 3, l, u).Value(), 0.0);
   EXPECT_THROW(f.InverseFromFactors(3, l, u, l, small, u), TApplicationEnd);
   ASSERT_EQ(sink.Messages.size(), 2u);
   for (const auto& m : sink.Messages)

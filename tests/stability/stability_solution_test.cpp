@@ -65,7 +65,7 @@ TEST_F(TSolutionTest, ZeroPivotGivesTheTrueDeterminant) {
   TStabilitySolution& s = Solve(table);
   ASSERT_TRUE(s.ComputeLeadParameter());
   EXPECT_EQ(GetElem(1, 1, task_.Work.ReactionMatrix), 0.0);
-  EXPECT_EQ(s.EvaluateStability(1.0), -1.0);
+  EXPECT_EQ(s.EvaluateStability(1.0).Value(), -1.0);
   EXPECT_EQ(GetElem(1, 1, task_.Work.ReactionMatrix), 0.0);  // R kept as it was
 }
 
