@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "arch/arch_program.h"
-#include "arch/dialogs/arch_entries.h"
 #include "base/message_options.h"
 #include "cli/batch.h"
 #include "cli/compute_file.h"
@@ -20,14 +18,9 @@
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/registry.h"
-#include "displacements/dialogs/displacements_entries.h"
-#include "displacements/displacements_program.h"
-#include "forces/dialogs/forces_entries.h"
-#include "forces/forces_program.h"
 #include "shell/complex_app.h"
+#include "shell/shell_programs.h"
 #include "shell/terminal_start.h"
-#include "stability/dialogs/stability_entries.h"
-#include "stability/stability_program.h"
 
 #ifndef STROYMEH_VERSION
 #define STROYMEH_VERSION "unknown"
@@ -38,29 +31,6 @@ namespace {
 constexpr int kExitWritten = 0;
 constexpr int kExitNotWritten = 1;
 constexpr int kExitUsage = 2;
-
-// The calculation programs, one line each: the `compute` half under the signature of its data
-// files, and the two task-run entries of its dialogs half under its program key (a program
-// without a screen yet has none, and the shell leaves its commands disabled).
-struct TProgramRegistration {
-  void (*Program)();
-  void (*Entries)();
-};
-constexpr TProgramRegistration kPrograms[] = {
-    {RegisterArchProgram, RegisterArchEntries},
-    {RegisterForcesProgram, RegisterForcesEntries},
-    {RegisterDisplacementProgram, RegisterDisplacementEntries},
-    {RegisterStabilityProgram, RegisterStabilityEntries},
-};
-
-void RegisterPrograms() {
-  for (const TProgramRegistration& program : kPrograms) program.Program();
-}
-
-void RegisterEntries() {
-  for (const TProgramRegistration& program : kPrograms)
-    if (program.Entries) program.Entries();
-}
 
 void PrintUsage(std::FILE* out) {
   std::fputs(
@@ -94,9 +64,7 @@ void PrintHelp() {
     return;
   }
   std::puts("Программы, чьи файлы данных считает compute:");
-  for (const TProgramEntry& p : programs) {
-    std::printf("  %s  %s\n", p.Signature.c_str(), p.Title.c_str());
-  }
+  for (const TProgramDescriptor* p : programs) std::printf("  %s  %s\n", p->Signature, p->Title);
 }
 
 // Writes the diagrams of `compute --svg`, or says why there are none; the exit status.
@@ -196,7 +164,6 @@ int ComputeCommand(int argc, char** argv) {
     if (value->empty()) return UsageError("пустое имя после " + name);
   }
   if (names.empty()) return UsageError("не указан файл данных");
-  RegisterPrograms();
   std::error_code ec;
   const auto isFolder = [&ec](const std::string& path) {
     return !path.empty() && std::filesystem::is_directory(path, ec);
@@ -232,8 +199,6 @@ int RunInteractive() {
     std::puts(failure.c_str());
     return 1;
   }
-  RegisterPrograms();
-  RegisterEntries();
   try {
     TComplexApp app(terminal.get());
     app.Run();
@@ -266,8 +231,8 @@ int main(int argc, char** argv) {
   // A file-size limit makes a write fail (and be reported) instead of killing the program.
   std::signal(SIGXFSZ, SIG_IGN);
 
+  RegisterComplexPrograms();
   if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
-    RegisterPrograms();
     PrintHelp();
     return 0;
   }

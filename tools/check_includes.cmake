@@ -2,8 +2,8 @@
 # not named in ALLOWED (comma-separated folders of src/, e.g. "base,framework"). A quoted include
 # is named from src/; the library it belongs to is the nearest folder on its path that has a
 # CMakeLists.txt of its own (framework/terminal/ is part of framework, arch/dialogs/ is a library
-# beside arch); an entry of ALLOWED that names a header (e.g. "arch/dialogs/arch_screen.h") lets
-# in that header alone. The subfolders of DIR that are libraries themselves are checked by their
+# beside arch); an entry of ALLOWED that names a header (e.g. "arch/dialogs/arch_entries.h", or
+# with * for any part of one name: "*/dialogs/*_entries.h") lets in the headers it names alone. The subfolders of DIR that are libraries themselves are checked by their
 # own call.
 # Includes in angle brackets are not looked at.
 #   cmake -DSRC=src -DDIR=src/framework -DALLOWED=base,framework -P tools/check_includes.cmake
@@ -43,7 +43,17 @@ foreach(name IN LISTS sources)
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" header "${line}")
     library_of("${header}" layer)
-    if(header IN_LIST allowed)
+    set(named FALSE)
+    foreach(entry IN LISTS allowed)
+      if(entry MATCHES "\\.h$")
+        string(REPLACE "." "\\." pattern "${entry}")
+        string(REPLACE "*" "[^/]*" pattern "${pattern}")
+        if(header MATCHES "^${pattern}$")
+          set(named TRUE)
+        endif()
+      endif()
+    endforeach()
+    if(named)
       continue()
     endif()
     if(layer STREQUAL "" OR NOT layer IN_LIST allowed)

@@ -8,7 +8,6 @@
 #include "base/message_options.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
-#include "common/registry.h"
 #include "common/report_writer.h"
 
 const char* const kArchCorrectionQuestion = "\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?";
@@ -72,14 +71,15 @@ bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath,
   return true;
 }
 
-void RegisterArchProgram() {
-  RegisterProgram(
-      {kArchSignature, "трехшарнирная арка",
-       [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results) {
-         return ComputeArchFile(dataPath, reportPath, results);
-       },
-       [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results,
-          TDiagramSet& diagrams) {
-         return ComputeArchFile(dataPath, reportPath, results, &diagrams);
-       }});
-}
+const TProgramDescriptor kArchProgram = {
+    .Signature = kArchSignature,
+    .Key = "ZEBR ",
+    .Title = "трехшарнирная арка",
+    .Compute = [](const std::string& dataPath, const std::string& reportPath,
+                  TKeyResults& results) { return ComputeArchFile(dataPath, reportPath, results); },
+    .ComputeWithDiagrams =
+        [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results,
+           TDiagramSet& diagrams) {
+          return ComputeArchFile(dataPath, reportPath, results, &diagrams);
+        },
+};

@@ -7,6 +7,7 @@
 #include "arch/arch_task.h"
 #include "common/diagram.h"
 #include "common/key_results.h"
+#include "common/registry.h"
 
 // The correction question of the old-data entry (one centred line, no leading line break),
 // asked with options 0x0301; editing runs on every answer but cmNo, Escape included. Without
@@ -36,5 +37,5 @@ bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath,
 // The diagrams of the last computation of the task, empty when it wrote no report.
 TDiagramSet LastArchDiagrams(const TArchTask& task = ArchTask());
 
-// Registers the arch program with `compute` under its signature.
-void RegisterArchProgram();
+// The arch program as `compute` and the batch find it: signature, key, title and computation.
+extern const TProgramDescriptor kArchProgram;

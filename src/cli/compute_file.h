@@ -17,7 +17,8 @@ enum class TComputeStatus {
 
 struct TComputeOutcome {
   TComputeStatus Status = TComputeStatus::NotDataFile;
-  const TProgramEntry* Program = nullptr;  // the program the signature names, when it names one
+  const TProgramDescriptor* Program =
+      nullptr;  // the program the signature names, when it names one
 };
 
 // Opens the data file (only reads it), finds its program by the signature and computes the task

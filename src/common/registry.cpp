@@ -1,29 +1,31 @@
 #include "common/registry.h"
 
+#include <vector>
+
 namespace {
 
-std::vector<TProgramEntry>& Programs() {
-  static std::vector<TProgramEntry> programs;
+std::vector<const TProgramDescriptor*>& Programs() {
+  static std::vector<const TProgramDescriptor*> programs;
   return programs;
 }
 
 }  // namespace
 
-void RegisterProgram(TProgramEntry entry) {
-  for (TProgramEntry& known : Programs()) {
-    if (known.Signature == entry.Signature) {
-      known = std::move(entry);
+void RegisterProgram(const TProgramDescriptor& program) {
+  for (const TProgramDescriptor*& known : Programs()) {
+    if (std::string(known->Signature) == program.Signature) {
+      known = &program;
       return;
     }
   }
-  Programs().push_back(std::move(entry));
+  Programs().push_back(&program);
 }
 
-const TProgramEntry* FindProgram(const std::string& signature) {
-  for (const TProgramEntry& known : Programs()) {
-    if (known.Signature == signature) return &known;
+const TProgramDescriptor* FindProgram(const std::string& signature) {
+  for (const TProgramDescriptor* known : Programs()) {
+    if (known->Signature == signature) return known;
   }
   return nullptr;
 }
 
-const std::vector<TProgramEntry>& RegisteredPrograms() { return Programs(); }
+std::span<const TProgramDescriptor* const> RegisteredPrograms() { return Programs(); }

@@ -4,7 +4,6 @@
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/printers.h"
-#include "common/registry.h"
 #include "common/report_writer.h"
 #include "displacements/displacements_data_file.h"
 #include "displacements/displacements_report.h"
@@ -92,10 +91,9 @@ bool ComputeDisplacementFile(const std::string& dataPath, const std::string& rep
   return true;
 }
 
-void RegisterDisplacementProgram() {
-  RegisterProgram(
-      {kDisplacementSignature, "метод перемещений",
-       [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results) {
-         return ComputeDisplacementFile(dataPath, reportPath, results);
-       }});
-}
+const TProgramDescriptor kDisplacementProgram = {
+    .Signature = kDisplacementSignature,
+    .Key = "Gavot",
+    .Title = "метод перемещений",
+    .Compute = ComputeDisplacementFile,
+};

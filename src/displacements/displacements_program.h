@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/key_results.h"
+#include "common/registry.h"
 #include "displacements/displacements_task.h"
 
 // Creates the result arrays (when still absent), then computes and writes the report into
@@ -18,8 +19,9 @@ bool ComputeDisplacementReport(TDisplacementTask& task, const std::string& repor
 // The message of a refused pivot k of [R].
 std::string RefusedPivotMessage(int pivot);
 
-// Registers the program under the signature "GVOT".
-void RegisterDisplacementProgram();
+// The displacement-method program as `compute` and the batch find it: signature, key, title and
+// computation.
+extern const TProgramDescriptor kDisplacementProgram;
 
 // Loads the data file (it is only read), creates the input arrays it lacks, computes and writes
 // the report, as an old-data run without correction does but with no backup and no save.

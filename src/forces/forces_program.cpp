@@ -4,7 +4,6 @@
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/printers.h"
-#include "common/registry.h"
 #include "forces/forces_data_file.h"
 #include "forces/forces_report.h"
 #include "forces/forces_solution.h"
@@ -41,10 +40,9 @@ bool ComputeForcesFile(const std::string& dataPath, const std::string& reportPat
   return true;
 }
 
-void RegisterForcesProgram() {
-  RegisterProgram(
-      {kForcesSignature, "метод сил",
-       [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results) {
-         return ComputeForcesFile(dataPath, reportPath, results);
-       }});
-}
+const TProgramDescriptor kForcesProgram = {
+    .Signature = kForcesSignature,
+    .Key = "Kvint",
+    .Title = "метод сил",
+    .Compute = ComputeForcesFile,
+};

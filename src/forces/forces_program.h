@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/key_results.h"
+#include "common/registry.h"
 
 // Loads a data file (only reads it), computes the task and writes its report, as an old-data
 // run without correction does, without the backup and the save. Returns the written flag.
@@ -13,5 +14,6 @@ bool ComputeForcesFile(const std::string& dataPath, const std::string& reportPat
 bool ComputeForcesFile(const std::string& dataPath, const std::string& reportPath,
                        TKeyResults& results);
 
-// Registers the program's signature "KVIN" for `compute`.
-void RegisterForcesProgram();
+// The force-method program as `compute` and the batch find it: signature, key, title and
+// computation.
+extern const TProgramDescriptor kForcesProgram;

@@ -21,11 +21,6 @@
 
 TComplexApp::TComplexApp(TTerminal* terminal, bool showStartupNotice)
     : TApplication(terminal, {&TComplexApp::InitStatusLine, &TComplexApp::InitMenuBar, nullptr}) {
-  // A program whose entries are not there yet keeps its task-run commands (and their keys) off.
-  for (const TShellProgram& p : ShellPrograms()) {
-    if (!HasNewDataEntry(p.Key)) DisableCommand(p.NewCommand);
-    if (!HasOldDataEntry(p.Key)) DisableCommand(p.OldCommand);
-  }
   TRect r = GetExtent();
   r.A.X = r.B.X - 9;
   r.B.Y = r.A.Y + 1;
@@ -79,14 +74,14 @@ const TPalette* TComplexApp::GetPalette() const {
 void TComplexApp::HandleEvent(TEvent& event) {
   TApplication::HandleEvent(event);
   if (event.What != evCommand) return;
-  if (const TShellProgram* p = FindShellProgram(event.Message.Command)) {
+  if (const TProgramScreen* p = FindShellProgram(event.Message.Command)) {
     const uint16_t command = event.Message.Command;
-    if (command == p->NewCommand) {
-      RunNewDataFlow(p->Key);
-    } else if (command == p->OldCommand) {
-      RunOldDataFlow(p->Key);
+    if (command == p->Menu.NewCommand) {
+      RunNewDataFlow(*p);
+    } else if (command == p->Menu.OldCommand) {
+      RunOldDataFlow(*p);
     } else {
-      ShowInstruction(p->Instruction);
+      ShowInstruction(p->Menu.Instruction);
     }
     ClearEvent(event);
     return;

@@ -23,10 +23,11 @@ TMenu* ServiceMenu() {
 }
 
 // The six items every program's menu has, and the diagrams where the program draws them.
-TMenu* ProgramMenu(const TShellProgram& p) {
+TMenu* ProgramMenu(const TProgramScreen& program) {
+  const TProgramMenu& p = program.Menu;
   TMenuItem* rest = NewItem("~5~ Инструкция ", p.InstrKeyName, p.InstrKey, p.InstrCommand, 1062,
                             NewLine(NewItem("~6~ Выxод", "Alt-X", kbAltX, cmQuit, 1060)));
-  if (p.Diagrams)
+  if (program.Program->ComputeWithDiagrams)
     rest = NewLine(NewItem("~7~ Эпюры по файлу данных...", "", kbNoKey, cmDiagramsOfFile,
                            hcDiagramsItem, NewLine(rest)));
   else
@@ -47,8 +48,8 @@ TMenu* ProgramMenu(const TShellProgram& p) {
 TMenu* ComplexMenu() {
   // The programs' submenus follow the service menu, linked from the last one back.
   TMenuItem* programs = nullptr;
-  const std::span<const TShellProgram> table = ShellPrograms();
+  const std::span<const TProgramScreen* const> table = ShellPrograms();
   for (auto p = table.rbegin(); p != table.rend(); ++p)
-    programs = NewSubMenu(p->MenuName, p->MenuHelp, ProgramMenu(*p), programs);
+    programs = NewSubMenu((*p)->Menu.Name, (*p)->Menu.Help, ProgramMenu(**p), programs);
   return NewMenu(NewSubMenu("~1~ Сервис", 1051, ServiceMenu(), programs));
 }

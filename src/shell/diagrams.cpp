@@ -7,13 +7,13 @@
 #include "common/diagram_svg.h"
 #include "common/dialogs/diagram_window.h"
 #include "common/message_sink.h"
-#include "common/registry.h"
 #include "common/stream.h"
 #include "framework/desktop.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
 #include "shell/file_choice.h"
 #include "shell/message_text.h"
+#include "shell/shell_programs.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -59,22 +59,22 @@ void OpenDiagramWindow(TDiagramSet diagrams, const std::string& title, const std
 }
 
 // The program of the data file when it draws diagrams, else nullptr.
-const TProgramEntry* DiagramProgram(const std::string& dataPath) {
+const TProgramDescriptor* DiagramProgram(const std::string& dataPath) {
   std::string signature;
   {
     TFileStream stream(dataPath, TFileStream::stOpenRead);
     if (!stream.Ok()) return nullptr;
     signature = ReadSignature(stream);
   }
-  const TProgramEntry* program = FindProgram(signature);
-  return program && program->ComputeWithDiagrams ? program : nullptr;
+  const TProgramScreen* program = FindShellProgramOf(signature);
+  return program && program->Program->ComputeWithDiagrams ? program->Program : nullptr;
 }
 
 bool DrawsDiagrams(const std::string& dataPath) { return DiagramProgram(dataPath) != nullptr; }
 
 TDiagramSet DiagramsOfDataFile(const std::string& dataPath) {
   TDiagramSet diagrams;
-  const TProgramEntry* program = DiagramProgram(dataPath);
+  const TProgramDescriptor* program = DiagramProgram(dataPath);
   if (!program) return diagrams;
   const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
                                         ("stroymeh-diagrams-" + std::to_string(getpid()) + ".txt");

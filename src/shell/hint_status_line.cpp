@@ -4,6 +4,7 @@
 #include "framework/framework_commands.h"
 #include "framework/keys.h"
 #include "shell/shell_commands.h"
+#include "shell/shell_programs.h"
 
 std::string THintStatusLine::Hint(uint16_t helpCtx) {
   if (helpCtx >= hcControlsFirst && helpCtx <= hcHintLast)
@@ -13,16 +14,17 @@ std::string THintStatusLine::Hint(uint16_t helpCtx) {
 
 namespace {
 
+// The programs' new-data keys stand between the menu's and the close key, in the table's order.
 TStatusItem* FullSet() {
-  // clang-format off
-  return NewStatusKey("~F1~Помощь", kbF1, cmHelp,
-         NewStatusKey("~F10~Меню", kbF10, cmMenu,
-         NewStatusKey("~F4~ZEBR", kbF4, cmArchNew,
-         NewStatusKey("~F3~KVINT", kbF3, cmForceNew,
-         NewStatusKey("~F2~Закрыть", kbF2, cmClose,
-         NewStatusKey("~F5~Печать", kbF5, cmPrintResults,
-         NewStatusKey("~Alt-X~Выход", kbAltX, cmQuit)))))));
-  // clang-format on
+  TStatusItem* rest = NewStatusKey("~F2~Закрыть", kbF2, cmClose,
+                                   NewStatusKey("~F5~Печать", kbF5, cmPrintResults,
+                                                NewStatusKey("~Alt-X~Выход", kbAltX, cmQuit)));
+  const std::span<const TProgramScreen* const> programs = ShellPrograms();
+  for (auto p = programs.rbegin(); p != programs.rend(); ++p) {
+    const TProgramMenu& menu = (*p)->Menu;
+    if (menu.StatusKey) rest = NewStatusKey(menu.StatusKey, menu.NewKey, menu.NewCommand, rest);
+  }
+  return NewStatusKey("~F1~Помощь", kbF1, cmHelp, NewStatusKey("~F10~Меню", kbF10, cmMenu, rest));
 }
 
 // A results window whose report has diagrams: their key first.

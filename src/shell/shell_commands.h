@@ -1,26 +1,15 @@
-// The complex's own commands (1001-1033) and the help contexts of its menus.
+// The complex's own commands (1001-1033; those of the programs' menus are in their descriptors)
+// and the help contexts of its menus.
 #pragma once
 #include <cstdint>
 
 inline constexpr uint16_t cmChangeDir = 1001;
 inline constexpr uint16_t cmAbout = 1002;
 inline constexpr uint16_t cmRules = 1003;
-inline constexpr uint16_t cmForceNew = 1004;
-inline constexpr uint16_t cmForceOld = 1005;
 inline constexpr uint16_t cmCalculator = 1006;
-inline constexpr uint16_t cmStabilityNew = 1007;
-inline constexpr uint16_t cmStabilityOld = 1008;
-inline constexpr uint16_t cmDisplNew = 1009;
-inline constexpr uint16_t cmDisplOld = 1010;
-inline constexpr uint16_t cmArchNew = 1012;
 inline constexpr uint16_t cmCatalogue = 1013;
 inline constexpr uint16_t cmTutorial = 1014;
-inline constexpr uint16_t cmArchOld = 1021;
 inline constexpr uint16_t cmPrintResults = 1022;
-inline constexpr uint16_t cmArchInstr = 1028;
-inline constexpr uint16_t cmForceInstr = 1029;
-inline constexpr uint16_t cmStabilityInstr = 1030;
-inline constexpr uint16_t cmDisplInstr = 1031;
 inline constexpr uint16_t cmViewResults = 1033;
 // Our additions: the diagrams of a data file the student picks, and those of the report in the
 // window in front.

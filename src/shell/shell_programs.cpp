@@ -1,79 +1,56 @@
 #include "shell/shell_programs.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "common/dialogs/program_entries.h"
-#include "framework/keys.h"
-#include "shell/shell_commands.h"
+#include "arch/dialogs/arch_entries.h"
+#include "displacements/dialogs/displacements_entries.h"
+#include "forces/dialogs/forces_entries.h"
+#include "stability/dialogs/stability_entries.h"
 
 namespace {
 
-constexpr TShellProgram kPrograms[] = {
-    {.Key = kArchKey,
-     .MenuName = "~2~ Арка",
-     .MenuHelp = 1055,
-     .NewCommand = cmArchNew,
-     .NewKeyName = "F4",
-     .NewKey = kbF4,
-     .NewHelp = 1057,
-     .OldCommand = cmArchOld,
-     .OldHelp = 1056,
-     .InstrCommand = cmArchInstr,
-     .InstrKeyName = "F8",
-     .InstrKey = kbF8,
-     .Instruction = 1,
-     .Diagrams = true},
-    {.Key = kForceKey,
-     .MenuName = "~3~ Метод сил",
-     .MenuHelp = 1064,
-     .NewCommand = cmForceNew,
-     .NewKeyName = "F3",
-     .NewKey = kbF3,
-     .NewHelp = 1057,
-     .OldCommand = cmForceOld,
-     .OldHelp = 1056,
-     .InstrCommand = cmForceInstr,
-     .InstrKeyName = "F9",
-     .InstrKey = kbF9,
-     .Instruction = 3},
-    {.Key = kDisplacementKey,
-     .MenuName = "~4~ Метод перемещений",
-     .MenuHelp = 1065,
-     .NewCommand = cmDisplNew,
-     .NewKeyName = "",
-     .NewKey = kbNoKey,
-     .NewHelp = 1066,
-     .OldCommand = cmDisplOld,
-     .OldHelp = 1067,
-     .InstrCommand = cmDisplInstr,
-     .InstrKeyName = "",
-     .InstrKey = kbNoKey,
-     .Instruction = 5},
-    {.Key = kStabilityKey,
-     .MenuName = "~5~ Устойчивость",
-     .MenuHelp = 1065,
-     .NewCommand = cmStabilityNew,
-     .NewKeyName = "",
-     .NewKey = kbNoKey,
-     .NewHelp = 1057,
-     .OldCommand = cmStabilityOld,
-     .OldHelp = 1056,
-     .InstrCommand = cmStabilityInstr,
-     .InstrKeyName = "",
-     .InstrKey = kbNoKey,
-     .Instruction = 4,
-     .Diagrams = true},
+// The program table: a new program is one more descriptor here.
+constexpr const TProgramScreen* kPrograms[] = {
+    &kArchScreen,
+    &kForcesScreen,
+    &kDisplacementScreen,
+    &kStabilityScreen,
 };
+
+std::span<const TProgramScreen* const>& InUse() {
+  static std::span<const TProgramScreen* const> programs = kPrograms;
+  return programs;
+}
 
 }  // namespace
 
-std::span<const TShellProgram> ShellPrograms() { return kPrograms; }
+std::span<const TProgramScreen* const> ComplexPrograms() { return kPrograms; }
 
-const TShellProgram* FindShellProgram(uint16_t command) {
-  const auto p =
-      std::find_if(std::begin(kPrograms), std::end(kPrograms), [&](const TShellProgram& row) {
-        return command == row.NewCommand || command == row.OldCommand ||
-               command == row.InstrCommand;
-      });
-  return p == std::end(kPrograms) ? nullptr : p;
+void RegisterComplexPrograms() {
+  for (const TProgramScreen* p : kPrograms) RegisterProgram(*p->Program);
+}
+
+std::span<const TProgramScreen* const> ShellPrograms() { return InUse(); }
+
+TShellProgramsScope::TShellProgramsScope(std::span<const TProgramScreen* const> programs)
+    : previous_(InUse()) {
+  InUse() = programs;
+}
+
+TShellProgramsScope::~TShellProgramsScope() { InUse() = previous_; }
+
+const TProgramScreen* FindShellProgram(uint16_t command) {
+  const auto programs = ShellPrograms();
+  const auto p = std::find_if(programs.begin(), programs.end(), [&](const TProgramScreen* row) {
+    return command == row->Menu.NewCommand || command == row->Menu.OldCommand ||
+           command == row->Menu.InstrCommand;
+  });
+  return p == programs.end() ? nullptr : *p;
+}
+
+const TProgramScreen* FindShellProgramOf(const std::string& signature) {
+  for (const TProgramScreen* p : ShellPrograms())
+    if (p->Program->Signature == signature) return p;
+  return nullptr;
 }

@@ -1,35 +1,36 @@
-// The calculation programs as the shell knows them: for each, the key its entries are found by,
-// its commands and the items of its menu. The menu bar, the dispatch of the commands and the
-// greying of a program without entries all read this one table.
+// The calculation programs as the shell knows them: one descriptor each, listed in the program
+// table. The menu bar, the status line, the dispatch of the commands, the task-run flows and the
+// diagrams of a data file all read this one table.
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 
-struct TShellProgram {
-  const char* Key;
-  // Its submenu on the menu bar.
-  const char* MenuName;
-  uint16_t MenuHelp;
-  // A task with new data: the command, its key (shown beside the item) and the item's help.
-  uint16_t NewCommand;
-  const char* NewKeyName;
-  uint16_t NewKey;
-  uint16_t NewHelp;
-  // A task with old data.
-  uint16_t OldCommand;
-  uint16_t OldHelp;
-  // The program's instruction text: the command, its key and the number of the text (see
-  // InstructionFileName).
-  uint16_t InstrCommand;
-  const char* InstrKeyName;
-  uint16_t InstrKey;
-  int Instruction;
-  // Whether its menu offers the diagrams of a data file.
-  bool Diagrams = false;
+#include "common/dialogs/program_screen.h"
+
+// The programs of the complex, in the order of the menu bar.
+std::span<const TProgramScreen* const> ComplexPrograms();
+// Registers their headless halves with the registry of programs, for `compute`.
+void RegisterComplexPrograms();
+
+// The table the shell reads: ComplexPrograms(), or the programs of a TShellProgramsScope while
+// it lives.
+std::span<const TProgramScreen* const> ShellPrograms();
+
+// Puts other programs in the place of the complex's (the shell's tests run fakes so); the
+// application reads the table when it is made, so make it after the scope.
+class TShellProgramsScope {
+ public:
+  explicit TShellProgramsScope(std::span<const TProgramScreen* const> programs);
+  ~TShellProgramsScope();
+  TShellProgramsScope(const TShellProgramsScope&) = delete;
+  TShellProgramsScope& operator=(const TShellProgramsScope&) = delete;
+
+ private:
+  std::span<const TProgramScreen* const> previous_;
 };
 
-// In the order of the menu bar.
-std::span<const TShellProgram> ShellPrograms();
-
 // The program whose new-data, old-data or instruction command this is; nullptr for any other.
-const TShellProgram* FindShellProgram(uint16_t command);
+const TProgramScreen* FindShellProgram(uint16_t command);
+// The program of the data files with that signature; nullptr for none.
+const TProgramScreen* FindShellProgramOf(const std::string& signature);

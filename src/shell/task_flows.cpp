@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include "common/dialogs/program_entries.h"
 #include "framework/message_box.h"
 #include "shell/file_choice.h"
 #include "shell/message_text.h"
@@ -56,10 +55,8 @@ bool ChooseOldDataFile() {
   }
 }
 
-void RunFlow(const std::string& programKey, TFlow flow) {
-  const TProgramEntries* entries = FindProgramEntries(programKey);
-  // A copy: the entry may register programs anew while it runs.
-  const auto entry = flow == TFlow::New ? entries->NewData : entries->OldData;
+void RunFlow(const TProgramScreen& program, TFlow flow) {
+  const TTaskEntry& entry = flow == TFlow::New ? program.NewDataEntry : program.OldDataEntry;
   if (!(flow == TFlow::New ? ChooseNewDataFile() : ChooseOldDataFile())) return;
   if (!NameResultFile()) return;
   const TFileStamp before = StampOf(ResultFileName);
@@ -69,9 +66,8 @@ void RunFlow(const std::string& programKey, TFlow flow) {
   if (!written) return;
   TTextFileWindow* window = OpenTextFileWindow(ResultFileName);
   // The diagrams of the solution that has just written the report.
-  entries = FindProgramEntries(programKey);
-  if (window && entries && entries->LastDiagrams) {
-    TDiagramSet diagrams = entries->LastDiagrams();
+  if (window && program.LastDiagrams) {
+    TDiagramSet diagrams = program.LastDiagrams();
     if (!diagrams.Empty()) window->OfferDiagrams(std::move(diagrams), {});
   }
 }
@@ -105,20 +101,6 @@ bool NameResultFile() {
       });
 }
 
-bool HasNewDataEntry(const std::string& programKey) {
-  const TProgramEntries* entries = FindProgramEntries(programKey);
-  return entries && entries->NewData;
-}
+void RunNewDataFlow(const TProgramScreen& program) { RunFlow(program, TFlow::New); }
 
-bool HasOldDataEntry(const std::string& programKey) {
-  const TProgramEntries* entries = FindProgramEntries(programKey);
-  return entries && entries->OldData;
-}
-
-void RunNewDataFlow(const std::string& programKey) {
-  if (HasNewDataEntry(programKey)) RunFlow(programKey, TFlow::New);
-}
-
-void RunOldDataFlow(const std::string& programKey) {
-  if (HasOldDataEntry(programKey)) RunFlow(programKey, TFlow::Old);
-}
+void RunOldDataFlow(const TProgramScreen& program) { RunFlow(program, TFlow::Old); }

@@ -1,6 +1,5 @@
 #include "stability/stability_program.h"
 
-#include "common/registry.h"
 #include "stability/stability_data_file.h"
 #include "stability/stability_diagram.h"
 #include "stability/stability_report.h"
@@ -46,14 +45,17 @@ bool ComputeStabilityFile(const std::string& dataPath, const std::string& report
   return written;
 }
 
-void RegisterStabilityProgram() {
-  RegisterProgram(
-      {stability_texts::kStabilitySignature, "устойчивость",
-       [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results) {
-         return ComputeStabilityFile(dataPath, reportPath, results);
-       },
-       [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results,
-          TDiagramSet& diagrams) {
-         return ComputeStabilityFile(dataPath, reportPath, results, &diagrams);
-       }});
-}
+const TProgramDescriptor kStabilityProgram = {
+    .Signature = stability_texts::kStabilitySignature,
+    .Key = "Brusk",
+    .Title = "устойчивость",
+    .Compute =
+        [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results) {
+          return ComputeStabilityFile(dataPath, reportPath, results);
+        },
+    .ComputeWithDiagrams =
+        [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results,
+           TDiagramSet& diagrams) {
+          return ComputeStabilityFile(dataPath, reportPath, results, &diagrams);
+        },
+};

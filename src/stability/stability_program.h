@@ -4,6 +4,7 @@
 
 #include "common/diagram.h"
 #include "common/key_results.h"
+#include "common/registry.h"
 
 // Loads the data file (only reads it), computes the task and writes its report, as an old-data
 // run without correction does, but with no backup and no save. Returns the written flag.
@@ -15,5 +16,6 @@ bool ComputeStabilityFile(const std::string& dataPath, const std::string& report
 bool ComputeStabilityFile(const std::string& dataPath, const std::string& reportPath,
                           TKeyResults& results, TDiagramSet* diagrams = nullptr);
 
-// Registers the signature "BRUS" with the registry of programs.
-void RegisterStabilityProgram();
+// The stability program as `compute` and the batch find it: signature, key, title and
+// computation.
+extern const TProgramDescriptor kStabilityProgram;

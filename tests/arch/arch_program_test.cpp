@@ -68,9 +68,9 @@ TEST_F(ArchProgram, OverflowOfTheArithmeticStopsTheComputation) {
 }
 
 TEST_F(ArchProgram, ComputeReadsTheFileAndWritesTheReport) {
-  RegisterArchProgram();
-  const TProgramEntry* entry = FindProgram("ZEBA");
-  ASSERT_NE(entry, nullptr);
+  RegisterProgram(kArchProgram);
+  const TProgramDescriptor* entry = FindProgram("ZEBA");
+  ASSERT_EQ(entry, &kArchProgram);
   // The entry is the file's computation that the golden reports are checked by.
   const std::filesystem::path report = dir_ / "r.txt";
   const std::filesystem::path direct = dir_ / "direct.txt";

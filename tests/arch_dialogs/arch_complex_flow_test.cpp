@@ -10,7 +10,6 @@
 #include "arch_screen_fixture.h"
 #include "base/cp866.h"
 #include "common/dialogs/diagram_window.h"
-#include "common/dialogs/program_entries.h"
 #include "shell/complex_app.h"
 #include "shell/shell_state.h"
 #include "shell/text_file_window.h"
@@ -28,13 +27,11 @@ class TComplexScreen : public test_support::TScreen {
     DataFileName.clear();
     ResultFileName.clear();
     WindowNumber = 1;
-    RegisterArchEntries();
     MakeApp<TComplexApp>(false);
   }
   ~TComplexScreen() override {
     Term.WhenIdle = nullptr;
     App.reset();
-    RegisterProgramEntries(kArchKey, {});
     ArchTask() = TArchTask();
   }
   // Runs the complex's event loop through the steps, then quits.
@@ -138,7 +135,6 @@ TDiagramWindow* DiagramInFront() {
 
 TEST(ArchComplexFlow, TheResultsWindowNamesF11AndTheMenuDrawsAnyArchDataFile) {
   TComplexScreen c;
-  RegisterArchProgram();
   WriteBytes(c.Dir / "EXAMPLE.dat", ReadBytes(GoldenDir() / "example.dat"));
   c.Run({
       [](TVirtualTerminal& t) {

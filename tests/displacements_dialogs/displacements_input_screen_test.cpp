@@ -366,7 +366,7 @@ TEST_F(DisplacementInputScreen, EscAnywhereWritesNothing) {
     SCOPED_TRACE(k);
     bool written = true;
     Run(runs[k], [&] {
-      written = RunDisplacementNew((Dir / "ESC.dat").string(), (Dir / "ESC.txt").string());
+      written = DisplacementNewDataEntry((Dir / "ESC.dat").string(), (Dir / "ESC.txt").string());
     });
     EXPECT_FALSE(written);
     EXPECT_TRUE(std::filesystem::is_empty(Dir.Path()));

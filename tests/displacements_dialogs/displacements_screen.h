@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/dialogs/matrix_forms.h"
-#include "common/dialogs/program_entries.h"
 #include "displacements/dialogs/displacements_entries.h"
 #include "displacements/dialogs/displacements_screen_views.h"
 #include "framework/button.h"
@@ -121,7 +120,6 @@ class DisplacementScreen : public test_support::TScreenTest {
   DisplacementScreen() { ResetTask(); }
   ~DisplacementScreen() override {
     App.reset();
-    if (complex_) RegisterProgramEntries(kDisplacementKey, {});
     ResetTask();
   }
   static void ResetTask() {
@@ -134,8 +132,6 @@ class DisplacementScreen : public test_support::TScreenTest {
     DataFileName.clear();
     ResultFileName.clear();
     WindowNumber = 1;
-    RegisterDisplacementEntries();
-    complex_ = true;
     MakeApp<TComplexApp>(false);
   }
   // The complex's event loop through the steps, then Alt-X.
@@ -165,7 +161,6 @@ class DisplacementScreen : public test_support::TScreenTest {
   }
 
  private:
-  bool complex_ = false;
 };
 
 }  // namespace displacement_dialogs_test

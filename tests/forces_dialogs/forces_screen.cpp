@@ -1,7 +1,5 @@
 #include "forces_screen.h"
 
-#include "common/dialogs/program_entries.h"
-#include "forces/dialogs/forces_entries.h"
 #include "shell/shell_state.h"
 
 namespace forces_dialogs_test {
@@ -13,14 +11,10 @@ TForcesScreen::TForcesScreen() {
   ResultFileName.clear();
   WindowNumber = 1;
   HelpInUse = false;
-  RegisterForcesEntries();
   MakeApp<TComplexApp>(false);
 }
 
-TForcesScreen::~TForcesScreen() {
-  App.reset();
-  RegisterProgramEntries(kForceKey, {});
-}
+TForcesScreen::~TForcesScreen() { App.reset(); }
 
 void TForcesScreen::RunComplex(std::vector<TStep> steps) {
   Then(std::move(steps));

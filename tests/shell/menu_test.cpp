@@ -90,8 +90,7 @@ const std::vector<TSubmenu>& Submenus() {
 class MenuTest : public TShellTest {
  protected:
   MenuTest() {
-    for (const char* key : {kArchKey, kForceKey, kDisplacementKey, kStabilityKey})
-      RegisterProgramEntries(key, Program.Entries());
+    for (const TProgramScreen* program : ComplexPrograms()) UseFake(*program, Program);
     Recorder = &MakeApp<TRecordingApp>();
   }
   // Handles the events of the keys queued (and of the steps) until the end of the script.
@@ -219,21 +218,6 @@ TEST_F(MenuTest, KeysWorkFromTheDesktopWithoutOpeningAMenu) {
   }
   Pump();
   EXPECT_EQ(Take(), expected);
-}
-
-TEST_F(MenuTest, AProgramWithoutEntriesHasOnlyItsTaskRunCommandsOff) {
-  RegisterProgramEntries(kArchKey, {});
-  RegisterProgramEntries(kForceKey, {});
-  Recorder = &MakeApp<TRecordingApp>();
-  for (uint16_t key : {kbF4, kbF3, kbF5, kbF6, kbF7, kbF8, kbF9}) Term.PushKey(key);
-  Pump();
-  EXPECT_EQ(Take(), (std::vector<uint16_t>{cmPrintResults, cmViewResults, cmRules, cmArchInstr,
-                                           cmForceInstr}));
-  for (uint16_t command : {cmArchNew, cmArchOld, cmForceNew, cmForceOld})
-    EXPECT_FALSE(TView::CommandEnabled(command)) << command;
-  for (uint16_t command : {cmDisplNew, cmDisplOld, cmStabilityNew, cmStabilityOld, cmViewResults,
-                           cmPrintResults, cmArchInstr, cmRules, cmQuit})
-    EXPECT_TRUE(TView::CommandEnabled(command)) << command;
 }
 
 // The status line while a view of the help context has the focus.

@@ -8,15 +8,21 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "common/dialogs/program_entries.h"
+#include "arch/dialogs/arch_entries.h"
+#include "common/dialogs/program_screen.h"
+#include "displacements/dialogs/displacements_entries.h"
+#include "forces/dialogs/forces_entries.h"
 #include "framework/framework.h"
 #include "framework/terminal/virtual_terminal.h"
 #include "screen_fixture.h"
 #include "shell/complex_app.h"
+#include "shell/shell_programs.h"
 #include "shell/shell_state.h"
+#include "stability/dialogs/stability_entries.h"
 #include "test_files.h"
 #include "view_lookup.h"
 
@@ -32,16 +38,13 @@ struct TFakeProgram {
   bool WritesWhenFailing = false;  // a report begun, then the run fails
   std::string Report = "..\r\n";
 
-  TProgramEntries Entries() {
-    auto run = [this](bool newData) {
-      return [this, newData](const std::string& data, const std::string& result, bool& arch) {
-        Calls.push_back({newData, data, result});
-        arch = true;
-        if (Written || WritesWhenFailing) test_support::WriteBytes(result, Report);
-        return Written;
-      };
+  TTaskEntry Entry(bool newData) {
+    return [this, newData](const std::string& data, const std::string& result, bool& arch) {
+      Calls.push_back({newData, data, result});
+      arch = true;
+      if (Written || WritesWhenFailing) test_support::WriteBytes(result, Report);
+      return Written;
     };
-    return {run(true), run(false)};
   }
 };
 
@@ -57,16 +60,30 @@ class TShellTest : public test_support::TScreenTest {
     ResultFileName.clear();
     WindowNumber = 1;
     HelpInUse = false;
-    for (const char* key : {kArchKey, kForceKey, kDisplacementKey, kStabilityKey})
-      RegisterProgramEntries(key, {});
+    for (const TProgramScreen* program : ComplexPrograms()) {
+      programs_.push_back(*program);
+      programs_.back().LastDiagrams = {};
+    }
+    for (const TProgramScreen& program : programs_) {
+      table_.push_back(&program);
+      UseFake(program, idle_);
+    }
+    scope_.emplace(table_);
   }
-  ~TShellTest() override {
-    App.reset();
-    for (const char* key : {kArchKey, kForceKey, kDisplacementKey, kStabilityKey})
-      RegisterProgramEntries(key, {});
+  ~TShellTest() override { App.reset(); }
+
+  // The complex's programs, each with the entries of a fake: one that writes nothing and that no
+  // test looks at, until a test gives its own here. Before MakeApp: the application reads the
+  // table when it is made.
+  void UseFake(const TProgramScreen& real, TFakeProgram& fake) {
+    for (TProgramScreen& program : programs_) {
+      if (program.Program != real.Program) continue;
+      program.NewDataEntry = fake.Entry(true);
+      program.OldDataEntry = fake.Entry(false);
+    }
   }
 
-  // The programs' entries must be registered before: the application looks at them when made.
+  // The programs' fakes must be given before: the application looks at them when made.
   template <class TApp = TComplexApp>
   TApp& MakeApp(bool startupNotice = false) {
     return TScreen::MakeApp<TApp>(startupNotice);
@@ -129,4 +146,14 @@ class TShellTest : public test_support::TScreenTest {
     std::filesystem::create_directories((Dir.Path() / name).parent_path());
     test_support::WriteBytes(Dir.Path() / name, bytes);
   }
+
+ private:
+  TFakeProgram idle_ = [] {
+    TFakeProgram idle;
+    idle.Written = false;
+    return idle;
+  }();
+  std::vector<TProgramScreen> programs_;
+  std::vector<const TProgramScreen*> table_;
+  std::optional<TShellProgramsScope> scope_;
 };

@@ -74,8 +74,8 @@ class TaskFlowTest : public TShellTest {
     WriteFile("old.dat", "data");
     WriteFile("old.txt", "old report");
     WriteFile("other.txt", "other report");
-    RegisterProgramEntries(kForceKey, Force.Entries());
-    RegisterProgramEntries(kArchKey, Arch.Entries());
+    UseFake(kForcesScreen, Force);
+    UseFake(kArchScreen, Arch);
     MakeApp();
   }
   std::string Expand(std::string text) const {
@@ -254,8 +254,8 @@ TEST_F(TaskFlowTest, EveryPathOfBothFlows) {
 TEST_F(TaskFlowTest, EachTaskRunCommandReachesItsOwnProgram) {
   TFakeProgram displacement;
   TFakeProgram stability;
-  RegisterProgramEntries(kDisplacementKey, displacement.Entries());
-  RegisterProgramEntries(kStabilityKey, stability.Entries());
+  UseFake(kDisplacementScreen, displacement);
+  UseFake(kStabilityScreen, stability);
   MakeApp();
   const struct {
     uint16_t Command;

@@ -13,7 +13,6 @@
 
 #include "base/cp866.h"
 #include "common/dialogs/diagram_window.h"
-#include "common/dialogs/program_entries.h"
 #include "shell/complex_app.h"
 #include "shell/shell_state.h"
 #include "shell/text_file_window.h"
@@ -40,13 +39,9 @@ class TComplexScreen : public TScreen {
     DataFileName.clear();
     ResultFileName.clear();
     WindowNumber = 1;
-    RegisterStabilityEntries();
     MakeApp<TComplexApp>(false);
   }
-  ~TComplexScreen() override {
-    App.reset();
-    RegisterProgramEntries(kStabilityKey, {});
-  }
+  ~TComplexScreen() override { App.reset(); }
   // The complex's event loop through the steps, then Alt+X.
   void Run(std::vector<TStep> steps) {
     Then(std::move(steps));

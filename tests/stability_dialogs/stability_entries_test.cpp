@@ -88,7 +88,7 @@ TEST(StabilityHeader, LayoutAndTheChecksOfNkAndM) {
          EXPECT_NE(t.Find("НОМЕРА ТИПОВ ЭЛЕМЕНТОВ - 3 целых чисел").X, -1) << t.Dump();
          t.PushKey(kbEsc);
        }},
-      [&] { written = RunStabilityNew(Path(s, "t.dat"), Path(s, "t.txt")); });
+      [&] { written = StabilityNewDataEntry(Path(s, "t.dat"), Path(s, "t.txt")); });
   EXPECT_FALSE(written);
   EXPECT_TRUE(std::filesystem::is_empty(s.Dir.Path()));
 }
@@ -159,7 +159,7 @@ TEST(StabilityElements, ChecksPrefillAndTheSizeOfA) {
          t.PushText("1\r");
        },
        Answer("Ошибка", "В СИСТЕМЕ HЕТ СЖАТЫХ ЭЛЕМЕHТОВ.", kbEnter)},
-      [&] { written = RunStabilityNew(Path(s, "t.dat"), Path(s, "t.txt")); });
+      [&] { written = StabilityNewDataEntry(Path(s, "t.dat"), Path(s, "t.txt")); });
   EXPECT_TRUE(written);  // the report holds the input echo
   TRecordingSink quiet;
   TScopedSink scoped(&quiet);
@@ -184,7 +184,7 @@ TEST(StabilityElements, EscInTheMatrixDialogWritesNothing) {
          t.PushText("1");
          t.PushKey(kbEsc);
        }},
-      [&] { written = RunStabilityNew(Path(s, "t.dat"), Path(s, "t.txt")); });
+      [&] { written = StabilityNewDataEntry(Path(s, "t.dat"), Path(s, "t.txt")); });
   EXPECT_FALSE(written);
   EXPECT_TRUE(std::filesystem::is_empty(s.Dir.Path()));
 }
@@ -208,7 +208,7 @@ TEST(StabilityElements, RestartFromTheLengthsShowsTheHeaderThenZeros) {
                EXPECT_THAT(LineTexts(), ElementsAre("       0", "       0"));
                t.PushKey(kbEsc);
              }},
-            [&] { RunStabilityNew(Path(s, "t.dat"), Path(s, "t.txt")); });
+            [&] { StabilityNewDataEntry(Path(s, "t.dat"), Path(s, "t.txt")); });
 }
 
 // Past 48 elements the pages go on: " продолжение" below the prompt, further right in the
@@ -236,7 +236,7 @@ TEST(StabilityElements, SecondPagesCarryTheContinuation) {
                EXPECT_EQ(more->GetBounds(), TRect(60, 3, 73, 4));
                t.PushKey(kbEsc);
              }},
-            [&] { RunStabilityNew(Path(s, "t.dat"), Path(s, "t.txt")); });
+            [&] { StabilityNewDataEntry(Path(s, "t.dat"), Path(s, "t.txt")); });
 }
 
 // A loaded task with M raised from 3 to 5 and nk from 2 to 3: the loaded values in their places,
@@ -298,7 +298,7 @@ TEST(StabilityOldData, RaisedCountsKeepTheLoadedValuesInPlace) {
                EXPECT_EQ(LineTexts(), std::vector<std::string>(8, z)) << t.Dump();
                t.PushKey(kbEsc);
              }},
-            [&] { EXPECT_FALSE(RunStabilityOld(Path(s, "old.dat"), Path(s, "old.txt"))); });
+            [&] { EXPECT_FALSE(StabilityOldDataEntry(Path(s, "old.dat"), Path(s, "old.txt"))); });
   EXPECT_EQ(ReadBytes(s.Dir / "old.dat"), before);
   EXPECT_FALSE(std::filesystem::exists(s.Dir / "old.bak"));
   EXPECT_FALSE(std::filesystem::exists(s.Dir / "old.txt"));

@@ -4,8 +4,8 @@
 #include "arch/arch_input.h"
 #include "arch/arch_program.h"
 #include "arch/dialogs/arch_screen_views.h"
-#include "common/dialogs/program_entries.h"
 #include "common/dialogs/task_protocol.h"
+#include "framework/keys.h"
 
 namespace {
 
@@ -46,7 +46,22 @@ bool ArchOldDataEntry(const std::string& dataPath, const std::string& resultPath
   return RunOldDataEntry(ArchProtocol(archCollectionsExist, views), dataPath, resultPath);
 }
 
-void RegisterArchEntries() {
-  RegisterProgramEntries(kArchKey,
-                         {ArchNewDataEntry, ArchOldDataEntry, [] { return LastArchDiagrams(); }});
-}
+const TProgramScreen kArchScreen = {
+    .Program = &kArchProgram,
+    .NewDataEntry = ArchNewDataEntry,
+    .OldDataEntry = ArchOldDataEntry,
+    .LastDiagrams = [] { return LastArchDiagrams(); },
+    .Menu = {.Name = "~2~ Арка",
+             .Help = 1055,
+             .NewCommand = cmArchNew,
+             .NewHelp = 1057,
+             .NewKeyName = "F4",
+             .NewKey = kbF4,
+             .OldCommand = cmArchOld,
+             .OldHelp = 1056,
+             .InstrCommand = cmArchInstr,
+             .Instruction = 1,
+             .InstrKeyName = "F8",
+             .InstrKey = kbF8,
+             .StatusKey = "~F4~ZEBR"},
+};

@@ -2,7 +2,6 @@
 
 #include "base/message_options.h"
 #include "common/dialogs/matrix_forms.h"
-#include "common/dialogs/program_entries.h"
 #include "common/dialogs/task_protocol.h"
 #include "displacements/dialogs/displacements_screen_views.h"
 #include "displacements/displacements_data_file.h"
@@ -49,22 +48,28 @@ TDisplacementTask& DisplacementTask() {
   return task;
 }
 
-bool RunDisplacementNew(const std::string& dataPath, const std::string& resultPath) {
+bool DisplacementNewDataEntry(const std::string& dataPath, const std::string& resultPath) {
   TDisplacementScreenViews views;
   return RunNewDataEntry(DisplacementProtocol(views), dataPath, resultPath);
 }
 
-bool RunDisplacementOld(const std::string& dataPath, const std::string& resultPath) {
+bool DisplacementOldDataEntry(const std::string& dataPath, const std::string& resultPath) {
   TDisplacementScreenViews views;
   return RunOldDataEntry(DisplacementProtocol(views), dataPath, resultPath);
 }
 
-void RegisterDisplacementEntries() {
-  RegisterProgramEntries(kDisplacementKey,
-                         {[](const std::string& data, const std::string& result, bool&) {
-                            return RunDisplacementNew(data, result);
-                          },
-                          [](const std::string& data, const std::string& result, bool&) {
-                            return RunDisplacementOld(data, result);
-                          }});
-}
+const TProgramScreen kDisplacementScreen = {
+    .Program = &kDisplacementProgram,
+    .NewDataEntry = [](const std::string& dataPath, const std::string& resultPath,
+                       bool&) { return DisplacementNewDataEntry(dataPath, resultPath); },
+    .OldDataEntry = [](const std::string& dataPath, const std::string& resultPath,
+                       bool&) { return DisplacementOldDataEntry(dataPath, resultPath); },
+    .Menu = {.Name = "~4~ Метод перемещений",
+             .Help = 1065,
+             .NewCommand = cmDisplNew,
+             .NewHelp = 1066,
+             .OldCommand = cmDisplOld,
+             .OldHelp = 1067,
+             .InstrCommand = cmDisplInstr,
+             .Instruction = 5},
+};

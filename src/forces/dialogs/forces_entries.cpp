@@ -1,14 +1,15 @@
 #include "forces/dialogs/forces_entries.h"
 
 #include "common/dialogs/matrix_forms.h"
-#include "common/dialogs/program_entries.h"
 #include "common/dialogs/task_protocol.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "forces/dialogs/forces_screen_views.h"
 #include "forces/forces_data_file.h"
+#include "forces/forces_program.h"
 #include "forces/forces_report.h"
 #include "forces/forces_solution.h"
+#include "framework/keys.h"
 
 namespace {
 
@@ -75,11 +76,23 @@ bool ForcesOldDataEntry(const std::string& dataPath, const std::string& resultPa
   return RunOldTask(views, ScreenMatrixForms(), dataPath, resultPath);
 }
 
-void RegisterForcesEntries() {
-  RegisterProgramEntries(kForceKey, {[](const std::string& data, const std::string& result, bool&) {
-                                       return ForcesNewDataEntry(data, result);
-                                     },
-                                     [](const std::string& data, const std::string& result, bool&) {
-                                       return ForcesOldDataEntry(data, result);
-                                     }});
-}
+const TProgramScreen kForcesScreen = {
+    .Program = &kForcesProgram,
+    .NewDataEntry = [](const std::string& dataPath, const std::string& resultPath,
+                       bool&) { return ForcesNewDataEntry(dataPath, resultPath); },
+    .OldDataEntry = [](const std::string& dataPath, const std::string& resultPath,
+                       bool&) { return ForcesOldDataEntry(dataPath, resultPath); },
+    .Menu = {.Name = "~3~ Метод сил",
+             .Help = 1064,
+             .NewCommand = cmForceNew,
+             .NewHelp = 1057,
+             .NewKeyName = "F3",
+             .NewKey = kbF3,
+             .OldCommand = cmForceOld,
+             .OldHelp = 1056,
+             .InstrCommand = cmForceInstr,
+             .Instruction = 3,
+             .InstrKeyName = "F9",
+             .InstrKey = kbF9,
+             .StatusKey = "~F3~KVINT"},
+};

@@ -1,11 +1,17 @@
-// The force-method program's two entries for the shell's task-run flows, and their registration
-// under the program's key. Both take the full data-file and results-file names and return the
-// written flag.
+// The force-method program on the screen: its two entries for the shell's task-run flows, its
+// commands and its descriptor. Both entries take the full data-file and results-file names and
+// return the written flag.
 #pragma once
+#include <cstdint>
 #include <string>
 
+#include "common/dialogs/program_screen.h"
 #include "common/matrix_input.h"
 #include "forces/forces_input.h"
+
+inline constexpr uint16_t cmForceNew = 1004;
+inline constexpr uint16_t cmForceOld = 1005;
+inline constexpr uint16_t cmForceInstr = 1029;
 
 bool ForcesNewDataEntry(const std::string& dataPath, const std::string& resultPath);
 bool ForcesOldDataEntry(const std::string& dataPath, const std::string& resultPath);
@@ -16,5 +22,4 @@ bool RunNewTask(TForcesInputViews& views, TMatrixForms& forms, const std::string
 bool RunOldTask(TForcesInputViews& views, TMatrixForms& forms, const std::string& dataPath,
                 const std::string& resultPath);
 
-// Registers both entries with the shell's table under kForceKey.
-void RegisterForcesEntries();
+extern const TProgramScreen kForcesScreen;

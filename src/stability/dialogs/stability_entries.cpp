@@ -2,12 +2,12 @@
 
 #include "base/message_options.h"
 #include "common/dialogs/matrix_forms.h"
-#include "common/dialogs/program_entries.h"
 #include "common/dialogs/task_protocol.h"
 #include "stability/dialogs/stability_screen_views.h"
 #include "stability/stability_data_file.h"
 #include "stability/stability_diagram.h"
 #include "stability/stability_input.h"
+#include "stability/stability_program.h"
 #include "stability/stability_report.h"
 
 namespace {
@@ -55,25 +55,31 @@ TTaskProtocol StabilityProtocol(TStabilityTask& task, TStabilityInputViews& view
 
 }  // namespace
 
-bool RunStabilityNew(const std::string& dataPath, const std::string& resultPath) {
+bool StabilityNewDataEntry(const std::string& dataPath, const std::string& resultPath) {
   TStabilityTask task;
   TStabilityScreenViews views;
   return RunNewDataEntry(StabilityProtocol(task, views), dataPath, resultPath);
 }
 
-bool RunStabilityOld(const std::string& dataPath, const std::string& resultPath) {
+bool StabilityOldDataEntry(const std::string& dataPath, const std::string& resultPath) {
   TStabilityTask task;
   TStabilityScreenViews views;
   return RunOldDataEntry(StabilityProtocol(task, views), dataPath, resultPath);
 }
 
-void RegisterStabilityEntries() {
-  RegisterProgramEntries(kStabilityKey,
-                         {[](const std::string& dataPath, const std::string& resultPath, bool&) {
-                            return RunStabilityNew(dataPath, resultPath);
-                          },
-                          [](const std::string& dataPath, const std::string& resultPath, bool&) {
-                            return RunStabilityOld(dataPath, resultPath);
-                          },
-                          [] { return LastDiagrams(); }});
-}
+const TProgramScreen kStabilityScreen = {
+    .Program = &kStabilityProgram,
+    .NewDataEntry = [](const std::string& dataPath, const std::string& resultPath,
+                       bool&) { return StabilityNewDataEntry(dataPath, resultPath); },
+    .OldDataEntry = [](const std::string& dataPath, const std::string& resultPath,
+                       bool&) { return StabilityOldDataEntry(dataPath, resultPath); },
+    .LastDiagrams = [] { return LastDiagrams(); },
+    .Menu = {.Name = "~5~ Устойчивость",
+             .Help = 1065,
+             .NewCommand = cmStabilityNew,
+             .NewHelp = 1057,
+             .OldCommand = cmStabilityOld,
+             .OldHelp = 1056,
+             .InstrCommand = cmStabilityInstr,
+             .Instruction = 4},
+};
