@@ -6,6 +6,7 @@ set -u
 cd "$(dirname "$0")"
 . tools/deps.sh
 stroymeh_ensure_packages || exit 1
+stroymeh_ensure_locale || exit 1
 jobs=$(stroymeh_jobs)
 export LC_ALL=C.UTF-8
 

@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: makes sure the Debian packages the build needs are installed.
 # As root it installs what is missing; otherwise it prints the exact command and fails.
-stroymeh_packages="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang clang-format libclang-rt-14-dev locales dpkg-dev man-db file"
+stroymeh_packages="cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang clang-format libclang-rt-14-dev locales dpkg-dev man-db file lintian"
 
 stroymeh_missing_packages() {
   local p missing=""
@@ -10,6 +10,20 @@ stroymeh_missing_packages() {
     fi
   done
   echo "${missing# }"
+}
+
+# The package test reads the Russian manual page as a Russian user would, in ru_RU.UTF-8
+# (test.sh needs it; the program itself does not).
+stroymeh_ensure_locale() {
+  locale -a 2>/dev/null | grep -qix 'ru_RU.utf8' && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Generating the locale ru_RU.UTF-8"
+    localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || return 1
+  else
+    echo "The locale ru_RU.UTF-8 is missing. Make it as root with:"
+    echo "  sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8"
+    return 1
+  fi
 }
 
 stroymeh_ensure_packages() {
