@@ -50,7 +50,7 @@ const TPalette* THeapView::GetPalette() const {
 
 void THeapView::Update() {
   uint64_t bytes = FreeBytes ? FreeBytes() : FreeMemoryBytes();
-  if (measured_ && bytes == shown_) return;
+  if (measured_ && bytes == shown_ && int(text_.size()) == Size.X) return;
   measured_ = true;
   shown_ = bytes;
   text_ = FormatMemory(bytes, Size.X);

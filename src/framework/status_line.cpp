@@ -106,6 +106,17 @@ void TStatusLine::DrawSelect(TStatusItem* selected) {
   WriteLine(0, 0, Size.X, 1, b);
 }
 
+int TStatusLine::KeysEnd() const {
+  int x = 0;
+  for (TStatusItem* t = Items; t; t = t->Next) {
+    if (t->Text.empty()) continue;
+    int l = CStrLen(t->Text);
+    if (x + l + 1 >= Size.X) break;
+    x += l + 2;
+  }
+  return x;
+}
+
 TStatusItem* TStatusLine::ItemAt(TPoint local) const {
   if (local.Y != 0) return nullptr;
   int x = 0;

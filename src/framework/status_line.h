@@ -44,6 +44,8 @@ class TStatusLine : public TView {
   // Chooses the definition for the current help context; redraws when it changed.
   void Update();
   uint16_t CurrentHelpCtx() const { return helpCtx_; }
+  // The column just after the last key shown: what lies right of it is free of keys.
+  int KeysEnd() const;
 
  private:
   void FindItems();

@@ -28,7 +28,7 @@ TComplexApp::TComplexApp(TTerminal* terminal, bool showStartupNotice)
   Clock->GrowMode = gfGrowLoX | gfGrowHiX;
   Insert(Clock);
   r = GetExtent();
-  r.A.X = r.B.X - 9;
+  r.A.X = r.B.X - kHeapWidth;
   r.A.Y = r.B.Y - 1;
   Heap = new THeapView(r);
   Heap->GrowMode = gfGrowAll;
@@ -128,6 +128,18 @@ void TComplexApp::Idle() {
   if (bool(Clock->State & sfVisible) != roomForGadgets) {
     roomForGadgets ? Clock->Show() : Clock->Hide();
     roomForGadgets ? Heap->Show() : Heap->Hide();
+  }
+  // The memory gadget takes only the columns right of the status line's last key: narrower
+  // where the keys leave less room (a results window names F11 too), hidden where it would not
+  // leave a figure.
+  if (roomForGadgets && StatusLine) {
+    const int room = std::min(kHeapWidth, Size.X - StatusLine->KeysEnd());
+    const bool fits = room >= kHeapNarrowest;
+    if (fits && room != Heap->Size.X) {
+      TRect bounds(Size.X - room, Size.Y - 1, Size.X, Size.Y);
+      Heap->Locate(bounds);
+    }
+    if (bool(Heap->State & sfVisible) != fits) fits ? Heap->Show() : Heap->Hide();
   }
   Clock->Update();
   Heap->Update();

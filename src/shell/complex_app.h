@@ -17,6 +17,9 @@ class TComplexApp : public TApplication {
  public:
   // The screen the complex is laid out for; a smaller one is told about once.
   static constexpr int kComplexWidth = 80, kComplexHeight = 25;
+  // The memory gadget's width where the status line leaves it room, and the least that still
+  // shows a figure.
+  static constexpr int kHeapWidth = 9, kHeapNarrowest = 4;
 
   // terminal == nullptr: the controlling terminal (see program.h). The start-up notice runs
   // modally inside the constructor.

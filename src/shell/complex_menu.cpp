@@ -22,16 +22,17 @@ TMenu* ServiceMenu() {
   // clang-format on
 }
 
-// The six items every program's menu has, and the diagrams where the program draws them.
+// The six items every program's menu has, and, last, so that the digits follow the places, the
+// diagrams where the program draws them.
 TMenu* ProgramMenu(const TProgramScreen& program) {
   const TProgramMenu& p = program.Menu;
-  TMenuItem* rest = NewItem("~5~ Инструкция ", p.InstrKeyName, p.InstrKey, p.InstrCommand, 1062,
-                            NewLine(NewItem("~6~ Выxод", "Alt-X", kbAltX, cmQuit, 1060)));
+  TMenuItem* diagrams = nullptr;
   if (program.Program->ComputeWithDiagrams)
-    rest = NewLine(NewItem("~7~ Эпюры по файлу данных...", "", kbNoKey, cmDiagramsOfFile,
-                           hcDiagramsItem, NewLine(rest)));
-  else
-    rest = NewLine(rest);
+    diagrams = NewLine(NewItem("~7~ Эпюры по файлу данных...", "", kbNoKey, cmDiagramsOfFile,
+                               hcDiagramsItem, nullptr));
+  TMenuItem* rest =
+      NewLine(NewItem("~5~ Инструкция ", p.InstrKeyName, p.InstrKey, p.InstrCommand, 1062,
+                      NewLine(NewItem("~6~ Выxод", "Alt-X", kbAltX, cmQuit, 1060, diagrams))));
   // clang-format off
   return NewMenu(
       NewItem("~1~ С новыми данными ...", p.NewKeyName, p.NewKey, p.NewCommand, p.NewHelp,

@@ -2,6 +2,9 @@
 // and free-memory gadgets in the corners, and the colours of its dialogs.
 #include "base/cp866.h"
 #include "framework/gadgets.h"
+#include "framework/status_line.h"
+#include "framework/window.h"
+#include "shell/shell_commands.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -35,6 +38,29 @@ TEST_F(DesktopTest, TheGadgetsCoverTheRightEndsOfTheBarsAndFollowTheScreen) {
   while (event.What != evKeyDown) app.GetEvent(event);
   EXPECT_EQ(app.Clock->GetBounds(), TRect(91, 0, 100, 1));
   EXPECT_EQ(app.Heap->GetBounds(), TRect(91, 29, 100, 30));
+}
+
+TEST_F(DesktopTest, TheMemoryGadgetLeavesEveryKeyOfTheStatusLineWhole) {
+  TComplexApp& app = MakeApp();
+  app.Heap->FreeBytes = [] { return uint64_t{23493668} * 1024; };
+  // A results window with diagrams names F11 as well: its keys fill 79 of the 80 columns.
+  TWindow* results = new TWindow(TRect(0, 1, 80, 23), "results", 1);
+  results->HelpCtx = hcResultsWithDiagrams;
+  TProgram::Desktop->Insert(results);
+  TProgram::StatusLine->Update();
+  app.Idle();
+  app.Redraw();
+  EXPECT_EQ(Term.Text(0, 24, 80),
+            " F11Эпюры  F1Помощь  F10Меню  F4ZEBR  F3KVINT  F2Закрыть  F5Печать  Alt-XВыход  ");
+  EXPECT_FALSE(app.Heap->State & sfVisible);
+  // Back on the desktop the keys leave it its nine columns again.
+  TProgram::Desktop->Delete(results);
+  TProgram::StatusLine->Update();
+  app.Idle();
+  app.Redraw();
+  EXPECT_TRUE(app.Heap->State & sfVisible);
+  EXPECT_EQ(app.Heap->GetBounds(), TRect(71, 24, 80, 25));
+  EXPECT_EQ(Term.Text(71, 24, 9), "23493668K");
 }
 
 TEST_F(DesktopTest, TheStartupNoticeIsShownOnceBeforeTheLoop) {

@@ -45,15 +45,16 @@ std::vector<TItem> ProgramItems(const std::string& newLabel, uint16_t newCommand
                               kLine,
                               {"~3~ Просмотр результатов  ...", "F6", cmViewResults, 1061},
                               {"~4~ Печать  результатов...", "F5", cmPrintResults, 1058},
-                              kLine};
-  // The programs that draw diagrams offer those of a data file.
+                              kLine,
+                              {"~5~ Инструкция ", instrLabel, instrCommand, 1062},
+                              kLine,
+                              {"~6~ Выxод", "Alt-X", cmQuit, 1060}};
+  // The programs that draw diagrams offer those of a data file, last, so that the digits
+  // follow the places.
   if (diagrams) {
-    items.push_back({"~7~ Эпюры по файлу данных...", "", cmDiagramsOfFile, hcDiagramsItem});
     items.push_back(kLine);
+    items.push_back({"~7~ Эпюры по файлу данных...", "", cmDiagramsOfFile, hcDiagramsItem});
   }
-  items.push_back({"~5~ Инструкция ", instrLabel, instrCommand, 1062});
-  items.push_back(kLine);
-  items.push_back({"~6~ Выxод", "Alt-X", cmQuit, 1060});
   return items;
 }
 
