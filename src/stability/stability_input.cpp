@@ -126,7 +126,7 @@ TColumnForm StabilityMatrixForm(const TStabilityTask& task) {
 
 bool KeepElementRows(TStabilityTask& task, std::vector<int>& layout) {
   TArrayHandle& a = task.EndDisplacementMatrix;
-  const int count = std::max(task.Elements, static_cast<int>(layout.size()));
+  const int count = task.Elements;
   const std::vector<int> types = TypesOf(task, count);
   if (a.Absent()) {
     layout = types;

@@ -42,7 +42,7 @@ TColumnForm StabilityMatrixForm(const TStabilityTask& task);
 // its own rows: `layout` holds the types [A] was laid out for, element by element; the rows of
 // an element whose row count is unchanged go with it to its new place, those of an element
 // whose row count changed, or that is new, start from zero. The blocks of elements beyond M
-// stay after the task's own rows. Columns are kept as they are (at least nk). On return
+// are dropped with them. Columns are kept as they are (at least nk). On return
 // `layout` holds the types of the new layout. False after the message of the arrays when [A]
 // could not be re-dimensioned.
 bool KeepElementRows(TStabilityTask& task, std::vector<int>& layout);

@@ -32,8 +32,10 @@ int CountEndDisplacements(const TStabilityTask& task) {
 
 namespace {
 
+// An element array (exactElements) holds exactly the task's elements: the values of elements
+// removed by a correction are dropped, so that an element added later starts from zeros.
 bool PrepareArray(TArrayHandle& handle, int rows, int cols, bool isInteger, int delta,
-                  bool createArrays) {
+                  bool createArrays, bool exactElements = false) {
   if (createArrays || handle.Absent()) {
     DisposeArray(handle);
     NewArray(handle, rows, cols, isInteger, delta);
@@ -41,7 +43,7 @@ bool PrepareArray(TArrayHandle& handle, int rows, int cols, bool isInteger, int 
   }
   // Growing each dimension separately never moves a value: element (i, j) stays (i, j).
   const int keptRows = std::max(handle->Rows(), rows);
-  const int keptCols = std::max(handle->Cols(), cols);
+  const int keptCols = exactElements ? cols : std::max(handle->Cols(), cols);
   if (keptRows == handle->Rows() && keptCols == handle->Cols()) return true;
   return ResizeArray(handle, keptRows, keptCols);
 }
@@ -49,14 +51,15 @@ bool PrepareArray(TArrayHandle& handle, int rows, int cols, bool isInteger, int 
 }  // namespace
 
 bool PrepareElementTypes(TStabilityTask& task, bool createArrays) {
-  return PrepareArray(task.ElementTypes, 1, task.Elements, true, kElementTypesDelta, createArrays);
+  return PrepareArray(task.ElementTypes, 1, task.Elements, true, kElementTypesDelta, createArrays,
+                      true);
 }
 
 bool PrepareElementArrays(TStabilityTask& task, bool createArrays) {
   task.EndDisplacementCount = CountEndDisplacements(task);
   for (TArrayHandle* handle :
        {&task.ForceCoefficients, &task.RelativeRigidities, &task.ElementLengths}) {
-    if (!PrepareArray(*handle, 1, task.Elements, false, kElementValuesDelta, createArrays)) {
+    if (!PrepareArray(*handle, 1, task.Elements, false, kElementValuesDelta, createArrays, true)) {
       return false;
     }
   }

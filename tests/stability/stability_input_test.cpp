@@ -441,16 +441,16 @@ TEST_F(StabilityInput, CorrectedTypeKeepsEveryElementsRowsWithIt) {
   EXPECT_EQ(task_.EndDisplacementMatrix->Rows(), 5);
 }
 
-// Lowering M keeps the blocks of the elements beyond it after the task's rows, so that raising
-// it again (here after "На начало ввода") finds them.
-TEST_F(StabilityInput, LoweredAndRaisedMFindsTheRowsAgain) {
+// Lowering M drops the elements beyond it: raised again (here after "На начало ввода"), they
+// start from zeros in every element dialog and in [A], while the others keep their values.
+TEST_F(StabilityInput, LoweredAndRaisedMStartsTheNewElementFromZeros) {
   BuildTask({"ПГС-1",
              "Иванов",
              1,
              {1, 2, 4},
-             {1, 1, 1},
-             {1, 1, 1},
-             {1, 1, 1},
+             {1, 2, 3},
+             {4, 5, 6},
+             {7, 8, 9},
              {{11}, {21}, {31}, {41}, {51}, {61}}},
             task_);
   input_.Headers = {[](TStabilityHeader& h) {
@@ -461,13 +461,37 @@ TEST_F(StabilityInput, LoweredAndRaisedMFindsTheRowsAgain) {
                       h.SetElementsText("3");
                       return cmOK;
                     }};
-  input_.Pages = {{{1, 4}},  // element 2 becomes type 4: one row of zeros
-                  {},       {{}, TMatrixExit::Restart}, {}, {}, {}, {}, {}};
+  input_.Pages = {{},          {}, {{}, TMatrixExit::Restart},  // M = 2
+                  {{1, 2, 4}}, {}, {{4, 5, 1}},
+                  {{7, 8, 1}}, {}};
   ASSERT_TRUE(Enter(false));
+  const auto pages = input_.Of('V');
+  ASSERT_EQ(pages.size(), 7u);
+  EXPECT_THAT(pages[0].Values, ElementsAre(1, 2));
+  EXPECT_THAT(pages[3].Values, ElementsAre(1, 2, 0));
+  EXPECT_THAT(pages[4].Values, ElementsAre(1, 2, 0));
+  EXPECT_THAT(pages[5].Values, ElementsAre(4, 5, 0));
+  EXPECT_THAT(pages[6].Values, ElementsAre(7, 8, 0));
   const auto matrix = input_.Of('A');
   ASSERT_EQ(matrix.size(), 1u);
-  EXPECT_THAT(matrix[0].Values, ElementsAre(11, 21, 31, 0, 61));
-  EXPECT_EQ(task_.EndDisplacementCount, 5);
+  EXPECT_THAT(matrix[0].Values, ElementsAre(11, 21, 31, 41, 51, 0));
+  EXPECT_EQ(task_.EndDisplacementCount, 6);
+}
+
+// Lowered and saved, the task holds only its own elements.
+TEST_F(StabilityInput, LoweredMKeepsOnlyTheTasksElements) {
+  BuildTask(Portal(), task_);
+  input_.Headers = {[](TStabilityHeader& h) {
+    h.SetElementsText("2");
+    return cmOK;
+  }};
+  input_.Pages = {{}, {}, {}, {}, {}};
+  ASSERT_TRUE(Enter(false));
+  for (const TArrayHandle* a : {&task_.ElementTypes, &task_.ForceCoefficients,
+                                &task_.RelativeRigidities, &task_.ElementLengths}) {
+    EXPECT_EQ((*a)->Cols(), 2);
+  }
+  EXPECT_EQ(task_.EndDisplacementMatrix->Rows(), task_.EndDisplacementCount);
 }
 
 // Types changed, then "На начало ввода" before [A]: the rows follow the types when they are

@@ -86,14 +86,17 @@ TEST_F(TTaskTest, CorrectionKeepsLoadedValues) {
   EXPECT_EQ(GetElem(8, 1, a), 0.0);
 }
 
-// Smaller counts keep the arrays whole; the task saves and computes with their leading part.
-TEST_F(TTaskTest, SmallerCountsKeepTheArrays) {
+// A smaller M drops the values of the elements beyond it, so that an element added later starts
+// from zeros; [A] keeps its rows here (the input moves them with their elements), and the task
+// saves and computes with its leading part.
+TEST_F(TTaskTest, SmallerCountsDropTheRemovedElements) {
   ASSERT_TRUE(LoadStabilityTask((GoldenDir() / "tension_bracing.dat").string(), task_));
   task_.Elements = 1;
   ASSERT_TRUE(task_.Header.SetElementsText("1"));
   ASSERT_TRUE(PrepareElementTypes(task_, false));
   ASSERT_TRUE(PrepareElementArrays(task_, false));
-  EXPECT_EQ(task_.ElementLengths->Cols(), 3);
+  EXPECT_EQ(task_.ElementTypes->Cols(), 1);
+  EXPECT_EQ(task_.ElementLengths->Cols(), 1);
   EXPECT_EQ(task_.EndDisplacementCount, 2);
   EXPECT_EQ(task_.EndDisplacementMatrix->Rows(), 6);
   TTempDir temp;
