@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/arrays.h"
@@ -34,6 +35,19 @@ enum class TMatrixExit {
 // Captions of the pages.
 inline const std::string kMatrixValuesTitle = "ЗНАЧЕНИЯ ЭЛЕМЕНТОВ МАТРИЦЫ";
 inline const std::string kInputDataTitle = "ВВОД  ДАННЫХ";
+
+// What an entry of a page stands for in the task (the section, the element, the unknown, the
+// action), told by the program and shown on the hint line of the page while the entry has the
+// focus; an empty text names nothing.
+using TCellHint = std::function<std::string(int row, int column)>;
+// A hint of the row and one of the column, told together ("участок 2, сечение 1 из 3;
+// неизвестное X1").
+inline TCellHint RowAndColumnHint(std::function<std::string(int row)> row,
+                                  std::function<std::string(int column)> column) {
+  return [row = std::move(row), column = std::move(column)](int r, int c) {
+    return row(r) + "; " + column(c);
+  };
+}
 
 // Help contexts of the input lines and of the buttons of a form.
 struct TMatrixHelp {
@@ -66,6 +80,7 @@ struct TColumnForm {
   std::string PositiveWord;
   int Decimals = 3;
   TMatrixHelp Help = kPagedFormHelp;
+  TCellHint Hint;  // the row within the form (1..Rows) and the column
 };
 
 // Vector form: the entries four to a line, 48 to a page. Entry k stands for element
@@ -84,6 +99,7 @@ struct TVectorForm {
   int Decimals = 3;           // real entries
   std::vector<TEntryCheck> Checks;
   TMatrixHelp Help = kPagedFormHelp;
+  std::function<std::string(int element)> Hint;
 };
 
 // Square-block form: one page of a square matrix of order Order, the columns FirstColumn ..
@@ -110,6 +126,7 @@ struct TBlockForm {
   // A zero on the diagonal is refused.
   bool NonZeroDiagonal = false;
   TMatrixHelp Help = kBlockFormHelp;
+  TCellHint Hint;  // the row and the column within the block
 };
 
 // The element stiffness matrices K(1) .. K(m) of the displacement method, stacked in the array:
@@ -121,6 +138,8 @@ struct TElementMatricesForm {
   std::vector<int> Orders;
   std::function<std::string(int element, int order)> Prompt;
   TMatrixHelp Help = kBlockFormHelp;
+  // The element, and the row and the column within its matrix.
+  std::function<std::string(int element, int row, int column)> Hint;
 };
 
 // The forms as one interface, a method per form; each returns how the form ended.

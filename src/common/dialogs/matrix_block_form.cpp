@@ -60,8 +60,11 @@ TMatrixPage BlockLayout(const TBlockForm& form, const std::vector<TBlockCell>& c
   for (const TBlockCell& cell : cells) {
     const int c = cell.Column - form.FirstColumn + 1;
     const int y = entryRow + cell.Row - 1;
-    p.Entries.push_back({TRect(12 * c - 7, y, 12 * c + 3, y + 1), form.Help.Entry, {}, ""});
+    p.Entries.push_back({TRect(12 * c - 7, y, 12 * c + 3, y + 1), form.Help.Entry, {}, "",
+                         form.Hint ? form.Hint(cell.Row, cell.Column) : std::string()});
   }
+  // The row between the last row of the block and the buttons.
+  p.HintBounds = TRect(2, entryRow + n, width + 4, entryRow + n + 1);
   p.Buttons.push_back({TRect(7, buttonRow, 23, buttonRow + 2), kBlockSaveTitle, cmMatrixSave, true,
                        form.Help.Save});
   if (form.HasBack) {
@@ -109,8 +112,10 @@ TMatrixExit EnterBlock(const TBlockForm& form, TArrayHandle& arr) {
   for (const TBlockCell& cell : cells) texts.push_back(EntryTextAt(arr, position(cell), 3));
   const TMatrixPage page = BlockLayout(form, cells);
   int focus = 0;
+  std::string reason;  // why the focused entry could not be read
   for (;;) {
-    const uint16_t command = RunMatrixPage(page, texts, focus);
+    const uint16_t command = RunMatrixPage(page, texts, focus, reason);
+    reason.clear();
     if (command != cmMatrixSave && command != cmMatrixBack && command != cmYes) {
       return TMatrixExit::Cancelled;
     }
@@ -129,6 +134,7 @@ TMatrixExit EnterBlock(const TBlockForm& form, TArrayHandle& arr) {
       const double value = values[i];
       if (!readable[i]) {
         refused = static_cast<int>(i);
+        reason = EntryReadFailure(arr, texts[i]);
       } else if (form.NonZeroDiagonal && cell.Row == cell.Column && value == 0.0) {
         ShowMessage(CentredLines({kZeroDiagonal}), mfError | mfOKButton);
         refused = static_cast<int>(i);
@@ -186,6 +192,11 @@ TMatrixExit EnterElementMatrices(const TElementMatricesForm& form, TArrayHandle&
     block.HasBack = element > 0;
     block.NonZeroDiagonal = true;
     block.Help = form.Help;
+    if (form.Hint) {
+      block.Hint = [&form, element](int row, int column) {
+        return form.Hint(element + 1, row, column);
+      };
+    }
     switch (EnterBlock(block, arr)) {
       case TMatrixExit::Cancelled:
         return TMatrixExit::Cancelled;

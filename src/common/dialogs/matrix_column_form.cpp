@@ -63,9 +63,11 @@ TMatrixExit EnterColumns(const TColumnForm& form, TArrayHandle& arr) {
       const int w = i / lines + 1;
       const int m = i % lines + 1;
       p.Entries.push_back({TRect(w * 18 - 10, m + 5, w * 18, m + 6), form.Help.Entry,
-                           TRect(w * 18 - 15, m + 5, w * 18 - 11, m + 6), Two(first + i)});
+                           TRect(w * 18 - 15, m + 5, w * 18 - 11, m + 6), Two(first + i),
+                           form.Hint ? form.Hint(first + i, column) : std::string()});
     }
     AddPagedButtons(p, lines + 7, page == paged.PageCount - 1, page > 0, form.Help);
+    p.HintBounds = HintRow(lines + 6);
     return p;
   };
   if (!form.ShowColumn) {

@@ -21,3 +21,8 @@ inline constexpr const char* kMissingEntryText = "0";
 // Reading an entry: a decimal real (a decimal comma is refused), or a 16-bit integer.
 bool ReadRealEntry(std::string_view text, double& value);
 bool ReadIntegerEntry(std::string_view text, long& value);
+
+// Why an entry that the reading above refused is no number, in words for the student:
+// "число не прочитано: " and the reason (an empty field, a decimal comma, a character that
+// belongs to no number, a fraction where a whole number is read, a value out of range).
+std::string UnreadableReason(std::string_view text, bool integer);

@@ -4,6 +4,7 @@
 
 #include "base/cp866.h"
 #include "common/dialogs/dialog_buttons.h"
+#include "common/dialogs/entry_hint_line.h"
 #include "common/dialogs/matrix_dialog.h"
 #include "common/dialogs/matrix_entry_text.h"
 #include "framework/button.h"
@@ -19,7 +20,8 @@ constexpr size_t kSlot = kMatrixEntryLength + 1;  // a length byte and the chara
 
 }  // namespace
 
-uint16_t RunMatrixPage(const TMatrixPage& page, std::vector<std::string>& texts, int focus) {
+uint16_t RunMatrixPage(const TMatrixPage& page, std::vector<std::string>& texts, int focus,
+                       const std::string& reason) {
   auto dialog = std::make_unique<TMatrixDialog>(page.Bounds, page.Title);
   for (const TMatrixPageText& text : page.Texts) {
     if (text.IsLabel) {
@@ -39,6 +41,14 @@ uint16_t RunMatrixPage(const TMatrixPage& page, std::vector<std::string>& texts,
   for (const TMatrixPageButton& button : page.Buttons) {
     AddButton(*dialog, button.Bounds, button.Title, button.Command,
               button.IsDefault ? bfDefault : bfNormal, button.HelpCtx);
+  }
+
+  if (!page.HintBounds.Empty()) {
+    auto* hint = new TEntryHintLine(page.HintBounds);
+    for (size_t i = 0; i < lines.size(); ++i) hint->Add(lines[i], page.Entries[i].Hint);
+    if (!reason.empty() && focus >= 0 && focus < static_cast<int>(lines.size()))
+      hint->SetReason(lines[size_t(focus)], reason);
+    dialog->Insert(hint);
   }
 
   texts.resize(lines.size());
@@ -65,6 +75,10 @@ uint16_t RunMatrixPage(const TMatrixPage& page, std::vector<std::string>& texts,
     }
   }
   return command;
+}
+
+std::string EntryReadFailure(const TArrayHandle& arr, const std::string& text) {
+  return UnreadableReason(text, !arr.Absent() && arr->IsInteger());
 }
 
 std::string EntryTextAt(const TArrayHandle& arr, int position, int decimals) {

@@ -21,6 +21,8 @@ struct TMatrixPageEntry {
   // The number label linked to the input line; none when Number is empty.
   TRect NumberBounds;
   std::string Number;
+  // What the entry stands for, shown on the page's hint line while it has the focus.
+  std::string Hint;
 };
 
 struct TMatrixPageButton {
@@ -32,19 +34,23 @@ struct TMatrixPageButton {
 };
 
 // Views are inserted in this order: the texts, the entries (each input line followed by its
-// number label), the buttons. The transfer record holds the entries in the same order.
+// number label), the buttons, the hint line. The transfer record holds the entries in the same
+// order.
 struct TMatrixPage {
   TRect Bounds;
   std::string Title;
   std::vector<TMatrixPageText> Texts;
   std::vector<TMatrixPageEntry> Entries;
   std::vector<TMatrixPageButton> Buttons;
+  TRect HintBounds;  // a row the layout leaves free
 };
 
 // Shows the page modally on the desktop with the strings in its input lines and the focus on
 // entry `focus`, and returns the command that ended it. Unless that was cmCancel, the strings
-// are taken back.
-uint16_t RunMatrixPage(const TMatrixPage& page, std::vector<std::string>& texts, int focus);
+// are taken back. A reason (why the focused entry was refused) stands on the hint line until the
+// focus moves on.
+uint16_t RunMatrixPage(const TMatrixPage& page, std::vector<std::string>& texts, int focus,
+                       const std::string& reason = {});
 
 // An element of the array by its linear position k (1 = the first element, item k + 1).
 // The prefill of the element: a real in fixed point with the given decimals, an integer as it
@@ -52,5 +58,7 @@ uint16_t RunMatrixPage(const TMatrixPage& page, std::vector<std::string>& texts,
 std::string EntryTextAt(const TArrayHandle& arr, int position, int decimals);
 // Reads an entry in the kind of the array (false: not readable).
 bool ReadEntry(const TArrayHandle& arr, const std::string& text, double& value);
+// Why ReadEntry refused the text, for the hint line.
+std::string EntryReadFailure(const TArrayHandle& arr, const std::string& text);
 // Stores into the element at the position, through the checked element access.
 void StoreAt(const TArrayHandle& arr, int position, double value);

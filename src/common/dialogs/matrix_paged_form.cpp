@@ -61,6 +61,7 @@ TMatrixExit RunPaged(const TPagedForm& form, TArrayHandle& arr) {
   std::vector<TSlot> slots = form.Slots(page);
   std::vector<std::string> texts = Prefill(arr, slots, form.Decimals);
   int focus = 0;
+  std::string reason;  // why the focused entry could not be read
   auto turnTo = [&](int target) {
     page = std::clamp(target, 0, form.PageCount - 1);
     slots = form.Slots(page);
@@ -68,7 +69,9 @@ TMatrixExit RunPaged(const TPagedForm& form, TArrayHandle& arr) {
     focus = 0;
   };
   for (;;) {
-    const uint16_t command = RunMatrixPage(form.Layout(page), texts, focus);
+    const uint16_t command = RunMatrixPage(form.Layout(page), texts, focus, reason);
+    reason.clear();
+    std::string unreadable;
     const uint8_t exit = ExitBit(command);
     if (exit == 0) return TMatrixExit::Cancelled;
 
@@ -79,6 +82,7 @@ TMatrixExit RunPaged(const TPagedForm& form, TArrayHandle& arr) {
       double value = 0.0;
       if (!ReadEntry(arr, texts[i], value)) {
         refused = static_cast<int>(i);
+        unreadable = EntryReadFailure(arr, texts[i]);
         break;
       }
       values.push_back({slots[i].Element, value});
@@ -98,6 +102,7 @@ TMatrixExit RunPaged(const TPagedForm& form, TArrayHandle& arr) {
 
     if (refused >= 0 && (command != cmMatrixBack || keepsEarlier)) {
       focus = refused;  // the page again, as typed
+      reason = unreadable;
       continue;
     }
     switch (command) {
