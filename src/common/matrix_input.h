@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/arrays.h"
@@ -40,14 +39,18 @@ inline const std::string kInputDataTitle = "ВВОД  ДАННЫХ";
 // action), told by the program and shown on the hint line of the page while the entry has the
 // focus; an empty text names nothing.
 using TCellHint = std::function<std::string(int row, int column)>;
+// The hint of a row or of a column alone.
+using TLineHint = std::function<std::string(int)>;
 // A hint of the row and one of the column, told together ("участок 2, сечение 1 из 3;
 // неизвестное X1").
-inline TCellHint RowAndColumnHint(std::function<std::string(int row)> row,
-                                  std::function<std::string(int column)> column) {
-  return [row = std::move(row), column = std::move(column)](int r, int c) {
-    return row(r) + "; " + column(c);
-  };
-}
+TCellHint RowAndColumnHint(TLineHint row, TLineHint column);
+// A row or a column named by its number after a head ("сочетание 3", "неизвестное Z4").
+TLineHint NumberedHint(std::string head);
+// Rows that go block by block (the sections of a segment, the end-section components of an
+// element), block i (from 1) holding sizes[i - 1] rows: each named from its block, its place in
+// the block and the block's size. Rows beyond the blocks name nothing.
+TLineHint BlockRowsHint(std::vector<int> sizes,
+                        std::function<std::string(int block, int place, int size)> name);
 
 // Help contexts of the input lines and of the buttons of a form.
 struct TMatrixHelp {

@@ -1,5 +1,6 @@
 #include "displacements/displacements_input.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/message_options.h"
@@ -266,33 +267,40 @@ TElementMatricesForm ElementMatricesForm(const TDisplacementTask& task) {
     return kStiffnessPrompt1 + Num(j) + kStiffnessPrompt2 + kStiffnessPrompt3 + Num(j) +
            kStiffnessPrompt4 + Num(f) + kStiffnessPromptX + Num(f);
   };
+  form.Hint = StiffnessHint(task);
   return form;
 }
 
 TColumnForm MatrixForm(const TDisplacementTask& task, TDisplacementMatrix matrix) {
-  // Each matrix: its prompt (the size follows it), its rows and columns, its help context.
-  auto form = [](const std::string& prompt, int rows, int cols, uint16_t help) {
+  // Each matrix: its prompt (the size follows it), its rows and columns, its help context and
+  // what its rows and columns stand for.
+  auto form = [](const std::string& prompt, int rows, int cols, uint16_t help, TLineHint rowHint,
+                 TLineHint columnHint) {
     TColumnForm f;
     f.Title = kInputDataTitle;
     f.Prompt = prompt + Size(rows, cols);
     f.Rows = rows;
     f.Cols = cols;
     f.Help = DisplacementPagedHelp(help);
+    f.Hint = RowAndColumnHint(std::move(rowHint), std::move(columnHint));
     return f;
   };
+  const TLineHint unknowns = NumberedHint("неизвестное Z");
+  const TLineHint actions = NumberedHint("воздействие ");
   switch (matrix) {
     case TDisplacementMatrix::A:
-      return form(kAPrompt, task.Ma, task.Nk, 1311);
+      return form(kAPrompt, task.Ma, task.Nk, 1311, EndSectionRows(task, "перемещение"), unknowns);
     case TDisplacementMatrix::So:
-      return form(kSoPrompt, task.Ma, task.Nk, 1312);
+      return form(kSoPrompt, task.Ma, task.Nk, 1312, EndSectionRows(task, "усилие"), unknowns);
     case TDisplacementMatrix::Sf:
-      return form(kSfPrompt, task.Ma, task.V, 1313);
+      return form(kSfPrompt, task.Ma, task.V, 1313, EndSectionRows(task, "усилие"), actions);
     case TDisplacementMatrix::NodeDisplacements:
-      return form(kCPrompt, task.Mu, task.Nk, 1314);
+      return form(kCPrompt, task.Mu, task.Nk, 1314, LoadedNodeRows(), unknowns);
     case TDisplacementMatrix::Fu:
-      return form(kFuPrompt, task.Mu, task.V, 1315);
+      return form(kFuPrompt, task.Mu, task.V, 1315, LoadedNodeRows(), actions);
     case TDisplacementMatrix::Cs:
-      return form(kCsPromptLine1 + SecondLine() + kCsPromptHead, task.Nc, task.V, 1316);
+      return form(kCsPromptLine1 + SecondLine() + kCsPromptHead, task.Nc, task.V, 1316,
+                  NumberedHint("сочетание "), actions);
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #include "forces/forces_input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/message_options.h"
 #include "common/errors.h"
@@ -85,8 +86,9 @@ bool Ensure(TForcesTask& task, TInputArray which) {
 // A matrix of the task column by column: `rows` entries of each of `cols` columns from array
 // row `firstRow` on, the column caption shown and the help of the form's mode.
 TStep Columns(TMatrixForms& forms, TArrayHandle& arr, std::string prompt, int mode, int rows,
-              int cols, int firstRow) {
+              int cols, int firstRow, TCellHint hint) {
   TColumnForm form;
+  form.Hint = std::move(hint);
   form.Prompt = std::move(prompt);
   form.Rows = rows;
   form.Cols = cols;
@@ -139,6 +141,7 @@ TStep Blocks(TMatrixForms& forms, TForcesTask& task, const TArrayHandle& orders,
       form.CheckFlexibility = true;
       form.Help = FlexibilityBlockHelp(kFlexibilityBlockHelp);
     }
+    form.Hint = FlexibilityBlockHint(i, n, temperature);
     switch (forms.EnterBlock(form, task.B)) {
       case TMatrixExit::Cancelled:
         return TStep::Abandon;
@@ -201,15 +204,19 @@ TStep EnterFromHeader(TForcesInputViews& views, TMatrixForms& forms, TForcesTask
   if (!CreateInputArrays(task)) return TStep::Abandon;
 
   const std::string sizesAddition = c.NDef > 0 ? kUnitActionsJoined : " ";
+  const TLineHint sections = SectionRows(OrdersOf(task.Orders, c.NB));
+  const TLineHint unknowns = UnknownColumns();
+  const TLineHint actions = ActionColumns(c.V);
   TStep step = TStep::Next;
   if (!Ensure(task, TInputArray::L)) return TStep::Abandon;
-  step = Columns(forms, task.L, kLPrompt + kBreak + kDimension + Sizes(c.M, c.N), 3, c.M, c.N, 1);
+  step = Columns(forms, task.L, kLPrompt + kBreak + kDimension + Sizes(c.M, c.N), 3, c.M, c.N, 1,
+                 RowAndColumnHint(sections, unknowns));
   if (step != TStep::Next) return step;
   if (!Ensure(task, TInputArray::LS)) return TStep::Abandon;
   step = Columns(forms, task.LS,
                  kLSPrompt + std::string(c.NDef > 0 ? kLSUnitActions : kLSNoDisplacements) +
                      kBreak + kDimension + Sizes(c.M, c.VS),
-                 4, c.M, c.VS, 1);
+                 4, c.M, c.VS, 1, RowAndColumnHint(sections, actions));
   if (step != TStep::Next) return step;
   if (!Ensure(task, TInputArray::B)) return TStep::Abandon;
 
@@ -231,35 +238,40 @@ TStep EnterFromHeader(TForcesInputViews& views, TMatrixForms& forms, TForcesTask
   if (c.NBT > 0) {
     step = Blocks(forms, task, task.TempOrders, c.NBT, c.M + 1, true);
     if (step != TStep::Next) return step;
-    step = Columns(forms, task.L, kLTPrompt + Sizes(c.SumT, c.N), 7, c.SumT, c.N, c.M + 1);
+    const TLineHint temperature = TemperatureRows(OrdersOf(task.TempOrders, c.NBT));
+    step = Columns(forms, task.L, kLTPrompt + Sizes(c.SumT, c.N), 7, c.SumT, c.N, c.M + 1,
+                   RowAndColumnHint(temperature, unknowns));
     if (step != TStep::Next) return step;
     step =
         Columns(forms, task.LS, kTPrompt + sizesAddition + kSizesOpen + Sizes(c.SumT, c.VS) + ")",
-                8, c.SumT, c.VS, c.M + 1);
+                8, c.SumT, c.VS, c.M + 1, RowAndColumnHint(temperature, actions));
     if (step != TStep::Next) return step;
   }
   if (c.MC > 0) {
     const int firstRow = c.M + c.SumT + 1;
+    const TLineHint settlements = SettlementRows(c.MC);
     step = Columns(forms, task.L, kRCPrompt + kBreak + kMatrixSizes + Sizes(c.MC, c.N), 9, c.MC,
-                   c.N, firstRow);
+                   c.N, firstRow, RowAndColumnHint(settlements, unknowns));
     if (step != TStep::Next) return step;
     step = Columns(forms, task.LS, kDCPrompt + sizesAddition + kSizeOpen + Sizes(c.MC, c.VS) + ")",
-                   10, c.MC, c.VS, firstRow);
+                   10, c.MC, c.VS, firstRow, RowAndColumnHint(settlements, actions));
     if (step != TStep::Next) return step;
   }
   if (c.Sections == 1) {
     if (!Ensure(task, TInputArray::LO)) return TStep::Abandon;
+    const TLineHint forces = SectionForceRows(c.MS);
     step = Columns(forms, task.LO, kLOPrompt + kBreak + kMatrixSizes + Sizes(c.MS, c.N), 11, c.MS,
-                   c.N, 1);
+                   c.N, 1, RowAndColumnHint(forces, unknowns));
     if (step != TStep::Next) return step;
     if (!Ensure(task, TInputArray::LFO)) return TStep::Abandon;
     step = Columns(forms, task.LFO, kLFOPrompt + kBreak + kMatrixSizes + Sizes(c.MS, c.V), 12, c.MS,
-                   c.V, 1);
+                   c.V, 1, RowAndColumnHint(forces, actions));
     if (step != TStep::Next) return step;
   }
   if (c.ManualCombinations()) {
     if (!Ensure(task, TInputArray::CS)) return TStep::Abandon;
-    step = Columns(forms, task.CS, kCSPrompt + Sizes(c.NC, c.V), 13, c.NC, c.V, 1);
+    step = Columns(forms, task.CS, kCSPrompt + Sizes(c.NC, c.V), 13, c.NC, c.V, 1,
+                   RowAndColumnHint(CombinationRows(), actions));
     if (step != TStep::Next) return step;
   }
   return TStep::Next;

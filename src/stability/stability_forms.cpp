@@ -1,10 +1,36 @@
 #include "stability/stability_forms.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/message_options.h"
 #include "common/message_sink.h"
+#include "stability/stability_task.h"
+
+namespace {
+
+// The components of an element of each type, in the order of its rows in [A].
+std::vector<std::string> Components(int type) {
+  switch (type) {
+    case 1:
+      return {"поворот конца 1", "смещение концов", "поворот конца 2"};
+    case 2:
+      return {"поворот конца 1", "смещение концов"};
+    case 3:
+      return {"поворот конца 1"};
+    case 4:
+      return {"смещение концов"};
+    case 5:
+      return {"перемещение упругой связи"};
+    default:
+      return {};
+  }
+}
+
+std::string Num(int n) { return std::to_string(n); }
+
+}  // namespace
 
 TEntryCheck RigidityCheck() {
   TEntryCheck check;
@@ -27,4 +53,17 @@ TEntryCheck RigidityCheck() {
     return -1;
   };
   return check;
+}
+
+TLineHint EndDisplacementRowHint(std::vector<int> types) {
+  std::vector<int> rows;
+  for (int type : types) rows.push_back(EndDisplacementRows(type));
+  return BlockRowsHint(std::move(rows), [types = std::move(types)](int j, int s, int n) {
+    const int type = types[size_t(j) - 1];
+    std::string hint = "элемент " + Num(j) + " (тип " + Num(type) + "), строка " + Num(s) +
+                       " из " + Num(n);
+    const std::vector<std::string> components = Components(type);
+    if (s <= static_cast<int>(components.size())) hint += ": " + components[size_t(s) - 1];
+    return hint;
+  });
 }

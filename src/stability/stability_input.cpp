@@ -121,6 +121,8 @@ TColumnForm StabilityMatrixForm(const TStabilityTask& task) {
   form.FirstRow = 1;
   form.ShowColumn = true;
   form.Help = StabilityPagedHelp(1280);
+  form.Hint = RowAndColumnHint(EndDisplacementRowHint(TypesOf(task, task.Elements)),
+                               NumberedHint("неизвестное Z"));
   return form;
 }
 
