@@ -102,7 +102,6 @@ struct TVectorForm {
   int Decimals = 3;           // real entries
   std::vector<TEntryCheck> Checks;
   TMatrixHelp Help = kPagedFormHelp;
-  std::function<std::string(int element)> Hint;
 };
 
 // Square-block form: one page of a square matrix of order Order, the columns FirstColumn ..

@@ -19,8 +19,10 @@ void TEntryHintLine::SetReason(const TView* entry, std::string reason) {
 void TEntryHintLine::HandleEvent(TEvent& event) {
   TStaticText::HandleEvent(event);
   if (event.What == evBroadcast && event.Message.Command == cmReceivedFocus) {
-    // Once the student has moved on, the refused entry is named like any other.
-    if (event.Message.InfoPtr != reasonEntry_) reason_.clear();
+    // Once the student has moved on within the page, the refused entry is named like any other.
+    // (The page itself getting the focus is broadcast here too.)
+    const auto* focused = static_cast<const TView*>(event.Message.InfoPtr);
+    if (focused && focused->Owner == Owner && focused != reasonEntry_) reason_.clear();
     DrawView();
   }
 }

@@ -134,7 +134,7 @@ TMatrixExit EnterBlock(const TBlockForm& form, TArrayHandle& arr) {
       const double value = values[i];
       if (!readable[i]) {
         refused = static_cast<int>(i);
-        reason = EntryReadFailure(arr, texts[i]);
+        reason = EntryReadFailure(arr, texts[i], page);
       } else if (form.NonZeroDiagonal && cell.Row == cell.Column && value == 0.0) {
         ShowMessage(CentredLines({kZeroDiagonal}), mfError | mfOKButton);
         refused = static_cast<int>(i);

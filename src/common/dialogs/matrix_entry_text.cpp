@@ -34,6 +34,40 @@ std::string CharacterAt(std::string_view text, size_t at) {
   return std::string(text.substr(at, end - at));
 }
 
+std::string Reason(std::string_view text, bool integer) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return kEmpty;
+  if (text.find(',') != std::string_view::npos) return integer ? kNotWhole : kComma;
+  std::string_view trimmed = text;
+  while (trimmed.back() == ' ') trimmed.remove_suffix(1);
+  double real = 0.0;
+  long whole = 0;
+  const bool readsTrimmed = integer ? ReadIntegerEntry(trimmed, whole) : ReadRealEntry(trimmed, real);
+  if (trimmed.size() < text.size() && readsTrimmed) return kBlankAfter;
+  for (size_t i = first; i < trimmed.size(); ++i) {
+    if (!InNumber(trimmed[i])) {
+      std::string reason = kForeign;
+      reason.replace(reason.find("%s"), 2, CharacterAt(trimmed, i));
+      return reason;
+    }
+  }
+  // The grammar of a number with its exponent: a text that follows it and is still refused is
+  // no whole number, or out of range.
+  static const std::regex number(R"( *[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
+  if (std::regex_match(trimmed.begin(), trimmed.end(), number)) {
+    if (!integer) return kTooLarge;
+    const bool fraction = trimmed.find_first_of(".eE") != std::string_view::npos;
+    return fraction ? kNotWhole : kWholeRange;
+  }
+  return kMalformed;
+}
+
+size_t Characters(const std::string& text) {
+  size_t n = 0;
+  for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
 }  // namespace
 
 std::string RealEntryText(double value, int decimals) {
@@ -51,30 +85,8 @@ bool ReadIntegerEntry(std::string_view text, long& value) {
   return true;
 }
 
-std::string UnreadableReason(std::string_view text, bool integer) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return kUnreadable + kEmpty;
-  if (text.find(',') != std::string_view::npos) return kUnreadable + (integer ? kNotWhole : kComma);
-  std::string_view trimmed = text;
-  while (trimmed.back() == ' ') trimmed.remove_suffix(1);
-  double real = 0.0;
-  long whole = 0;
-  const bool readsTrimmed = integer ? ReadIntegerEntry(trimmed, whole) : ReadRealEntry(trimmed, real);
-  if (trimmed.size() < text.size() && readsTrimmed) return kUnreadable + kBlankAfter;
-  for (size_t i = first; i < trimmed.size(); ++i) {
-    if (!InNumber(trimmed[i])) {
-      std::string reason = kForeign;
-      reason.replace(reason.find("%s"), 2, CharacterAt(trimmed, i));
-      return kUnreadable + reason;
-    }
-  }
-  // The grammar of a number with its exponent: a text that follows it and is still refused is
-  // no whole number, or out of range.
-  static const std::regex number(R"( *[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
-  if (std::regex_match(trimmed.begin(), trimmed.end(), number)) {
-    if (!integer) return kUnreadable + kTooLarge;
-    const bool fraction = trimmed.find_first_of(".eE") != std::string_view::npos;
-    return kUnreadable + (fraction ? kNotWhole : kWholeRange);
-  }
-  return kUnreadable + kMalformed;
+std::string UnreadableReason(std::string_view text, bool integer, size_t width) {
+  const std::string reason = Reason(text, integer);
+  const std::string whole = kUnreadable + reason;
+  return Characters(whole) <= width ? whole : reason;
 }

@@ -1,6 +1,7 @@
 // The texts the input lines of the matrix entry forms are filled with, and the reading of what
 // the student typed into them. Headless.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,6 @@ bool ReadIntegerEntry(std::string_view text, long& value);
 
 // Why an entry that the reading above refused is no number, in words for the student:
 // "число не прочитано: " and the reason (an empty field, a decimal comma, a character that
-// belongs to no number, a fraction where a whole number is read, a value out of range).
-std::string UnreadableReason(std::string_view text, bool integer);
+// belongs to no number, a fraction where a whole number is read, a value out of range); the
+// reason alone where the whole would be wider than `width` characters.
+std::string UnreadableReason(std::string_view text, bool integer, size_t width = SIZE_MAX);

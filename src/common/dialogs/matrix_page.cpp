@@ -1,5 +1,6 @@
 #include "common/dialogs/matrix_page.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/cp866.h"
@@ -77,8 +78,10 @@ uint16_t RunMatrixPage(const TMatrixPage& page, std::vector<std::string>& texts,
   return command;
 }
 
-std::string EntryReadFailure(const TArrayHandle& arr, const std::string& text) {
-  return UnreadableReason(text, !arr.Absent() && arr->IsInteger());
+std::string EntryReadFailure(const TArrayHandle& arr, const std::string& text,
+                             const TMatrixPage& page) {
+  const int width = page.HintBounds.B.X - page.HintBounds.A.X;
+  return UnreadableReason(text, !arr.Absent() && arr->IsInteger(), size_t(std::max(width, 0)));
 }
 
 std::string EntryTextAt(const TArrayHandle& arr, int position, int decimals) {

@@ -58,7 +58,8 @@ uint16_t RunMatrixPage(const TMatrixPage& page, std::vector<std::string>& texts,
 std::string EntryTextAt(const TArrayHandle& arr, int position, int decimals);
 // Reads an entry in the kind of the array (false: not readable).
 bool ReadEntry(const TArrayHandle& arr, const std::string& text, double& value);
-// Why ReadEntry refused the text, for the hint line.
-std::string EntryReadFailure(const TArrayHandle& arr, const std::string& text);
+// Why ReadEntry refused the text, for the hint line of the page.
+std::string EntryReadFailure(const TArrayHandle& arr, const std::string& text,
+                             const TMatrixPage& page);
 // Stores into the element at the position, through the checked element access.
 void StoreAt(const TArrayHandle& arr, int position, double value);

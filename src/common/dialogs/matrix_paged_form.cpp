@@ -69,7 +69,8 @@ TMatrixExit RunPaged(const TPagedForm& form, TArrayHandle& arr) {
     focus = 0;
   };
   for (;;) {
-    const uint16_t command = RunMatrixPage(form.Layout(page), texts, focus, reason);
+    const TMatrixPage layout = form.Layout(page);
+    const uint16_t command = RunMatrixPage(layout, texts, focus, reason);
     reason.clear();
     std::string unreadable;
     const uint8_t exit = ExitBit(command);
@@ -82,7 +83,7 @@ TMatrixExit RunPaged(const TPagedForm& form, TArrayHandle& arr) {
       double value = 0.0;
       if (!ReadEntry(arr, texts[i], value)) {
         refused = static_cast<int>(i);
-        unreadable = EntryReadFailure(arr, texts[i]);
+        unreadable = EntryReadFailure(arr, texts[i], layout);
         break;
       }
       values.push_back({slots[i].Element, value});

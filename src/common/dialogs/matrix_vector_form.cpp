@@ -46,10 +46,9 @@ TMatrixExit EnterVector(const TVectorForm& form, TArrayHandle& arr) {
     for (int i = 0; i < count; ++i) {
       const int j = i / kLineEntries + 1;
       const int k = i % kLineEntries + 1;
-      const int element = elements[size_t(first + i)];
       p.Entries.push_back({TRect(k * 18 - 10, j + 4, k * 18, j + 5), form.Help.Entry,
-                           TRect(k * 18 - 15, j + 4, k * 18 - 11, j + 5), Two(element),
-                           form.Hint ? form.Hint(element) : std::string()});
+                           TRect(k * 18 - 15, j + 4, k * 18 - 11, j + 5),
+                           Two(elements[size_t(first + i)]), std::string()});
     }
     AddPagedButtons(p, lines + 6, page == paged.PageCount - 1, page > 0, form.Help);
     p.HintBounds = HintRow(lines + 5);

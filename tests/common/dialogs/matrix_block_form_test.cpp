@@ -184,6 +184,8 @@ TEST_F(MatrixBlockFormTest, DiagonalQuestionAndUnreadableEntries) {
   Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(FocusedEntry(), 1);
     EXPECT_EQ(EntryTexts()[1], "1,5");
+    // The hint line of a block of two has room for the reason alone.
+    EXPECT_EQ(TextAt(t, 2, 8, 38), "дробная часть — через точку           ");
     Type(t, 1, "0");
     Click(t, "На начало ввода");
   });

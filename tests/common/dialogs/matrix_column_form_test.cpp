@@ -136,11 +136,13 @@ TEST_F(MatrixColumnFormTest, TwoColumnsAndTheirButtons) {
   EXPECT_EQ(GetElem(3, 2, arr), -4.0);
 }
 
-// A decimal comma: the page stays as typed with the focus on that entry, and nothing of the
-// page is stored; the same entry typed right goes through.
+// A decimal comma: the page stays as typed with the focus on that entry, its reason on the hint
+// line between the entries and the buttons, and nothing of the page is stored; the same entry
+// typed right goes through.
 TEST_F(MatrixColumnFormTest, DecimalCommaKeepsThePage) {
   TArrayHandle arr = NumberedArray(3, 2, false);
   Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(RowAt(t, 9), std::string(73, ' '));
     Type(t, 0, "7");
     Type(t, 1, "1,5");
     t.PushKey(kbEnter);
@@ -151,6 +153,18 @@ TEST_F(MatrixColumnFormTest, DecimalCommaKeepsThePage) {
     EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"7", "1,5", "   3.100"}));
     EXPECT_EQ(GetElem(1, 1, arr), RoundReal(1.1));
     EXPECT_EQ(GetElem(2, 1, arr), RoundReal(2.1));
+    EXPECT_EQ(TextAt(t, 2, 9, 48), "число не прочитано: дробная часть — через точку ");
+    // The reason goes with the focus, and does not come back with it.
+    t.PushKey(kbTab);
+  });
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_TRUE(Shows(t, "СТОЛБЕЦ - 1"));
+    EXPECT_FALSE(Shows(t, "число не прочитано"));
+    t.PushKey(kbShiftTab);
+  });
+  Then([&](TVirtualTerminal& t) {
+    EXPECT_EQ(FocusedEntry(), 1);
+    EXPECT_FALSE(Shows(t, "число не прочитано"));
     t.PushKey(kbCtrlY);
     t.PushText("1.5\r");
   });

@@ -99,6 +99,36 @@ TEST(MatrixEntryText, ReadsTypedEntries) {
   EXPECT_FALSE(ReadIntegerEntry("40000", integer));
 }
 
+// What the hint line of a page says about an entry it could not read: the reason, after "число
+// не прочитано: " where the line is wide enough.
+TEST(MatrixEntryText, SaysWhyAnEntryIsNoNumber) {
+  struct TCase {
+    const char* Text;
+    bool Integer;
+    const char* Reason;
+  };
+  const TCase cases[] = {
+      {"1,5", false, "дробная часть — через точку"},
+      {"", false, "поле пустое"},
+      {"   ", true, "поле пустое"},
+      {"1.5 ", false, "после числа стоит пробел"},
+      {"1.5Е3", false, "знак \"Е\" не входит в запись числа"},  // a Cyrillic letter
+      {"1O", false, "знак \"O\" не входит в запись числа"},
+      {"1.5.2", false, "неверная запись числа"},
+      {"1E", false, "неверная запись числа"},
+      {"1E4933", false, "слишком большое по модулю значение"},
+      {"2.5", true, "здесь нужно целое число"},
+      {"2,5", true, "здесь нужно целое число"},
+      {"40000", true, "целое число должно быть от -32768 до 32767"},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(UnreadableReason(c.Text, c.Integer), std::string("число не прочитано: ") + c.Reason)
+        << c.Text;
+  }
+  EXPECT_EQ(UnreadableReason("1,5", false, 47), "число не прочитано: дробная часть — через точку");
+  EXPECT_EQ(UnreadableReason("1,5", false, 46), "дробная часть — через точку");
+}
+
 // The prefill of an element by its linear position, whatever the array's shape; "0" beyond
 // the array's items (an array read from a file may hold fewer than its dimensions say).
 TEST(MatrixEntryText, PrefillByPosition) {
