@@ -12,9 +12,10 @@
 #include "forces/forces_checks.h"
 #include "forces/forces_task.h"
 
-// The correction question of the old-data entry and its options (an error title, "Да", "Нет").
+// The correction question of the old-data entry and its options: a question ("Внимание", "Да",
+// "Нет"), since nothing has gone wrong.
 extern const char* const kForcesCorrectionQuestion;
-inline constexpr uint16_t kForcesQuestionOptions = 0x0301;
+inline constexpr uint16_t kForcesQuestionOptions = 0x0300;
 
 // Whether the second header dialog is shown at all: for its fields, or for V > 5 alone (then
 // with its buttons only).

@@ -139,7 +139,8 @@ TEST_F(DisplacementComplexFlow, OldDataCorrectedLeavesTheBackup) {
 
 // Old data not corrected ("Нет"): the arrays the file does not hold ([So] of a task through [K])
 // are made, the file becomes the backup and is written again, and the report is the same as
-// before. A correction abandoned with Esc leaves the data file as it was and makes no backup.
+// before. A correction abandoned with Esc, in the input or on the question itself, leaves the
+// data file as it was and makes no backup.
 TEST_F(DisplacementComplexFlow, OldDataUncorrectedOrAbandoned) {
   std::vector<TStep> steps = {Menu("1"), test_support::TypeInFileDialog("Имя Нового файла", "BEAM"),
                               Answer("BEAM.txt ?")};
@@ -153,7 +154,10 @@ TEST_F(DisplacementComplexFlow, OldDataUncorrectedOrAbandoned) {
       Menu("2"),
       test_support::TypeInFileDialog("Имя файла данных", "BEAM"),
       Answer("BEAM.txt ?"),
-      [](TVirtualTerminal& t) { Click(t, "Нет"); },
+      [](TVirtualTerminal& t) {
+        EXPECT_EQ(TopTitle(), "Внимание") << t.Dump();  // a question, not an error
+        Click(t, "Нет");
+      },
       [](TVirtualTerminal& t) { ASSERT_EQ(ReportWindows().size(), 1u) << t.Dump(); },
       [](TVirtualTerminal& t) { t.PushKey(kbF2); },
   });
@@ -170,6 +174,21 @@ TEST_F(DisplacementComplexFlow, OldDataUncorrectedOrAbandoned) {
       [](TVirtualTerminal& t) { Click(t, "Да"); },
       [](TVirtualTerminal& t) {
         ASSERT_EQ(TopTitle(), "ВВОД ДАННЫХ") << t.Dump();
+        t.PushKey(kbEsc);
+      },
+      [](TVirtualTerminal& t) { EXPECT_TRUE(ReportWindows().empty()) << t.Dump(); },
+  });
+  EXPECT_EQ(ReadBytes(Dir / "BEAM.dat"), original);
+  EXPECT_FALSE(std::filesystem::exists(Dir / "BEAM.bak"));
+  EXPECT_FALSE(std::filesystem::exists(Dir / "BEAM.txt"));
+
+  RunComplex({
+      Menu("2"),
+      test_support::TypeInFileDialog("Имя файла данных", "BEAM"),
+      Answer("BEAM.txt ?"),
+      [](TVirtualTerminal& t) {
+        EXPECT_NE(StaticTexts().find("ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?"), std::string::npos)
+            << t.Dump();
         t.PushKey(kbEsc);
       },
       [](TVirtualTerminal& t) { EXPECT_TRUE(ReportWindows().empty()) << t.Dump(); },

@@ -107,7 +107,7 @@ TEST(ForcesComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {
       },
       test_support::TypeInFileDialog("Имя файла данных", "EXAMPLE"),
       Message("Внимание", "EXAMPLE.txt ?"),
-      Message("Ошибка", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?"),
+      Message("Внимание", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?"),
       In("ВВОД ДАННЫХ",
          [](TVirtualTerminal& t) {
            EXPECT_EQ(Lines()[1]->GetText(), "Студентов");

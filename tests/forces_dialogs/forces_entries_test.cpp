@@ -177,7 +177,7 @@ TEST(ForcesEntries, ACorrectionToMoreUnknownsKeepsTheColumnsAndShowsTheNewOneAsZ
   WriteThreeUnknowns(s.Path("T.dat"));
   const std::string stored = ReadBytes(s.Dir / "T.dat");
   EXPECT_FALSE(s.Run(
-      {Message("Ошибка", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEnter),
+      {Message("Внимание", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEnter),
        In("ВВОД ДАННЫХ",
           [](TVirtualTerminal& t) {
             EXPECT_EQ(Lines()[2]->GetText(), "3");
@@ -204,11 +204,23 @@ TEST(ForcesEntries, OldDataWithoutCorrectionIsSavedAgainAfterTheBackup) {
   TForcesScreen s;
   WriteThreeUnknowns(s.Path("T.dat"));
   const std::string stored = ReadBytes(s.Dir / "T.dat");
-  EXPECT_TRUE(s.Run({Message("Ошибка", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbTab),
+  EXPECT_TRUE(s.Run({Message("Внимание", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbTab),
                      [](TVirtualTerminal& t) { t.PushKey(kbEnter); }},  // "Нет"
                     [&s] { return ForcesOldDataEntry(s.Path("T.dat"), s.Path("T.txt")); }));
   EXPECT_EQ(Files(s), (std::vector<std::string>{"T.bak", "T.dat", "T.txt"}));
   EXPECT_EQ(ReadBytes(s.Dir / "T.bak"), stored);
+  EXPECT_EQ(ReadBytes(s.Dir / "T.dat"), stored);
+}
+
+// Esc on the correction question abandons the task, as in every other window: the data file
+// stays as it was, with no backup and no report.
+TEST(ForcesEntries, EscOnTheCorrectionQuestionAbandonsTheTask) {
+  TForcesScreen s;
+  WriteThreeUnknowns(s.Path("T.dat"));
+  const std::string stored = ReadBytes(s.Dir / "T.dat");
+  EXPECT_FALSE(s.Run({Message("Внимание", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEsc)},
+                     [&s] { return ForcesOldDataEntry(s.Path("T.dat"), s.Path("T.txt")); }));
+  EXPECT_EQ(Files(s), std::vector<std::string>{"T.dat"});
   EXPECT_EQ(ReadBytes(s.Dir / "T.dat"), stored);
 }
 

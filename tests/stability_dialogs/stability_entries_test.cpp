@@ -304,5 +304,20 @@ TEST(StabilityOldData, RaisedCountsKeepTheLoadedValuesInPlace) {
   EXPECT_FALSE(std::filesystem::exists(s.Dir / "old.txt"));
 }
 
+// Esc on the correction question abandons the task as Esc does in every window: the data file
+// is neither moved to the backup nor written, and no report is made.
+TEST(StabilityOldData, EscOnTheCorrectionQuestionAbandonsTheTask) {
+  TScreen s;
+  TStabilityTask task;
+  stability_test::BuildTask({"ПГС-1", "Иванов", 1, {1}, {1}, {1}, {4}, {{1}, {0}, {0}}}, task);
+  ASSERT_TRUE(SaveStabilityTask(Path(s, "old.dat"), task));
+  const std::string before = ReadBytes(s.Dir / "old.dat");
+  RunScript(s, {Answer("Внимание", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEsc)},
+            [&] { EXPECT_FALSE(RunStabilityOld(Path(s, "old.dat"), Path(s, "old.txt"))); });
+  EXPECT_EQ(ReadBytes(s.Dir / "old.dat"), before);
+  EXPECT_FALSE(std::filesystem::exists(s.Dir / "old.bak"));
+  EXPECT_FALSE(std::filesystem::exists(s.Dir / "old.txt"));
+}
+
 }  // namespace
 }  // namespace stability_dialogs_test

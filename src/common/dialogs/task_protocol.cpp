@@ -111,6 +111,10 @@ bool RunOldDataEntry(const TTaskProtocol& p, const std::string& dataPath,
     return false;
   }
   const uint16_t answer = ShowMessage(p.QuestionText, p.QuestionOptions);
+  if (!p.EditUnlessNo && answer == cmCancel) {
+    Free(p);
+    return false;
+  }
   bool edit = p.EditUnlessNo ? answer != cmNo : answer == cmYes;
   if (!edit) {
     switch (p.WithoutEditing) {

@@ -22,7 +22,8 @@ struct TTaskProtocol {
   // The correction question, with its leading line breaks and centring mark, and its options.
   std::string QuestionText;
   uint16_t QuestionOptions = 0x0301;
-  // Editing runs on any answer but cmNo (arch: Escape too) or on cmYes only.
+  // Editing runs on any answer but cmNo (arch: Escape too), or on cmYes only; then Escape
+  // abandons the task, as it does in every other window, before the data file is touched.
   bool EditUnlessNo = false;
   TWithoutEditing WithoutEditing = TWithoutEditing::AsAfterEditing;
   // Force method and displacement method check the entered arrays before the report of new

@@ -20,7 +20,7 @@ TTaskProtocol DisplacementProtocol(TDisplacementInputViews& views) {
   TDisplacementTask& task = DisplacementTask();
   TTaskProtocol p;
   p.QuestionText = kCorrectionQuestion;
-  p.QuestionOptions = mfError | mfYesButton | mfNoButton;
+  p.QuestionOptions = mfWarning | mfYesButton | mfNoButton;  // a question, not an error
   p.EditUnlessNo = false;
   p.WithoutEditing = TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing;
   p.CheckArrays = true;

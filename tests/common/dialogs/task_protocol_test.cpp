@@ -147,40 +147,59 @@ TEST_F(TaskProtocolTest, AnswersDecideEditingPerProgram) {
     bool EditUnlessNo;
     TTaskProtocol::TWithoutEditing Without;
     std::vector<std::string> Steps;
+    bool Written;
   } cases[] = {
       // arch: Escape edits; No reports at once with neither backup nor save
       {cmCancel,
        true,
        TTaskProtocol::TWithoutEditing::ReportAtOnce,
-       {"reset", "load", "edit", "save", "report", "free"}},
+       {"reset", "load", "edit", "save", "report", "free"},
+       true},
       {cmNo,
        true,
        TTaskProtocol::TWithoutEditing::ReportAtOnce,
-       {"reset", "load", "report", "free"}},
-      // force method: only Yes edits; otherwise the loaded arrays are checked
+       {"reset", "load", "report", "free"},
+       true},
+      // force method: only Yes edits; No checks the loaded arrays; Escape abandons the task
+      // with the data file untouched and no backup
+      {cmNo,
+       false,
+       TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing,
+       {"reset", "load", "check", "save", "report", "free"},
+       true},
       {cmCancel,
        false,
        TTaskProtocol::TWithoutEditing::CheckThenAsAfterEditing,
-       {"reset", "load", "check", "save", "report", "free"}},
-      // stability: No still makes the backup and saves again
+       {"reset", "load", "free"},
+       false},
+      // stability: No still makes the backup and saves again; Escape abandons
       {cmNo,
        false,
        TTaskProtocol::TWithoutEditing::AsAfterEditing,
-       {"reset", "load", "save", "report", "free"}},
+       {"reset", "load", "save", "report", "free"},
+       true},
+      {cmCancel, false, TTaskProtocol::TWithoutEditing::AsAfterEditing, {"reset", "load", "free"},
+       false},
   };
   for (const auto& c : cases) {
     TFakeProgram prog;
     const auto data = root_ / "tasks" / "t.dat";
+    const auto report = root_ / "tasks" / "t.txt";
     test_support::WriteBytes(data, "old");
     fs::remove(root_ / "tasks" / "t.bak");
+    fs::remove(report);
     sink_.Answers = {c.Answer};
     auto p = prog.Protocol(c.Without, c.EditUnlessNo,
                            c.Without != TTaskProtocol::TWithoutEditing::AsAfterEditing &&
                                c.Without != TTaskProtocol::TWithoutEditing::ReportAtOnce);
-    EXPECT_TRUE(RunOldDataEntry(p, data, root_ / "tasks" / "t.txt"));
+    EXPECT_EQ(RunOldDataEntry(p, data, report), c.Written) << c.Answer;
     EXPECT_EQ(prog.Steps, c.Steps) << c.Answer;
     const bool backedUp = c.Steps.size() > 4;
     EXPECT_EQ(fs::exists(root_ / "tasks" / "t.bak"), backedUp) << c.Answer;
+    EXPECT_EQ(fs::exists(report), c.Written) << c.Answer;
+    if (!c.Written) {
+      EXPECT_EQ(test_support::ReadBytes(data), "old");
+    }
   }
 }
 
