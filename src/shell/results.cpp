@@ -113,7 +113,17 @@ void PrintResults() {
                    {ResultFileName}, mfWarning | mfOKButton);
     return;
   }
-  if (SendToPrinter(text) == TPrintStart::Failed) ShowPrinterFailure();
+  switch (SendToPrinter(text)) {
+    case TPrintStart::Printed:
+      // As a failed printout says that it did not go.
+      WideMessageBox(OnSecondLine("Отчёт отправлен на принтер"), nullptr, mfInformation | mfOKButton);
+      break;
+    case TPrintStart::Failed:
+      ShowPrinterFailure();
+      break;
+    case TPrintStart::Running:
+      break;  // its end is reported when it comes
+  }
 }
 
 void ReportEndedPrintJobs() {

@@ -75,6 +75,14 @@ class ResultsTest : public TShellTest {
   std::string PrinterMessage() const {
     return "\r\003Принтер недоступен:\r\003результаты не напечатаны.";
   }
+  // The step after a printout that went: it says so.
+  TStep Sent() {
+    return [this] {
+      EXPECT_EQ(TopTitle(), "Информация");
+      EXPECT_EQ(BoxText(), "\r\003Отчёт отправлен на принтер");
+      Yes();
+    };
+  }
 
  private:
   std::string oldPath_;
@@ -86,7 +94,7 @@ TEST_F(ResultsTest, ThePrintoutStartsAtTheDotsLineAndLeavesOutTheStarLines) {
   report.insert(report.end(), {"..", "  РЕЗУЛЬТАТЫ РАСЧЕТА", "*   служебная строка", "",
                                " M = 12.50", "*", " * не с первой позиции", ".."});
   WriteReport("beam.txt", report);
-  PrintByDialog("beam");
+  PrintByDialog("beam", {Sent()});
   ASSERT_TRUE(Printed());
   EXPECT_EQ(PrintedText(), "..\n  РЕЗУЛЬТАТЫ РАСЧЕТА\n\n M = 12.50\n * не с первой позиции\n..\n");
   // lp gets no argument at all: the text comes through its standard input.
@@ -175,14 +183,15 @@ TEST_F(ResultsTest, PrintingOffersTheLastResultsFileFirst) {
           }});
   EXPECT_FALSE(Printed());
   // Yes: that file.
-  Command(cmPrintResults, {[&] { Yes(); }});
+  Command(cmPrintResults, {[&] { Yes(); }, Sent()});
   EXPECT_EQ(PrintedText(), "..\nпоследний\n");
   // No: the file dialog, and the file chosen there.
   Command(cmPrintResults, {[&] { No(); },
                            [&] {
                              ASSERT_NE(dynamic_cast<TFileDialog*>(Top()), nullptr);
                              Type("other");
-                           }});
+                           },
+                           Sent()});
   EXPECT_EQ(PrintedText(), "..\nдругой\n");
   EXPECT_EQ(ResultFileName, Path("other.txt"));
 }
@@ -252,7 +261,7 @@ TEST_F(ResultsTest, ANameTypedInAnotherCaseFindsTheOneFileOfThatName) {
   }
   // Printing finds it the same way.
   ResultFileName.clear();
-  PrintByDialog("long");
+  PrintByDialog("long", {Sent()});
   EXPECT_EQ(PrintedText(), "..\nДЛИННЫЙ\n");
 }
 
@@ -274,7 +283,8 @@ TEST_F(ResultsTest, ViewedReportsGetWindowsNumberedOneAfterTheOther) {
   Command(cmPrintResults, {[&] {
             EXPECT_NE(BoxText().find(Path("second.txt")), std::string::npos);
             Yes();
-          }});
+          },
+          Sent()});
   EXPECT_EQ(PrintedText(), "..\nВТОРОЙ ОТЧЕТ\n");
 }
 

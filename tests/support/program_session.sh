@@ -18,7 +18,8 @@ wait_file() {
 }
 
 # What `lp` was given is the report (a CP866 file) from its line ".." on, without the lines that
-# begin with "*", and no arguments; then the record is removed for the next printout.
+# begin with "*", and no arguments; then the record is removed for the next printout, and the
+# notice that the printout went is closed.
 check_print() {
   wait_file "$WORK/printed.txt"
   sleep 0.3
@@ -29,6 +30,9 @@ check_print() {
   }
   [ "$(cat "$WORK/lp-args")" = 0 ] || fail "lp was given arguments"
   rm -f "$WORK/printed.txt"
+  expect "Отчёт отправлен на принтер" "the printout says that it went"
+  keys Enter
+  expect_gone "Отчёт отправлен на принтер"
 }
 
 working_folder "$WORK" "$DATA"
