@@ -116,7 +116,8 @@ void PrintResults() {
   switch (SendToPrinter(text)) {
     case TPrintStart::Printed:
       // As a failed printout says that it did not go.
-      WideMessageBox(OnSecondLine("Отчёт отправлен на принтер"), nullptr, mfInformation | mfOKButton);
+      WideMessageBox(OnSecondLine("Отчёт отправлен на принтер"), nullptr,
+                     mfInformation | mfOKButton);
       break;
     case TPrintStart::Failed:
       ShowPrinterFailure();

@@ -60,8 +60,8 @@ TLineHint EndDisplacementRowHint(std::vector<int> types) {
   for (int type : types) rows.push_back(EndDisplacementRows(type));
   return BlockRowsHint(std::move(rows), [types = std::move(types)](int j, int s, int n) {
     const int type = types[size_t(j) - 1];
-    std::string hint = "элемент " + Num(j) + " (тип " + Num(type) + "), строка " + Num(s) +
-                       " из " + Num(n);
+    std::string hint =
+        "элемент " + Num(j) + " (тип " + Num(type) + "), строка " + Num(s) + " из " + Num(n);
     const std::vector<std::string> components = Components(type);
     if (s <= static_cast<int>(components.size())) hint += ": " + components[size_t(s) - 1];
     return hint;

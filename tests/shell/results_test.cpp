@@ -281,10 +281,10 @@ TEST_F(ResultsTest, ViewedReportsGetWindowsNumberedOneAfterTheOther) {
   // The file viewed last is the one printing offers.
   EXPECT_EQ(ResultFileName, Path("second.txt"));
   Command(cmPrintResults, {[&] {
-            EXPECT_NE(BoxText().find(Path("second.txt")), std::string::npos);
-            Yes();
-          },
-          Sent()});
+                             EXPECT_NE(BoxText().find(Path("second.txt")), std::string::npos);
+                             Yes();
+                           },
+                           Sent()});
   EXPECT_EQ(PrintedText(), "..\nВТОРОЙ ОТЧЕТ\n");
 }
 

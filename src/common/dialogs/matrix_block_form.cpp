@@ -60,7 +60,10 @@ TMatrixPage BlockLayout(const TBlockForm& form, const std::vector<TBlockCell>& c
   for (const TBlockCell& cell : cells) {
     const int c = cell.Column - form.FirstColumn + 1;
     const int y = entryRow + cell.Row - 1;
-    p.Entries.push_back({TRect(12 * c - 7, y, 12 * c + 3, y + 1), form.Help.Entry, {}, "",
+    p.Entries.push_back({TRect(12 * c - 7, y, 12 * c + 3, y + 1),
+                         form.Help.Entry,
+                         {},
+                         "",
                          form.Hint ? form.Hint(cell.Row, cell.Column) : std::string()});
   }
   // The row between the last row of the block and the buttons.

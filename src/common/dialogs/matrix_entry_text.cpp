@@ -42,7 +42,8 @@ std::string Reason(std::string_view text, bool integer) {
   while (trimmed.back() == ' ') trimmed.remove_suffix(1);
   double real = 0.0;
   long whole = 0;
-  const bool readsTrimmed = integer ? ReadIntegerEntry(trimmed, whole) : ReadRealEntry(trimmed, real);
+  const bool readsTrimmed =
+      integer ? ReadIntegerEntry(trimmed, whole) : ReadRealEntry(trimmed, real);
   if (trimmed.size() < text.size() && readsTrimmed) return kBlankAfter;
   for (size_t i = first; i < trimmed.size(); ++i) {
     if (!InNumber(trimmed[i])) {

@@ -178,7 +178,10 @@ TEST_F(TaskProtocolTest, AnswersDecideEditingPerProgram) {
        TTaskProtocol::TWithoutEditing::AsAfterEditing,
        {"reset", "load", "save", "report", "free"},
        true},
-      {cmCancel, false, TTaskProtocol::TWithoutEditing::AsAfterEditing, {"reset", "load", "free"},
+      {cmCancel,
+       false,
+       TTaskProtocol::TWithoutEditing::AsAfterEditing,
+       {"reset", "load", "free"},
        false},
   };
   for (const auto& c : cases) {
