@@ -313,7 +313,7 @@ TEST(StabilityOldData, EscOnTheCorrectionQuestionAbandonsTheTask) {
   ASSERT_TRUE(SaveStabilityTask(Path(s, "old.dat"), task));
   const std::string before = ReadBytes(s.Dir / "old.dat");
   RunScript(s, {Answer("Внимание", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbEsc)},
-            [&] { EXPECT_FALSE(RunStabilityOld(Path(s, "old.dat"), Path(s, "old.txt"))); });
+            [&] { EXPECT_FALSE(StabilityOldDataEntry(Path(s, "old.dat"), Path(s, "old.txt"))); });
   EXPECT_EQ(ReadBytes(s.Dir / "old.dat"), before);
   EXPECT_FALSE(std::filesystem::exists(s.Dir / "old.bak"));
   EXPECT_FALSE(std::filesystem::exists(s.Dir / "old.txt"));
