@@ -10,7 +10,7 @@
 #include "common/message_sink.h"
 #include "common/stream.h"
 #include "forces/forces_data_file.h"
-#include "forces/forces_report.h"
+#include "forces/forces_program.h"
 #include "forces/forces_solution.h"
 #include "fuzz_support.h"
 

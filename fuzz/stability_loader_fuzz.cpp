@@ -11,7 +11,7 @@
 #include "common/stream.h"
 #include "fuzz_support.h"
 #include "stability/stability_data_file.h"
-#include "stability/stability_report.h"
+#include "stability/stability_program.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "arch/arch_report.h"
 #include "arch/arch_solution.h"
 #include "base/message_options.h"
-#include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/report_writer.h"
 
@@ -20,21 +19,21 @@ void ResetArchInput(TArchTask& task) { task.ResetForNewData(); }
 
 bool ComputeArchReport(const std::string& resultPath, TArchTask& task, TDiagramSet* diagrams) {
   if (diagrams) *diagrams = TDiagramSet();
-  try {
-    task.Solution = SolveArch(task);
-  } catch (const TArchRefusal& refusal) {
+  const auto solve = [&task] {
+    try {
+      task.Solution = SolveArch(task);
+    } catch (const TArchRefusal& refusal) {
+      ShowMessage(refusal.Text, kErrorOptions, refusal.Args);
+      return false;
+    }
+    return true;
+  };
+  const auto write = [&task](TReportWriter& out) {
+    PrintArchReport(out, task, task.Solution);
+    return true;
+  };
+  if (!RunAndReport(resultPath, solve, write)) {
     task.Solution = TArchSolution();
-    ShowMessage(refusal.Text, kErrorOptions, refusal.Args);
-    return false;
-  } catch (const TComputationError& error) {
-    task.Solution = TArchSolution();
-    ShowMessage(std::string{kNewLine, kCentre} + "%s", kErrorOptions, {error.what()});
-    return false;
-  }
-  std::string reason;
-  if (!WriteArchReport(resultPath, task, task.Solution, reason)) {
-    task.Solution = TArchSolution();
-    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {resultPath, reason});
     return false;
   }
   if (diagrams) *diagrams = BuildArchDiagrams(task, task.Solution);

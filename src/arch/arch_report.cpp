@@ -139,14 +139,3 @@ void PrintArchReport(TReportWriter& out, const TArchTask& task, const TArchSolut
   PrintEcho(out, task);
   PrintResults(out, task, solution);
 }
-
-bool WriteArchReport(const std::string& resultPath, const TArchTask& task,
-                     const TArchSolution& solution, std::string& failureReason) {
-  TReportWriter out;
-  if (out.Open(resultPath)) {
-    PrintArchReport(out, task, solution);
-    if (out.Close()) return true;
-  }
-  failureReason = out.FailureReason();
-  return false;
-}

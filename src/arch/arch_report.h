@@ -12,9 +12,3 @@ inline constexpr int kArchTiedHADecimals = 3;
 
 // Writes the report lines of a computed task.
 void PrintArchReport(TReportWriter& out, const TArchTask& task, const TArchSolution& solution);
-
-// Writes the report to the results file (replacing an older one only when complete); false when
-// the file could not be created or written, with the reason set (no message: the caller words
-// it).
-bool WriteArchReport(const std::string& resultPath, const TArchTask& task,
-                     const TArchSolution& solution, std::string& failureReason);

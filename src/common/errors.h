@@ -1,7 +1,8 @@
-// The two exceptions that unwind from deep inside a task run.
+// The exceptions that unwind from deep inside a task run.
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // A condition that ends the whole application after its message has been shown (an array
 // position outside its array, a refused pivot of the canonical equations). Caught in main,
@@ -17,4 +18,17 @@ class TApplicationEnd : public std::exception {
 class TComputationError : public std::runtime_error {
  public:
   explicit TComputationError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The canonical equations refused a pivot: the system is not what the student meant it to be.
+// Message() is the program's message template (centring marks, line breaks). Thrown by the
+// computation inside RunAndReport, which shows the message and ends the application.
+class TRefusedPivot : public std::exception {
+ public:
+  explicit TRefusedPivot(std::string message) : message_(std::move(message)) {}
+  const std::string& Message() const { return message_; }
+  const char* what() const noexcept override { return "refused pivot"; }
+
+ private:
+  std::string message_;
 };

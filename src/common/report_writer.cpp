@@ -5,8 +5,11 @@
 #include <cerrno>
 
 #include "base/cp866.h"
+#include "base/message_options.h"
 #include "base/system_reason.h"
+#include "common/errors.h"
 #include "common/file_replace.h"
+#include "common/message_sink.h"
 
 // The department of structural mechanics of a (northern state civil-engineering) university.
 // It fills the 42-character frame of the arch and force-method reports exactly (40 characters
@@ -83,4 +86,44 @@ bool TReportWriter::Close() {
 std::string TReportWriter::FailureReason() const {
   if (ok_) return {};
   return SystemReason(error_ != 0 ? error_ : EIO);
+}
+
+namespace {
+
+constexpr uint16_t kRunErrorOptions = mfError | mfOKButton;
+
+bool ReportFailed(const std::string& path, const TReportWriter& out) {
+  ShowMessage(kReportWriteFailedMessage, kRunErrorOptions, {path, out.FailureReason()});
+  return false;
+}
+
+}  // namespace
+
+void ShowComputationError(const TComputationError& error) {
+  ShowMessage(std::string{kNewLine, kCentre} + "%s", kRunErrorOptions, {error.what()});
+}
+
+bool RunAndReport(const std::string& path, const std::function<bool()>& solve,
+                  const std::function<bool(TReportWriter&)>& write) {
+  try {
+    if (solve && !solve()) return false;
+  } catch (const TComputationError& error) {
+    ShowComputationError(error);
+    return false;
+  }
+  TReportWriter out;
+  if (!out.Open(path)) return ReportFailed(path, out);
+  bool complete = false;
+  try {
+    complete = write(out);
+  } catch (const TComputationError& error) {
+    out.Close();
+    ShowComputationError(error);
+    return false;
+  } catch (const TRefusedPivot& refusal) {
+    ShowMessage(refusal.Message(), kRunErrorOptions);
+    throw TApplicationEnd();
+  }
+  if (!out.Close()) return ReportFailed(path, out);
+  return complete;
 }

@@ -7,6 +7,7 @@
 // the lines written so far and gives them the report's name on the way out.
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -56,3 +57,18 @@ extern const char* const kReportBanner;
 // The message shown when the results file cannot be created or written; its "%s" arguments are
 // the file's name and the reason (TReportWriter::FailureReason).
 extern const char* const kReportWriteFailedMessage;
+
+// Shows why a computation could not go on ("\r\x03" and the explanation of the error).
+class TComputationError;
+void ShowComputationError(const TComputationError& error);
+
+// One computation and its report, as every program runs it. `solve`, when given, runs before
+// the report is opened; `write` prints into the open report, computing as it goes. Each returns
+// false when the run cannot go on, after its own message. How a run fails is decided here:
+//  - a TComputationError: the report is closed as far as it got and the explanation shown;
+//  - a TRefusedPivot: its message, then TApplicationEnd (the report stays as far as it got);
+//  - a report that cannot be created or written: kReportWriteFailedMessage with its name and
+//    the reason.
+// Returns the written flag: every step passed and every line reached the file.
+bool RunAndReport(const std::string& path, const std::function<bool()>& solve,
+                  const std::function<bool(TReportWriter&)>& write);

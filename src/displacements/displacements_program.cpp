@@ -2,7 +2,6 @@
 
 #include "base/message_options.h"
 #include "common/errors.h"
-#include "common/message_sink.h"
 #include "common/printers.h"
 #include "common/report_writer.h"
 #include "displacements/displacements_data_file.h"
@@ -10,8 +9,6 @@
 #include "displacements/displacements_solution.h"
 
 namespace {
-
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 
 // The solution and its report in step: each section is written once its arrays are formed.
 // False when an array of the solution cannot be created.
@@ -25,10 +22,7 @@ bool SolveAndReport(TDisplacementTask& task, TReportWriter& out) {
   FormFreeTerms(task);
   WriteFreeTerms(out, task);
   const TSolveResult solved = SolveForUnknowns(task);
-  if (!solved.Ok) {
-    ShowMessage(RefusedPivotMessage(solved.RefusedPivot), kErrorOptions);
-    throw TApplicationEnd();
-  }
+  if (!solved.Ok) throw TRefusedPivot(RefusedPivotMessage(solved.RefusedPivot));
   WriteUnknowns(out, task);
   if (!FormUnknownEndForces(task) || !FormEndForces(task)) return false;
   WriteEndForces(out, task);
@@ -50,24 +44,9 @@ std::string RefusedPivotMessage(int pivot) {
 }
 
 bool ComputeDisplacementReport(TDisplacementTask& task, const std::string& reportPath) {
-  if (!AllocateDisplacementResults(task)) return false;
-  TReportWriter out;
-  if (!out.Open(reportPath)) {
-    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
-    return false;
-  }
-  bool solved = false;
-  try {
-    solved = SolveAndReport(task, out);
-  } catch (const TComputationError& error) {
-    out.Close();
-    ShowMessage(std::string{kNewLine, kCentre} + "%s", kErrorOptions, {error.what()});
-    return false;
-  }
-  const bool written = out.Close();
-  if (!written)
-    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
-  return solved && written;
+  return RunAndReport(
+      reportPath, [&task] { return AllocateDisplacementResults(task); },
+      [&task](TReportWriter& out) { return SolveAndReport(task, out); });
 }
 
 bool ComputeDisplacementFile(const std::string& dataPath, const std::string& reportPath) {

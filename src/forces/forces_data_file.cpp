@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "common/data_file.h"
+#include "common/errors.h"
+#include "common/report_writer.h"
 #include "forces/forces_checks.h"
 #include "forces/forces_solution.h"
 
@@ -99,7 +101,14 @@ bool LoadForcesTask(const std::string& fileName, TForcesTask& task) {
                       return ReadForcesBody(stream, loaded, reason);
                     }))
     return false;
-  if (loaded.Counts.FlexMode == 1) FormFlexibilityBlocks(loaded);
+  if (loaded.Counts.FlexMode == 1) {
+    try {
+      FormFlexibilityBlocks(loaded);
+    } catch (const TComputationError& error) {
+      ShowComputationError(error);
+      return false;
+    }
+  }
   task = std::move(loaded);
   return true;
 }

@@ -16,7 +16,8 @@ void WriteForcesBody(TStream& stream, const TForcesTask& task);
 // formed again from the lengths and rigidities when FlexMode = 1. A wrong signature, a file
 // that cannot be opened, a truncated file, or one whose counts and arrays disagree (so that the
 // computation would address outside an array) are refused with their message; the task is then
-// left as it was. May throw TComputationError when the flexibility blocks cannot be formed.
+// left as it was. Flexibility blocks that cannot be formed (an overflow) refuse it too, with the
+// explanation of the overflow.
 bool LoadForcesTask(const std::string& fileName, TForcesTask& task);
 // The body after the signature: true and the task filled, or false with the reason (an empty
 // reason for a truncated stream).

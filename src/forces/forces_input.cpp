@@ -8,6 +8,7 @@
 #include "common/matrix_checks.h"
 #include "common/message_sink.h"
 #include "common/numtext.h"
+#include "common/report_writer.h"
 #include "forces/forces_forms.h"
 #include "forces/forces_solution.h"
 
@@ -164,7 +165,7 @@ bool FormBlocks(TForcesTask& task) {
   try {
     FormFlexibilityBlocks(task);
   } catch (const TComputationError& error) {
-    ShowMessage(kBreak + "%s", kErrorOptions, {error.what()});
+    ShowComputationError(error);
     return false;
   }
   return true;

@@ -3,11 +3,63 @@
 #include "base/message_options.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
+#include "common/numtext.h"
 #include "common/printers.h"
+#include "common/report_writer.h"
 #include "forces/forces_data_file.h"
 #include "forces/forces_report.h"
 #include "forces/forces_solution.h"
 #include "forces/forces_task.h"
+
+namespace {
+
+// The computation and its report in step: the echo before the computation, each result once
+// it is formed. False when an array of a step could not be created: the report ends there.
+bool SolveAndReport(TReportWriter& out, TForcesTask& task, TForcesResults& res) {
+  const TForcesCounts& c = task.Counts;
+  WriteForcesEcho(out, task);
+
+  FormCanonicalEquations(task, res);
+  const TSolveResult solved = SolveForUnknowns(task, res);
+  if (!solved.Ok) {
+    // A non-positive main coefficient: the system is not what the student meant it to be. The
+    // report keeps its echo.
+    const std::string k = FormatInt(solved.RefusedPivot, 2);
+    throw TRefusedPivot(std::string{kNewLine, kCentre} +
+                        "РЕШЕНИЕ ЗАДАЧИ НЕВОЗМОЖНО ИЗ-ЗА НЕПОЛОЖИТЕЛЬНОСТИ КОЭФФИЦИЕНТА D(" + k +
+                        "," + k + ")");
+  }
+  FormForces(task, res);
+  if (c.Sections == 1) {
+    WriteSectionsEcho(out, task);
+    FormSectionForces(task, res);
+  }
+
+  WriteCanonicalResults(out, task, res);
+  if (c.Combinations != 0) {
+    if (!FormCombinations(task, res)) return false;
+    WriteCombinations(out, task, res);
+  }
+  if (c.NDef > 0) {
+    if (!FormDisplacements(task, res)) return false;
+    WriteDisplacements(out, task, res);
+  }
+  WriteReportEnd(out);
+  return true;
+}
+
+}  // namespace
+
+bool ComputeForcesReport(TForcesTask& task, const std::string& reportPath) {
+  TForcesResults res;
+  if (!CreateResultArrays(task, res)) return false;
+  return ComputeForcesReport(task, res, reportPath);
+}
+
+bool ComputeForcesReport(TForcesTask& task, TForcesResults& res, const std::string& reportPath) {
+  return RunAndReport(reportPath, {},
+                      [&](TReportWriter& out) { return SolveAndReport(out, task, res); });
+}
 
 bool ComputeForcesFile(const std::string& dataPath, const std::string& reportPath) {
   TKeyResults results;
@@ -17,13 +69,7 @@ bool ComputeForcesFile(const std::string& dataPath, const std::string& reportPat
 bool ComputeForcesFile(const std::string& dataPath, const std::string& reportPath,
                        TKeyResults& results) {
   TForcesTask task;
-  try {
-    if (!LoadForcesTask(dataPath, task)) return false;
-  } catch (const TComputationError& error) {
-    // The flexibility blocks formed from the lengths and rigidities overflowed.
-    ShowMessage(std::string{kNewLine, kCentre} + "%s", mfError | mfOKButton, {error.what()});
-    return false;
-  }
+  if (!LoadForcesTask(dataPath, task)) return false;
   results.SetStudent(task.Header.Group(), task.Header.Surname());
   if (!CreateInputArrays(task)) return false;
   TForcesResults solution;

@@ -13,8 +13,6 @@ namespace {
 constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 
 const std::string kCentredLine{kNewLine, kCentre};
-const std::string kRefusedPivot =
-    "РЕШЕНИЕ ЗАДАЧИ НЕВОЗМОЖНО ИЗ-ЗА НЕПОЛОЖИТЕЛЬНОСТИ КОЭФФИЦИЕНТА D(";
 const std::string kTooManyForces =
     "ЧИСЛО СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ В ВАШЕЙ ЗАДАЧЕ СЛИШКОМ ВЕЛИКО (БОЛЕЕ 20) ПОЭТОМУ МАТРИЦА УСИЛИЙ "
     "ПО СОЧЕТАНИЯМ НЕ ПЕЧАТАЕТСЯ.";
@@ -34,7 +32,9 @@ std::vector<int> Orders(const TArrayHandle& orders, int count) {
   return result;
 }
 
-void WriteEcho(TReportWriter& out, const TForcesTask& task) {
+}  // namespace
+
+void WriteForcesEcho(TReportWriter& out, const TForcesTask& task) {
   const TForcesCounts& c = task.Counts;
   out.Line(Blanks(6) + " Считал:  " + task.Header.Surname() +
            "     Группа:  " + task.Header.Group());
@@ -83,7 +83,6 @@ void WriteEcho(TReportWriter& out, const TForcesTask& task) {
   }
 }
 
-// The input of the given sections, echoed as typed (before [SO] is formed in [LFO]).
 void WriteSectionsEcho(TReportWriter& out, const TForcesTask& task) {
   const TForcesCounts& c = task.Counts;
   out.Line(" УСИЛИЯ В ЗАДАННЫХ СЕЧЕНИЯХ ОТ ЕДИНИЧНЫХ ОСНОВНЫХ");
@@ -122,9 +121,7 @@ void WriteCanonicalResults(TReportWriter& out, const TForcesTask& task, const TF
   out.Line();
 }
 
-// False when the arrays of the combination step could not be created: the report ends there.
-bool WriteCombinations(TReportWriter& out, TForcesTask& task, TForcesResults& res) {
-  if (!FormCombinations(task, res)) return false;
+void WriteCombinations(TReportWriter& out, const TForcesTask& task, const TForcesResults& res) {
   const TForcesCounts& c = task.Counts;
   if (!c.AutoCombinations) {
     out.Line("ДЛЯ КОНТРОЛЯ: ВВЕДЕННАЯ МАТРИЦА КОЭФФИЦИЕНТОВ СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ [CS]");
@@ -143,17 +140,15 @@ bool WriteCombinations(TReportWriter& out, TForcesTask& task, TForcesResults& re
                  res.SC);
   }
   PrintDesignForces(out, res.Design, segments);
-  return true;
 }
 
-bool WriteDisplacements(TReportWriter& out, TForcesTask& task, TForcesResults& res) {
-  if (!FormDisplacements(task, res)) return false;
+void WriteDisplacements(TReportWriter& out, const TForcesTask& task, const TForcesResults& res) {
   const TForcesCounts& c = task.Counts;
   out.Line();
   out.Line();
   out.Line(Blanks(12) + "ПЕРЕМЕЩЕНИЯ В ЗАДАННОЙ СИСТЕМЕ (ПО ВАРИАНТАМ ВОЗДЕЙСТВИЙ)");
   PrintResults(out, ForceResultsStyle(5), c.NDef, c.V, res.Z);
-  if (c.Combinations == 0) return true;
+  if (c.Combinations == 0) return;
   out.Line();
   out.Line();
   if (c.NC > kMaxPrintedCombinations) {
@@ -164,38 +159,12 @@ bool WriteDisplacements(TReportWriter& out, TForcesTask& task, TForcesResults& r
     out.Line(Blanks(12) + "ПЕРЕМЕЩЕНИЯ В ЗАДАННОЙ СИСТЕМЕ (ПО СОЧЕТАНИЯМ ВОЗДЕЙСТВИЙ)");
     PrintResults(out, ForceResultsStyle(9, {}, &task.CS, c.V), c.NDef, c.NC, res.ZC);
   }
-  return true;
 }
 
-// The whole report; false when it ended early because an array could not be created.
-bool WriteReport(TReportWriter& out, TForcesTask& task, TForcesResults& res) {
-  const TForcesCounts& c = task.Counts;
-  WriteEcho(out, task);
-
-  FormCanonicalEquations(task, res);
-  const TSolveResult solved = SolveForUnknowns(task, res);
-  if (!solved.Ok) {
-    // A non-positive main coefficient: the system is not what the student meant it to be. The
-    // report keeps its echo; the application ends.
-    const std::string k = Int2(solved.RefusedPivot);
-    ShowMessage(kCentredLine + kRefusedPivot + k + "," + k + ")", kErrorOptions);
-    throw TApplicationEnd();
-  }
-  FormForces(task, res);
-  if (c.Sections == 1) {
-    WriteSectionsEcho(out, task);
-    FormSectionForces(task, res);
-  }
-
-  WriteCanonicalResults(out, task, res);
-  if (c.Combinations != 0 && !WriteCombinations(out, task, res)) return false;
-  if (c.NDef > 0 && !WriteDisplacements(out, task, res)) return false;
+void WriteReportEnd(TReportWriter& out) {
   out.Line(Blanks(79) + "-");
   out.Line();
-  return true;
 }
-
-}  // namespace
 
 void PrintFlexibilityBlocks(TReportWriter& out, const TArrayHandle& b, const TArrayHandle& orders,
                             int count, int firstRow) {
@@ -246,31 +215,4 @@ void PrintDesignForces(TReportWriter& out, const std::vector<TDesignForce>& desi
   }
   out.Line();
   out.Line(Blanks(9) + "ПРИМЕЧАНИЕ: В СКОБКАХ УКАЗАНЫ НОМЕРА СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ.");
-}
-
-bool ComputeForcesReport(TForcesTask& task, const std::string& reportPath) {
-  TForcesResults res;
-  if (!CreateResultArrays(task, res)) return false;
-  return ComputeForcesReport(task, res, reportPath);
-}
-
-bool ComputeForcesReport(TForcesTask& task, TForcesResults& res, const std::string& reportPath) {
-  TReportWriter out;
-  if (!out.Open(reportPath)) {
-    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
-    return false;
-  }
-  bool complete = false;
-  try {
-    complete = WriteReport(out, task, res);
-  } catch (const TComputationError& error) {
-    out.Close();
-    ShowMessage(kCentredLine + "%s", kErrorOptions, {error.what()});
-    return false;
-  }
-  if (!out.Close()) {
-    ShowMessage(kReportWriteFailedMessage, kErrorOptions, {reportPath, out.FailureReason()});
-    return false;
-  }
-  return complete;
 }

@@ -1,5 +1,5 @@
-// The force-method report: the echo of the input, then the results part from the line "..",
-// written while the solution runs (the echo before the computation, the results after it).
+// The printers of the force-method report: the echo of the input, then the results part from
+// the line "..". The computation runs between them (ComputeForcesReport).
 #pragma once
 #include <string>
 
@@ -8,16 +8,19 @@
 #include "forces/forces_solution.h"
 #include "forces/forces_task.h"
 
-// Computes the loaded or entered task and writes its report into reportPath. Returns the
-// written flag: false when the work arrays cannot be created (no report), when the report file
-// cannot be written, when a step of the computation could not create its arrays (the report
-// then ends where it got), or when the arithmetic overflows (the report is closed, the reason
-// shown). A refused pivot of the canonical equations shows its message and throws
-// TApplicationEnd, leaving the report with its echo.
-bool ComputeForcesReport(TForcesTask& task, const std::string& reportPath);
-// The same with the work arrays already made by CreateResultArrays (an entry that creates them
-// before it saves the task).
-bool ComputeForcesReport(TForcesTask& task, TForcesResults& results, const std::string& reportPath);
+// The echo of the input data.
+void WriteForcesEcho(TReportWriter& out, const TForcesTask& task);
+// The input of the given sections, echoed as typed (before [SO] is formed in [LFO]).
+void WriteSectionsEcho(TReportWriter& out, const TForcesTask& task);
+// The header block of the results, [D], [DF], [X] and [S] by variants.
+void WriteCanonicalResults(TReportWriter& out, const TForcesTask& task, const TForcesResults& res);
+// [CS] as typed, [S] by combinations (or the message that there are too many to print) and the
+// design forces.
+void WriteCombinations(TReportWriter& out, const TForcesTask& task, const TForcesResults& res);
+// The displacements by variants and by combinations.
+void WriteDisplacements(TReportWriter& out, const TForcesTask& task, const TForcesResults& res);
+// The closing rule of the report.
+void WriteReportEnd(TReportWriter& out);
 
 // The flexibility blocks printed row by row: "B[" i "]=" and the n x n values of block i as
 // 7:3, nine a line, continuation lines starting with 6 blanks. The blocks have the orders of

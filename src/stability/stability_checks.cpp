@@ -15,6 +15,20 @@ TCheckFailure Refused(TStabilityHeaderField field, const char* message, const ch
   return failure;
 }
 
+const char* const kZeroRigidity =
+    "\r\x03Жесткость элемента %s равна нулю: решение невозможно.\r\x03Исправьте исходные данные "
+    "задачи.";
+const char* const kZeroLength =
+    "\r\x03Длина элемента %s равна нулю: решение невозможно.\r\x03Исправьте исходные данные "
+    "задачи.";
+
+TCheckFailure Unsolvable(const char* message, int element) {
+  TCheckFailure failure;
+  failure.Text = message;
+  failure.Args = {std::to_string(element)};
+  return failure;
+}
+
 }  // namespace
 
 bool ParseStabilityCount(const std::string& text, int& value) {
@@ -34,6 +48,14 @@ TCheckResult CheckStabilityHeader(TStabilityTask& task) {
     return Refused(TStabilityHeaderField::Elements,
                    "Количество элементов стержней не должно быть меньше 1",
                    "число элементов в заголовке не является целым числом больше 0");
+  }
+  return std::nullopt;
+}
+
+TCheckResult CheckStabilityComputable(const TStabilityTask& task) {
+  for (int j = 1; j <= task.Elements; ++j) {
+    if (GetElem(1, j, task.RelativeRigidities) == 0) return Unsolvable(kZeroRigidity, j);
+    if (GetElem(1, j, task.ElementLengths) == 0) return Unsolvable(kZeroLength, j);
   }
   return std::nullopt;
 }

@@ -15,3 +15,8 @@ bool ParseStabilityCount(const std::string& text, int& value);
 // nk, then M, from the header texts into the task as the checks pass them (Field: a
 // TStabilityHeaderField).
 TCheckResult CheckStabilityHeader(TStabilityTask& task);
+
+// Before a computation: a task the input checks would have refused, not corrected since it was
+// loaded. A rigidity or a length of 0 would divide by zero in the element coefficients and the
+// stiffness.
+TCheckResult CheckStabilityComputable(const TStabilityTask& task);

@@ -1,5 +1,9 @@
 #include "stability/stability_program.h"
 
+#include <optional>
+
+#include "common/report_writer.h"
+#include "stability/stability_checks.h"
 #include "stability/stability_data_file.h"
 #include "stability/stability_diagram.h"
 #include "stability/stability_report.h"
@@ -12,7 +16,55 @@ std::string TrimRight(std::string text) {
   return text;
 }
 
+// The computation and its report in step: the echo, then each table once its values are found;
+// the solution writes its progress lines as it reaches each stage.
+void SolveAndReport(TReportWriter& out, TStabilityTask& task,
+                    std::optional<TStabilitySolution>& solved) {
+  TStabilitySolution& solution =
+      solved.emplace(task, [&out](int stage) { WriteStabilityProgress(out, stage); });
+  TStabilityReport print(task, solution, out);
+  print.WriteEcho();
+  if (!solution.ComputeLeadParameter()) return;  // the report keeps only the echo
+  print.WriteHeading();
+  if (!solution.FindCriticalParameter()) {
+    print.WriteNoSolution();
+    print.WriteClosing();
+    return;
+  }
+  solution.FindBucklingMode();
+  solution.StudyHiddenForms();
+  print.WriteDetTable();
+  print.WriteLeadNote();
+  print.WriteReactions();
+  print.WriteMode();
+  if (solution.Vloc() > solution.Vcr() + 0.0001) {
+    solution.ComputeElementCharacteristics();
+    print.WriteCharacteristics();
+  }
+  print.WriteHiddenForms();
+  print.WriteClosing();
+}
+
 }  // namespace
+
+bool ComputeStabilityReport(TStabilityTask& task, const std::string& reportPath,
+                            const TStabilitySolved& solved) {
+  std::optional<TStabilitySolution> solution;
+  const auto prepare = [&task] {
+    if (const TCheckResult failure = CheckStabilityComputable(task)) {
+      failure->Show();
+      return false;
+    }
+    return CreateStabilityWorkArrays(task);
+  };
+  const auto write = [&](TReportWriter& out) {
+    SolveAndReport(out, task, solution);
+    return true;
+  };
+  if (!RunAndReport(reportPath, prepare, write)) return false;
+  if (solved) solved(*solution);
+  return true;
+}
 
 bool ComputeStabilityFile(const std::string& dataPath, const std::string& reportPath) {
   TKeyResults results;

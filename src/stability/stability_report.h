@@ -1,9 +1,8 @@
-// The report run of the stability program: the input echo, the solution with its progress, and
-// the tables of the results, written to the results file in code page 866.
+// The printers of the stability report: the input echo, the progress lines of the solution, and
+// the tables of the results.
 #pragma once
-#include <functional>
-#include <string>
 
+#include "common/report_writer.h"
 #include "stability/stability_solution.h"
 #include "stability/stability_task.h"
 
@@ -11,14 +10,30 @@
 inline constexpr int kVcrDecimals = 4;
 inline constexpr int kModeDecimals = 3;
 
-// Called once the report is written, with the solution it was written from; the mode B(i) is
-// then in the eigenvector of the task's work arrays.
-using TStabilitySolved = std::function<void(const TStabilitySolution& solution)>;
+// The printers of the report, over the task and the solution they print from; the
+// computation runs between them (ComputeStabilityReport).
+class TStabilityReport {
+ public:
+  TStabilityReport(const TStabilityTask& task, const TStabilitySolution& solution,
+                   TReportWriter& out);
 
-// Computes the task (its input arrays present) and writes its report to reportPath. Returns the
-// written flag: true when a report was written, the two early endings included (no compressed
-// element, no solution). False, after a message, when the task cannot be computed (a rigidity or
-// a length of 0; no room for the work arrays), when the results file cannot be written, or when
-// the arithmetic overflowed (the report is then closed as far as it got).
-bool ComputeStabilityReport(TStabilityTask& task, const std::string& reportPath,
-                            const TStabilitySolved& solved = {});
+  void WriteEcho();
+  void WriteHeading();
+  // The line that no critical value was found.
+  void WriteNoSolution();
+  void WriteDetTable();
+  void WriteLeadNote();
+  void WriteReactions();
+  void WriteMode();
+  void WriteCharacteristics();
+  void WriteHiddenForms();
+  void WriteClosing();
+
+ private:
+  const TStabilityTask& task_;
+  TReportWriter& out_;
+  const TStabilitySolution& solution_;
+};
+
+// The progress lines of a stage of the solution (TStabilitySolution::TProgress).
+void WriteStabilityProgress(TReportWriter& out, int stage);

@@ -12,7 +12,9 @@
 #include <iterator>
 #include <string>
 
+#include "common/errors.h"
 #include "common/message_sink.h"
+#include "recording_sink.h"
 #include "test_files.h"
 
 namespace {
@@ -122,6 +124,80 @@ TEST(ReportWriterTest, WriteFailedMessageNamesTheFileOnACentredLine) {
       FormatStr(kReportWriteFailedMessage, {"ЗАДАЧА.TXT", "нет места на диске"});
   EXPECT_EQ(text.rfind("\r\x03", 0), 0u);
   EXPECT_NE(text.find("\r\x03ЗАДАЧА.TXT\r\x03(нет места на диске)"), std::string::npos);
+}
+
+// The run skeleton: what each way of failing leaves in the report and says.
+class RunAndReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::remove(path_); }
+
+  TRecordingSink sink_;
+  TScopedSink scoped_{&sink_};
+  // One file a test: the tests run in parallel.
+  const std::string path_ = TempPath(
+      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
+};
+
+TEST_F(RunAndReportTest, AComputationErrorClosesTheReportAsFarAsItGotAndSaysWhy) {
+  const bool written = RunAndReport(path_, {}, [](TReportWriter& out) -> bool {
+    out.Line("ЭХО");
+    throw TComputationError("Переполнение.");
+  });
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadBytes(path_), "\x9D\x95\x8E\r\n");
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Переполнение.");
+  EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
+}
+
+TEST_F(RunAndReportTest, AFailedSolveOpensNoReport) {
+  bool wrote = false;
+  const auto write = [&wrote](TReportWriter&) { return wrote = true; };
+  EXPECT_FALSE(RunAndReport(
+      path_, [] { return false; }, write));
+  EXPECT_FALSE(RunAndReport(
+      path_, []() -> bool { throw TComputationError("Переполнение."); }, write));
+  EXPECT_FALSE(wrote);
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Переполнение.");
+}
+
+TEST_F(RunAndReportTest, AStepThatStopsLeavesItsLinesButNoWrittenFlag) {
+  EXPECT_FALSE(RunAndReport(
+      path_, [] { return true; },
+      [](TReportWriter& out) {
+        out.Line("..");
+        return false;
+      }));
+  EXPECT_EQ(ReadBytes(path_), "..\r\n");
+  EXPECT_TRUE(sink_.Messages.empty());
+  EXPECT_TRUE(RunAndReport(path_, {}, [](TReportWriter& out) {
+    out.Line("*");
+    return true;
+  }));
+  EXPECT_EQ(ReadBytes(path_), "*\r\n");
+}
+
+TEST_F(RunAndReportTest, ARefusedPivotSaysItsMessageAndEndsTheApplication) {
+  EXPECT_THROW(RunAndReport(path_, {},
+                            [](TReportWriter& out) -> bool {
+                              out.Line("..");
+                              throw TRefusedPivot("\r\x03R(2,2)");
+                            }),
+               TApplicationEnd);
+  EXPECT_EQ(ReadBytes(path_), "..\r\n");
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_EQ(sink_.Messages[0].Text, "\r\x03R(2,2)");
+  EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
+}
+
+TEST_F(RunAndReportTest, AReportThatCannotBeCreatedIsNamedWithItsReason) {
+  const std::string path = TempPath("no_such_folder/report.txt");
+  EXPECT_FALSE(RunAndReport(path, {}, [](TReportWriter&) { return true; }));
+  ASSERT_EQ(sink_.Messages.size(), 1u);
+  EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Не удалось записать файл результатов\r\x03" + path +
+                                        "\r\x03(нет такого файла или папки)");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "base/cp866.h"
 #include "common/message_sink.h"
 #include "common/numtext.h"
-#include "forces/forces_report.h"
+#include "forces/forces_program.h"
 #include "golden.h"
 #include "recording_sink.h"
 

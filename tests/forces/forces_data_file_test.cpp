@@ -117,14 +117,21 @@ TEST(ForcesDataFile, FormsTheFlexibilityBlocksAgainWhenLoading) {
   EXPECT_EQ(GetElem(10, 4, loaded.B), 9.0);  // the fourth row of an order-4 block: kept
 }
 
-TEST(ForcesDataFile, ZeroRigidityFailsTheFormingWithoutTouchingTheTask) {
+TEST(ForcesDataFile, ZeroRigidityFailsTheFormingWithItsMessageWithoutTouchingTheTask) {
   TForcesTask task = LoadGolden("formed_flexibility");
   SetElem(2, 1, 0.0, task.Rigidities);
   TTempDir dir;
   const std::string path = (dir / "t.dat").string();
   WriteBytes(path, FileOf(task));
   TForcesTask target = LoadGolden("one_variant");
-  EXPECT_THROW(LoadForcesTask(path, target), TComputationError);
+  TRecordingSink sink;
+  TScopedSink scoped(&sink);
+  EXPECT_FALSE(LoadForcesTask(path, target));
+  ASSERT_EQ(sink.Messages.size(), 1u);
+  EXPECT_EQ(sink.Messages[0].Text,
+            "\r\x03Вычисление не может быть продолжено: получено неопределённое или бесконечное "
+            "значение. Проверьте исходные данные задачи.");
+  EXPECT_EQ(sink.Messages[0].Options, 0x0401);
   EXPECT_EQ(target.Counts.M, 4);
   EXPECT_EQ(target.Header.Surname(), "Иванов");
 }

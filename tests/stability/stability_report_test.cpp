@@ -12,6 +12,7 @@
 #include "common/report_writer.h"
 #include "golden.h"
 #include "recording_sink.h"
+#include "stability/stability_program.h"
 #include "stability/stability_texts.h"
 #include "task_builder.h"
 

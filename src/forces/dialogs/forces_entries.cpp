@@ -7,7 +7,6 @@
 #include "forces/dialogs/forces_screen_views.h"
 #include "forces/forces_data_file.h"
 #include "forces/forces_program.h"
-#include "forces/forces_report.h"
 #include "forces/forces_solution.h"
 #include "framework/keys.h"
 
@@ -30,15 +29,7 @@ TTaskProtocol ForcesProtocol(TForcesRun& run, TForcesInputViews& views, TMatrixF
   p.RunInput = [&run, &views, &forms](bool editMode) {
     return EnterTask(views, forms, run.Task, !editMode);
   };
-  p.Load = [&run](const std::string& path) {
-    try {
-      return LoadForcesTask(path, run.Task);
-    } catch (const TComputationError& error) {
-      // The flexibility blocks formed from the stored lengths and rigidities overflowed.
-      ShowMessage(std::string{kNewLine, kCentre} + "%s", mfError | mfOKButton, {error.what()});
-      return false;
-    }
-  };
+  p.Load = [&run](const std::string& path) { return LoadForcesTask(path, run.Task); };
   p.Save = [&run](const std::string& path) { return SaveForcesTask(path, run.Task); };
   // The arrays a loaded file did not hold (options it had off) and the work arrays of the
   // solution; a failure has shown its message and ends the run without a report.
