@@ -14,6 +14,8 @@ inline constexpr uint16_t mfWarning = 0x0000;
 inline constexpr uint16_t mfError = 0x0001;
 inline constexpr uint16_t mfInformation = 0x0002;
 inline constexpr uint16_t mfConfirmation = 0x0003;
+// The bits of the options that hold the kind above.
+inline constexpr uint16_t kMessageKindMask = 0x0003;
 inline constexpr uint16_t mfYesButton = 0x0100;
 inline constexpr uint16_t mfNoButton = 0x0200;
 inline constexpr uint16_t mfOKButton = 0x0400;

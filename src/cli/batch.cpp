@@ -27,8 +27,6 @@ namespace {
 // The progress line at most this wide, and a column narrower than the terminal: a line that
 // wrapped could not be written over.
 constexpr size_t kProgressWidth = 72;
-// The kind of a message box (warning, error, information, confirmation) in its options word.
-constexpr uint16_t kMessageKindMask = 0x0003;
 
 using TFileId = std::pair<dev_t, ino_t>;
 
@@ -162,7 +160,7 @@ class TBatchSink : public TMessageSink {
 
   uint16_t Message(const std::string& templ, const std::vector<std::string>& args,
                    uint16_t options) override {
-    const bool question = (options & (mfYesButton | mfNoButton)) != 0;
+    const bool question = IsQuestion(options);
     if ((options & kMessageKindMask) != mfError) return question ? cmCancel : cmOK;
     const std::string text = FlattenMessage(FormatStr(templ, args));
     row_.Messages.push_back(text);

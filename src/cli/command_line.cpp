@@ -18,14 +18,17 @@ constexpr int kExitWritten = 0;
 constexpr int kExitNotWritten = 1;
 constexpr int kExitUsage = 2;
 
-void PrintUsage(std::FILE* out) {
+constexpr const char* kHelpHint = "; stroymeh --help — справка";
+constexpr const char* kComputeHint = "; stroymeh compute --help — справка";
+
+// The part of the help that is about compute: `stroymeh compute --help` prints it alone.
+void PrintComputeUsage(std::FILE* out) {
   std::fputs(
-      "Использование:\n"
-      "  stroymeh                           учебный комплекс по строительной механике\n"
-      "  stroymeh compute ЗАДАЧА.dat [ОТЧЁТ.txt] [--svg ЭПЮРЫ.svg]\n"
+      "  stroymeh compute ЗАДАЧА.dat [ОТЧЁТ.txt] [--svg ЭПЮРЫ.svg] [--verbose]\n"
       "                                     расчёт сохранённой задачи без экрана; отчёт по\n"
       "                                     умолчанию - ЗАДАЧА.txt в папке файла данных;\n"
-      "                                     --svg записывает и эпюры (арка, устойчивость)\n"
+      "                                     --svg записывает и эпюры (арка, устойчивость);\n"
+      "                                     --verbose выводит и сообщения о ходе решения\n"
       "  stroymeh compute [ПАРАМЕТРЫ] ЗАДАЧА.dat|ПАПКА ...\n"
       "                                     расчёт пачки задач: нескольких файлов данных\n"
       "                                     или всех файлов *.dat папки; отчёт каждой -\n"
@@ -35,15 +38,13 @@ void PrintUsage(std::FILE* out) {
       "    --out ПАПКА                      отчёты в эту папку, а не рядом с файлами\n"
       "    --summary СВОДКА.csv             сводка ещё и в файл CSV (UTF-8)\n"
       "    --utf8                           каждый отчёт ещё и в UTF-8: ЗАДАЧА.utf8.txt\n"
-      "  stroymeh --help                    эта справка\n"
-      "  stroymeh --version                 версия программы\n"
+      "  stroymeh compute --help            справка о compute\n"
       "Коды завершения compute: 0 - отчёт записан (у пачки - все отчёты), 1 - отчёт не\n"
       "записан (у пачки - хотя бы один), 2 - ошибка в командной строке.\n",
       out);
 }
 
-void PrintHelp() {
-  PrintUsage(stdout);
+void PrintPrograms() {
   const auto& programs = RegisteredPrograms();
   if (programs.empty()) {
     std::puts("Программы, чьи файлы данных считает compute: пока ни одной.");
@@ -53,15 +54,43 @@ void PrintHelp() {
   for (const TProgramDescriptor* p : programs) std::printf("  %s  %s\n", p->Signature, p->Title);
 }
 
-// Writes the diagrams of `compute --svg`, or says why there are none; the exit status.
-int WriteSvg(const TComputeOutcome& outcome, const TDiagramSet& diagrams,
-             const std::string& svgPath) {
-  constexpr uint16_t kErrorOptions = mfError | mfOKButton;
-  if (!outcome.Program->ComputeWithDiagrams) {
-    ShowMessage(std::string{kNewLine, kCentre} + "Для задач этой программы эпюры не строятся",
-                kErrorOptions);
-    return kExitWritten;
+void PrintHelp() {
+  std::fputs(
+      "Использование:\n"
+      "  stroymeh                           учебный комплекс по строительной механике\n",
+      stdout);
+  PrintComputeUsage(stdout);
+  std::fputs(
+      "  stroymeh --help, -h                эта справка\n"
+      "  stroymeh --version                 версия программы\n",
+      stdout);
+  PrintPrograms();
+}
+
+void PrintComputeHelp() {
+  std::fputs("Использование:\n", stdout);
+  PrintComputeUsage(stdout);
+  PrintPrograms();
+}
+
+// The sink of the one-file form: errors and questions on standard error, as the complex would
+// show them; the notes that need no answer only when asked for.
+class TComputeSink : public TStderrSink {
+ public:
+  explicit TComputeSink(bool verbose) : verbose_(verbose) {}
+  uint16_t Message(const std::string& templ, const std::vector<std::string>& args,
+                   uint16_t options) override {
+    if (!verbose_ && (options & kMessageKindMask) != mfError && !IsQuestion(options)) return cmOK;
+    return TStderrSink::Message(templ, args, options);
   }
+
+ private:
+  bool verbose_;
+};
+
+// Writes the diagrams of `compute --svg`, or says why there are none; the exit status.
+int WriteSvg(const TDiagramSet& diagrams, const std::string& svgPath) {
+  constexpr uint16_t kErrorOptions = mfError | mfOKButton;
   if (diagrams.Empty()) {
     ShowMessage(std::string{kNewLine, kCentre} + "Эпюры не построены: в отчете нет таблицы",
                 kErrorOptions);
@@ -77,17 +106,27 @@ int WriteSvg(const TComputeOutcome& outcome, const TDiagramSet& diagrams,
 
 // The one-file form, exactly as it always was: messages on standard error as they are. With an
 // SVG path the diagrams of the same solution follow the report, which stays as without them.
-int Compute(const std::string& dataPath, const std::string& reportPath,
-            const std::string& svgPath = {}) {
-  TStderrSink sink;
+int Compute(const TComputeRequest& request) {
+  const std::string& svgPath = request.SvgPath;
+  TComputeSink sink(request.Verbose);
   TScopedSink scoped(&sink);
+  // Diagrams asked of a program that draws none: refused before any report is written.
+  if (!svgPath.empty()) {
+    const TProgramDescriptor* program = ProgramOfDataFile(request.DataPath);
+    if (program != nullptr && program->ComputeWithDiagrams == nullptr) {
+      std::fprintf(stderr,
+                   "stroymeh: для задач программы «%s» эпюры не строятся, --svg не к месту%s\n",
+                   program->Title, kComputeHint);
+      return kExitUsage;
+    }
+  }
   TKeyResults results;
   TDiagramSet diagrams;
-  const TComputeOutcome outcome =
-      ComputeDataFile(dataPath, reportPath, results, svgPath.empty() ? nullptr : &diagrams);
+  const TComputeOutcome outcome = ComputeDataFile(request.DataPath, request.ReportPath, results,
+                                                  svgPath.empty() ? nullptr : &diagrams);
   switch (outcome.Status) {
     case TComputeStatus::Computed:
-      return svgPath.empty() ? kExitWritten : WriteSvg(outcome, diagrams, svgPath);
+      return svgPath.empty() ? kExitWritten : WriteSvg(diagrams, svgPath);
     case TComputeStatus::ReportOnData:
       return kExitUsage;
     default:
@@ -95,11 +134,13 @@ int Compute(const std::string& dataPath, const std::string& reportPath,
   }
 }
 
-int UsageError(const std::string& what) {
-  std::fprintf(stderr, "stroymeh: %s\n", what.c_str());
-  PrintUsage(stderr);
+// A usage error is one line: what is wrong, and where the help is.
+int UsageError(const std::string& what, const char* hint) {
+  std::fprintf(stderr, "stroymeh: %s%s\n", what.c_str(), hint);
   return kExitUsage;
 }
+
+std::string Quoted(const std::string& word) { return "«" + word + "»"; }
 
 // The request of the arguments, or their refusal with its reason.
 TComputeRequest Refused(std::string what) {
@@ -119,14 +160,25 @@ TComputeRequest ParseComputeArguments(const std::vector<std::string>& args) {
   std::vector<std::string> names;
   bool optionsEnd = false;
   std::string& svgPath = request.SvgPath;
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    request.Help = true;
+    return request;
+  }
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnd || arg.rfind("--", 0) != 0) {
+      if (!optionsEnd && arg == "-h") return Refused("--help, -h - без других аргументов");
       names.push_back(arg);
       continue;
     }
     if (arg == "--") {
       optionsEnd = true;
+      continue;
+    }
+    if (arg == "--help") return Refused("--help, -h - без других аргументов");
+    // Only the one-file form has notes to show; a batch leaves them out in any case.
+    if (arg == "--verbose") {
+      request.Verbose = true;
       continue;
     }
     // The diagrams of one task: the one-file form stays.
@@ -148,7 +200,7 @@ TComputeRequest ParseComputeArguments(const std::vector<std::string>& args) {
     if (equals != std::string::npos) name = arg.substr(0, equals);
     if (name == "--out") value = &options.OutDir;
     if (name == "--summary") value = &options.SummaryPath;
-    if (value == nullptr) return Refused("неизвестный параметр " + arg);
+    if (value == nullptr) return Refused("неизвестный параметр " + Quoted(arg));
     if (equals != std::string::npos) {
       *value = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {
@@ -188,21 +240,29 @@ TComputeRequest ParseComputeArguments(const std::vector<std::string>& args) {
 
 int RunComputeCommand(const std::vector<std::string>& args) {
   TComputeRequest request = ParseComputeArguments(args);
-  if (!request.UsageError.empty()) return UsageError(request.UsageError);
-  if (!request.Batch) return Compute(request.DataPath, request.ReportPath, request.SvgPath);
+  if (!request.UsageError.empty()) return UsageError(request.UsageError, kComputeHint);
+  if (request.Help) {
+    PrintComputeHelp();
+    return kExitWritten;
+  }
+  if (!request.Batch) return Compute(request);
   request.Options.Progress = isatty(STDERR_FILENO) != 0;
   return RunBatchCommand(request.Options, stdout, stderr);
 }
 
 int RunCommandLine(const std::vector<std::string>& args, const char* version) {
-  if (args.at(0) == "--help") {
-    PrintHelp();
+  const std::string& first = args.at(0);
+  if (first == "compute") return RunComputeCommand({args.begin() + 1, args.end()});
+  if (first == "--help" || first == "-h" || first == "--version") {
+    if (args.size() > 1) return UsageError("лишний аргумент " + Quoted(args[1]), kHelpHint);
+    if (first == "--version") {
+      std::printf("stroymeh %s\n", version);
+    } else {
+      PrintHelp();
+    }
     return kExitWritten;
   }
-  if (args[0] == "--version") {
-    std::printf("stroymeh %s\n", version);
-    return kExitWritten;
-  }
-  if (args[0] == "compute") return RunComputeCommand({args.begin() + 1, args.end()});
-  return UsageError("неизвестная команда");
+  if (first.rfind("-", 0) == 0)
+    return UsageError("неизвестный параметр " + Quoted(first), kHelpHint);
+  return UsageError("неизвестная команда " + Quoted(first), kHelpHint);
 }

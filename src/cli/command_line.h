@@ -15,6 +15,11 @@ struct TComputeRequest {
   std::string DataPath;
   std::string ReportPath;
   std::string SvgPath;  // empty: no diagrams
+  // The notes of the one-file form that need no answer (the stability program's progress of
+  // the solution) are printed too; without it only errors and questions are.
+  bool Verbose = false;
+  // `compute --help`: the help of compute, nothing else.
+  bool Help = false;
   // The batch: its data files and folders in Inputs. Progress is left to the caller.
   TBatchOptions Options;
 };

@@ -41,11 +41,13 @@ std::string DefaultReportPath(const std::string& dataPath) {
   return p.string();
 }
 
-bool IsDataFile(const std::string& path) {
+const TProgramDescriptor* ProgramOfDataFile(const std::string& path) {
   std::string signature;
   std::string reason;
-  return ReadFileSignature(path, signature, reason) && FindProgram(signature) != nullptr;
+  return ReadFileSignature(path, signature, reason) ? FindProgram(signature) : nullptr;
 }
+
+bool IsDataFile(const std::string& path) { return ProgramOfDataFile(path) != nullptr; }
 
 TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& reportPath,
                                 TKeyResults& results, TDiagramSet* diagrams) {

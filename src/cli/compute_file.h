@@ -34,5 +34,8 @@ std::string DefaultReportPath(const std::string& dataPath);
 // a link or a hard link is caught too).
 bool SameFileOnDisk(const std::string& a, const std::string& b);
 
+// The registered program whose signature the file begins with; nullptr when the file does not
+// open or no program has its signature.
+const TProgramDescriptor* ProgramOfDataFile(const std::string& path);
 // True when the file opens and begins with the signature of a registered program.
 bool IsDataFile(const std::string& path);

@@ -11,9 +11,9 @@ TStderrSink& DefaultSink() {
 
 TMessageSink* currentSink = nullptr;
 
-bool IsQuestion(uint16_t options) { return (options & (mfYesButton | mfNoButton)) != 0; }
-
 }  // namespace
+
+bool IsQuestion(uint16_t options) { return (options & (mfYesButton | mfNoButton)) != 0; }
 
 TMessageSink& CurrentSink() { return currentSink ? *currentSink : DefaultSink(); }
 

@@ -32,6 +32,9 @@ uint16_t ShowMessage(const std::string& templ, uint16_t options,
 // character 13) joined by one blank, leading and trailing empty lines left out.
 std::string FlattenMessage(const std::string& formatted);
 
+// True when the options ask a question (Yes or No buttons), which `compute` answers cmCancel.
+bool IsQuestion(uint16_t options);
+
 // `compute`'s sink: one line a message on standard error, every question answered cmCancel.
 class TStderrSink : public TMessageSink {
  public:

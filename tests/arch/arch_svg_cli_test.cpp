@@ -154,12 +154,14 @@ TEST(ComputeSvg, ProgramsWithoutDiagramsAndBadArgumentsAreSaidSo) {
   EXPECT_EQ(Compute(dir, {"task.dat", "--svg", "none/task.svg"}, "err.log"), 1);
   EXPECT_NE(ReadBytes(dir / "err.log").find("none/task.svg"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(dir / "task.txt"));
-  // The force method draws no diagrams: its report is written all the same, and no SVG.
+  // The force method draws no diagrams: a usage error, said in one line, before any report.
   WriteBytes(dir / "forces.dat",
              ReadBytes(test_support::GoldenDir("forces") / "auto_combinations.dat"));
-  EXPECT_EQ(Compute(dir, {"forces.dat", "--svg", "forces.svg"}, "forces.log"), 0);
-  EXPECT_NE(ReadBytes(dir / "forces.log").find("эпюры не строятся"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(dir / "forces.txt"));
+  EXPECT_EQ(Compute(dir, {"forces.dat", "--svg", "forces.svg"}, "forces.log"), 2);
+  EXPECT_EQ(ReadBytes(dir / "forces.log"),
+            "stroymeh: для задач программы «метод сил» эпюры не строятся, --svg не к месту; "
+            "stroymeh compute --help — справка\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "forces.txt"));
   EXPECT_FALSE(std::filesystem::exists(dir / "forces.svg"));
 }
 

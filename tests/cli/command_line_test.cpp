@@ -31,6 +31,8 @@ struct TArgsCase {
   std::string OutDir = {};
   std::string Summary = {};
   bool Utf8 = false;
+  bool Verbose = false;
+  bool Help = false;
 };
 
 class ComputeArguments : public ::testing::Test {
@@ -65,6 +67,8 @@ class ComputeArguments : public ::testing::Test {
     EXPECT_EQ(r.Options.OutDir, c.OutDir);
     EXPECT_EQ(r.Options.SummaryPath, c.Summary);
     EXPECT_EQ(r.Options.Utf8, c.Utf8);
+    EXPECT_EQ(r.Verbose, c.Verbose);
+    EXPECT_EQ(r.Help, c.Help);
   }
 
  private:
@@ -103,6 +107,13 @@ TEST_F(ComputeArguments, OneFileWithItsReportAndDiagrams) {
        .Args = {"--", "--out"},
        .Data = "--out",
        .Report = "--out.txt"},
+      {.Name = "--verbose keeps the one-file form",
+       .Args = {"{d}/task.dat", "--verbose"},
+       .Data = "{d}/task.dat",
+       .Report = "{d}/task.txt",
+       .Verbose = true},
+      {.Name = "the help of compute", .Args = {"--help"}, .Help = true},
+      {.Name = "the short help of compute", .Args = {"-h"}, .Help = true},
   };
   for (const TArgsCase& c : cases) Check(c);
 }
@@ -148,10 +159,10 @@ TEST_F(ComputeArguments, UsageErrors) {
       {.Name = "only options", .Args = {"--utf8"}, .Error = "не указан файл данных"},
       {.Name = "an unknown option",
        .Args = {"a.dat", "--html"},
-       .Error = "неизвестный параметр --html"},
+       .Error = "неизвестный параметр «--html»"},
       {.Name = "an unknown option with a value",
        .Args = {"--output=x", "a.dat"},
-       .Error = "неизвестный параметр --output=x"},
+       .Error = "неизвестный параметр «--output=x»"},
       {.Name = "--out at the end",
        .Args = {"a.dat", "--out"},
        .Error = "после --out не указано имя"},
@@ -184,6 +195,12 @@ TEST_F(ComputeArguments, UsageErrors) {
       {.Name = "an empty name in a batch",
        .Args = {"a.dat", "", "c.dat"},
        .Error = "пустое имя файла данных"},
+      {.Name = "--help among other arguments",
+       .Args = {"a.dat", "--help"},
+       .Error = "--help, -h - без других аргументов"},
+      {.Name = "-h among other arguments",
+       .Args = {"-h", "a.dat"},
+       .Error = "--help, -h - без других аргументов"},
   };
   for (const TArgsCase& c : cases) Check(c);
 }

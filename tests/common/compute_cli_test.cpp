@@ -65,19 +65,46 @@ TEST_F(ComputeCliTest, UsageErrorsExitWithTwo) {
   fs::create_directory(dir_ / "empty");
   const std::vector<std::vector<std::string>> usages = {{"compute"},
                                                         {"calculate", "task.dat"},
+                                                        {"--versio"},
+                                                        {"--help", "extra"},
+                                                        {"--version", "extra"},
+                                                        {"compute", "-h", "task.dat"},
                                                         {"compute", ""},
                                                         {"compute", "task.dat", ""},
                                                         {"compute", "--frobnicate", "task.dat"},
                                                         {"compute", "task.dat", "--out"},
                                                         {"compute", "--summary=", "task.dat"},
-                                                        {"compute", "task.dat", "", "other.dat"},
-                                                        {"compute", "empty"},
-                                                        {"compute", "--utf8", "empty"}};
+                                                        {"compute", "task.dat", "", "other.dat"}};
   for (const std::vector<std::string>& args : usages) {
     const TProgramRun run = Run(args);
     EXPECT_EQ(run.Status, 2) << ::testing::PrintToString(args);
-    EXPECT_THAT(run.Err, Not(IsEmpty())) << ::testing::PrintToString(args);
+    // One line that names what is wrong and where the help is, not the whole usage.
+    EXPECT_THAT(run.Err, StartsWith("stroymeh: ")) << ::testing::PrintToString(args);
+    EXPECT_THAT(run.Err, HasSubstr("--help — справка\n")) << ::testing::PrintToString(args);
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    EXPECT_THAT(run.Out, IsEmpty());
   }
+  // A batch that finds no data file is refused in one line too.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"compute", "empty"}, {"compute", "--utf8", "empty"}}) {
+    const TProgramRun run = Run(args);
+    EXPECT_EQ(run.Status, 2) << ::testing::PrintToString(args);
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+  }
+  EXPECT_EQ(Run({"--versio"}).Err,
+            "stroymeh: неизвестный параметр «--versio»; stroymeh --help — справка\n");
+  EXPECT_EQ(Run({"compute", "--frobnicate", "task.dat"}).Err,
+            "stroymeh: неизвестный параметр «--frobnicate»; stroymeh compute --help — справка\n");
+}
+
+TEST_F(ComputeCliTest, TheHelpOfComputeAndTheShortHelp) {
+  const TProgramRun compute = Run({"compute", "--help"});
+  EXPECT_EQ(compute.Status, 0);
+  EXPECT_THAT(compute.Out, HasSubstr("stroymeh compute ЗАДАЧА.dat"));
+  EXPECT_THAT(compute.Out, HasSubstr("--verbose"));
+  EXPECT_THAT(compute.Out, Not(HasSubstr("stroymeh --version")));
+  EXPECT_THAT(compute.Err, IsEmpty());
+  EXPECT_EQ(Run({"-h"}).Out, Run({"--help"}).Out);
 }
 
 TEST_F(ComputeCliTest, FilesThatAreNoDataFilesWriteNoReport) {

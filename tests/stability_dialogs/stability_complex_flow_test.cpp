@@ -140,11 +140,8 @@ TEST(StabilityComplexFlow, NewTaskFromTheMenuToTheReportWindow) {
   const TComputed computed = Compute(c.Dir / "PORTAL.dat", elsewhere.Path());
   EXPECT_EQ(computed.Status, 0) << computed.Errors;
   EXPECT_TRUE(SameReport(report, computed.Report));
-  const std::string root =
-      "ИHФОРМАЦИЯ О ХОДЕ РЕШЕHИЯ ЗАДАЧИ: ВЫЧИСЛЕH КОРЕHЬ УРАВHЕHИЯ УСТОЙЧИВОСТИ";
-  const std::string vector = root + " ОПРЕДЕЛЕH СОБСТВЕHHЫЙ ВЕКТОР ПЕРЕМЕЩЕHИЙ";
-  EXPECT_EQ(computed.Errors,
-            root + "\n" + vector + "\n" + vector + " ИССЛЕДОВАHЫ СКРЫТЫЕ ФОРМЫ ПОТЕРИ УСТ-ТИ\n");
+  // compute keeps the progress notes for --verbose: a run that needs no answer says nothing.
+  EXPECT_EQ(computed.Errors, "");
 }
 
 // The report's value of VCR ("VCR= 3.3506"), the number as the report prints it.
