@@ -22,7 +22,7 @@ std::vector<std::string> Components(int type) {
     case 4:
       return {"смещение концов"};
     case 5:
-      return {"перемещение упругой связи"};
+      return {"перемещение связи"};
     default:
       return {};
   }

@@ -1,5 +1,6 @@
 #include "screen_fixture.h"
 
+#include "common/dialogs/entry_hint_line.h"
 #include "common/dialogs/wide_message_sink.h"
 #include "common/message_sink.h"
 #include "framework/file_dialog.h"
@@ -180,6 +181,28 @@ std::string TScreen::TopText(int x, int y, int length) const {
 std::string TScreen::TopRow(int y) const {
   if (!Top()) return "<no window on top>";
   return TopText(1, y, Top()->Size.X - 2);
+}
+
+namespace {
+
+const TEntryHintLine* HintView() {
+  const std::vector<TEntryHintLine*> hints = TScreen::OnTop<TEntryHintLine>();
+  return hints.empty() ? nullptr : hints.front();
+}
+
+}  // namespace
+
+std::string TScreen::HintLine() const {
+  const TEntryHintLine* hint = HintView();
+  if (!hint) return "<no hint line>";
+  std::string text = TopText(hint->Origin.X, hint->Origin.Y, hint->Size.X);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+int TScreen::HintRow() {
+  const TEntryHintLine* hint = HintView();
+  return hint ? hint->Origin.Y : -1;
 }
 
 std::string RectText(const TRect& r) {

@@ -158,6 +158,11 @@ class TScreen {
   // the frame.
   std::string TopText(int x, int y, int length) const;
   std::string TopRow(int y) const;
+  // The hint line of the matrix page on top as the screen shows it, the blanks after it left
+  // out; "<no hint line>" when there is none.
+  std::string HintLine() const;
+  // The row of the page the hint line stands on (-1 when there is none).
+  static int HintRow();
 
   TTempDir Dir;  // the current directory while the fixture lives
   TVirtualTerminal Term;

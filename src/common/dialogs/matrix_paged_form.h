@@ -44,9 +44,9 @@ struct TPagedForm {
   int Decimals = 3;
 };
 
-// The hint line of a paged page: the row between its last line of entries and its buttons,
-// under the prompt's width.
-inline TRect HintRow(int row) { return TRect(2, row, 73, row + 1); }
+// The hint line of a paged page: the row between its last line of entries and its buttons, from
+// the prompt's left edge to the frame.
+inline TRect HintRow(int row) { return TRect(2, row, 74, row + 1); }
 
 // The buttons of a paged form, on `row` and the row below it: the default one (Save on the last
 // page, else Continue), "На начало ввода", and Back when there is a page to go back to.

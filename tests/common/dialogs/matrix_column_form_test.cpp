@@ -142,7 +142,7 @@ TEST_F(MatrixColumnFormTest, TwoColumnsAndTheirButtons) {
 TEST_F(MatrixColumnFormTest, DecimalCommaKeepsThePage) {
   TArrayHandle arr = NumberedArray(3, 2, false);
   Then([&](TVirtualTerminal& t) {
-    EXPECT_EQ(RowAt(t, 9), std::string(73, ' '));
+    EXPECT_EQ(RowAt(t, 9), std::string(73, ' '));  // the hint line, empty
     Type(t, 0, "7");
     Type(t, 1, "1,5");
     t.PushKey(kbEnter);
