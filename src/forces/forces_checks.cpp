@@ -4,28 +4,11 @@
 #include <string>
 
 #include "common/matrix_checks.h"
+#include "forces/forces_texts.h"
 
 namespace {
 
-// clang-format off
-inline constexpr const char* kNMessage = "Число основных неизвестных должно быть больше 0.";
-inline constexpr const char* kMMessage = "Число строк не должно быть меньше 1";
-inline constexpr const char* kNDefMessage = "Число перемещений  должно быть от 0 до 20";
-inline constexpr const char* kVMessage = "Количество вариантов заданных воздействий не должен быть меньше 1 ";
-inline constexpr const char* kVSMessage = "ОШИБКА: ДОЛЖНО БЫТЬ 1< V+NDEF< 30";
-inline constexpr const char* kKindsMessage = "В системе должно быть хотя бы одно из указанных воздействий!";
-inline constexpr const char* kNBMessage = "Количество матриц упругой податливости расчетных участков основной системы должно быть больше 0 и меньше 100";
-inline constexpr const char* kAutoLimitHead = "Количество вариантов заданных воздействий в Вашей задаче превышает предельно возможное (";
-inline constexpr const char* kAutoLimitNumber = " 5";
-inline constexpr const char* kAutoLimitTail = ") для автоматического формирования сочетаний!";
-inline constexpr const char* kManualHead = "Составите ";
-inline constexpr const char* kQuotedManually = "\"вручную\"";
-inline constexpr const char* kManualTail = " матрицу сочетаний?";
-inline constexpr const char* kNBTMessage = "Число матриц температурной податливости участков должно быть больше 0 ";
-inline constexpr const char* kMCMessage = "Число строк матрицы смещений связи должно быть больше 0";
-inline constexpr const char* kMSMessage = "Количество усилий, которые требуется определить, не должен быть меньше 0 и больше 200";
-inline constexpr const char* kNCMessage = "Число сочетаний заданных воздействий должно быть больше 0 и меньше 20";
-// clang-format on
+using namespace forces_texts;
 
 bool CountIn(const std::string& text, int low, int high, int& value) {
   return ReadCount(text, value) && value >= low && value <= high;

@@ -11,44 +11,13 @@
 #include "common/report_writer.h"
 #include "forces/forces_forms.h"
 #include "forces/forces_solution.h"
+#include "forces/forces_texts.h"
 
 const char* const kForcesCorrectionQuestion = "\r\r\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?";
 
 namespace {
 
-// clang-format off
-inline constexpr const char* kOrdersPrompt = "ПОРЯДКИ МАТРИЦ УПРУГОЙ ПОДАТЛИВОСТИ УЧАСТКОВ:";
-inline constexpr const char* kOrdersList = "П(1),П(2),...,П(";
-inline constexpr const char* kOrdersSumError = "ОШИБКА: порядок матрицы податливости [B] не равен числу  строк матрицы [L]. ";
-inline constexpr const char* kOrdersQuestion = "БУДЕТЕ ВНОСИТЬ ИСПРАВЛЕНИЯ В ПОРЯДКИ МАТРИЦ?";
-inline constexpr const char* kTempOrdersPrompt = "ПОРЯДКИ МАТРИЦ ТЕМПЕРАТУРНОЙ ПОДАТЛИВОСТИ УЧАСТКОВ:";
-inline constexpr const char* kTempOrdersList = "ПТ(1),ПТ(2),...,ПТ(";
-inline constexpr const char* kLPrompt = "ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ В ЕДИНИЧНЫХ СОСТОЯНИЯХ [L] ";
-inline constexpr const char* kDimension = "РАЗМЕРНОСТЬЮ ";
-inline constexpr const char* kLSPrompt = "ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ ОТ ЗАДАННЫХ ВОЗДЕЙСТВИЙ ";
-inline constexpr const char* kLSUnitActions = " И ЕДИНИЧНЫХ ВОЗДЕЙСТВИЙ ПО НАПРАВЛЕНИЮ ИСКОМЫХ ПЕРЕМЕЩЕНИЙ [LS]";
-inline constexpr const char* kLSNoDisplacements = " [LF] ";
-inline constexpr const char* kLengthWord = "длины ";
-inline constexpr const char* kLengthsPrompt = "ДЛИНЫ УЧАСТКОВ:";
-inline constexpr const char* kRigidityWord = "жесткости";
-inline constexpr const char* kRigiditiesPrompt = "КОЭФФИЦИЕНТЫ G(J)=C(J)/CO, ВЫРАЖАЮЩИЕ ЖЕСТКОСТИ СЕЧЕНИЙ УЧАСТКОВ C(J) ЧЕРЕЗ  ПАРАМЕТР СО, ПРИНЯТЫЙ В КАЧЕСТВЕ ВЕДУЩЕГО:";
-inline constexpr const char* kRigiditiesList = "G(1),G(2),...,G(";
-inline constexpr const char* kBlockPrompt = "ПО СТОЛБЦАМ МАТРИЦУ ПОДАТЛИВОСТИ УЧАСТКА";
-inline constexpr const char* kBlockName = "В(";
-inline constexpr const char* kBlockSizes = ")  РАЗМЕРЫ  ";
-inline constexpr const char* kTempBlockPrompt = "ПО СТОЛБЦАМ МАТРИЦУ ТЕМПЕРАТУРНОЙ ПОДАТЛИВОСТИ УЧАСТКА ВТ(";
-inline constexpr const char* kLTPrompt = "ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ В ЕДИНИЧНЫХ СОСТОЯНИЯХ,НЕОБХОДИМУЮ ДЛЯ ОПРЕДЕЛЕНИЯ ТЕМПЕРАТУРНЫХ ПЕРЕМЕЩЕНИЙ В ОСНОВНОЙ СИСТЕМЕ, РАЗМЕРНОСТЬЮ ";
-inline constexpr const char* kTPrompt = "ПО СТОЛБЦАМ МАТРИЦУ ПРИРАЩЕНИЙ ТЕМПЕРАТУР ВО ВСЕХ ВАРИАНТАХ ВОЗДЕЙСТВИЙ";
-inline constexpr const char* kUnitActionsJoined = ", ОБЪЕДИНЕННУЮ С МАТРИЦЕЙ УСИЛИЙ ОТ ЕДИНИЧНЫХ ВОЗДЕЙСТВИЙ ПО НАПРАВЛЕНИЮ ИСКОМЫХ ПЕРЕМЕЩЕНИЙ ";
-inline constexpr const char* kSizesOpen = "(РАЗМЕРЫ ";
-inline constexpr const char* kRCPrompt = "ПО СТОЛБЦАМ МАТРИЦУ ЕДИНИЧНЫХ РЕАКЦИЙ ВСЕХ СВЯЗЕЙ, ПО НАПРАВЛЕНИЯМ КОТОРЫХ ЗАДАНЫ СМЕЩЕНИЯ.";
-inline constexpr const char* kMatrixSizes = "РАЗМЕРЫ МАТРИЦЫ ";
-inline constexpr const char* kDCPrompt = "ПО СТОЛБЦАМ МАТРИЦУ КОМПОНЕНТОВ ЗАДАННЫХ СМЕЩЕНИЙ СВЯЗЕЙ ВО ВСЕХ ВАРИАНТАХ ВОЗДЕЙСТВИЙ";
-inline constexpr const char* kSizeOpen = "(РАЗМЕР ";
-inline constexpr const char* kLOPrompt = "ПО СТОЛБЦАМ МАТРИЦУ ЕДИНИЧНЫХ УСИЛИЙ В ЗАДАННЫХ СЕЧЕНИЯХ [LO] ";
-inline constexpr const char* kLFOPrompt = "ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ В УКАЗАННЫХ СЕЧЕНИЯХ ОТ ЗАДАННЫХ ВОЗДЕЙСТВИЙ [LFO] ";
-inline constexpr const char* kCSPrompt = "ПО СТОЛБЦАМ МАТРИЦУ СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ, У КОТОРОЙ ЧИСЛО СТРОК РАВНО ЧИСЛУ СОЧЕТАНИЙ, ЧИСЛО СТОЛБЦОВ РАВНО ЧИСЛУ ВАРИАНТОВ ВОЗДЕЙСТВИЙ(элементы матрицы - коэффициенты сочетаний).РАЗМЕРЫ";
-// clang-format on
+using namespace forces_texts;
 
 constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 constexpr uint16_t kQuestionOptions = mfError | mfYesButton | mfNoButton;

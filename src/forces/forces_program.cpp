@@ -10,8 +10,11 @@
 #include "forces/forces_report.h"
 #include "forces/forces_solution.h"
 #include "forces/forces_task.h"
+#include "forces/forces_texts.h"
 
 namespace {
+
+using namespace forces_texts;
 
 // The computation and its report in step: the echo before the computation, each result once
 // it is formed. False when an array of a step could not be created: the report ends there.
@@ -25,9 +28,7 @@ bool SolveAndReport(TReportWriter& out, TForcesTask& task, TForcesResults& res) 
     // A non-positive main coefficient: the system is not what the student meant it to be. The
     // report keeps its echo.
     const std::string k = FormatInt(solved.RefusedPivot, 2);
-    throw TRefusedPivot(std::string{kNewLine, kCentre} +
-                        "РЕШЕНИЕ ЗАДАЧИ НЕВОЗМОЖНО ИЗ-ЗА НЕПОЛОЖИТЕЛЬНОСТИ КОЭФФИЦИЕНТА D(" + k +
-                        "," + k + ")");
+    throw TRefusedPivot(std::string{kNewLine, kCentre} + kRefusedPivot + k + "," + k + ")");
   }
   FormForces(task, res);
   if (c.Sections == 1) {

@@ -7,17 +7,15 @@
 #include "common/message_sink.h"
 #include "common/numtext.h"
 #include "common/printers.h"
+#include "forces/forces_texts.h"
 
 namespace {
+
+using namespace forces_texts;
 
 constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 
 const std::string kCentredLine{kNewLine, kCentre};
-const std::string kTooManyForces =
-    "ЧИСЛО СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ В ВАШЕЙ ЗАДАЧЕ СЛИШКОМ ВЕЛИКО (БОЛЕЕ 20) ПОЭТОМУ МАТРИЦА УСИЛИЙ "
-    "ПО СОЧЕТАНИЯМ НЕ ПЕЧАТАЕТСЯ.";
-const std::string kTooManyDisplacements =
-    "ЕСЛИ ЧИСЛО СОЧЕТАНИЙ БОЛЬШЕ 20, КАК В ВАШЕЙ ЗАДАЧЕ, ПЕРЕМЕЩЕНИЯ ПО СОЧЕТАНИЯМ НЕ ВЫЧИСЛЯЮТСЯ.";
 
 constexpr int kBlockValuesPerLine = 9;
 constexpr int kBannerBlanks = 11;
