@@ -11,10 +11,6 @@
 
 const char* const kArchCorrectionQuestion = "\x03ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?";
 
-namespace {
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
-}  // namespace
-
 void ResetArchInput(TArchTask& task) { task.ResetForNewData(); }
 
 bool ComputeArchReport(const std::string& resultPath, TArchTask& task, TDiagramSet* diagrams) {

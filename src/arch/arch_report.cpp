@@ -7,7 +7,6 @@
 
 namespace {
 
-std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string F(double value, int width, int decimals) { return FormatReal(value, width, decimals); }
 std::string I(long long value, int width) { return FormatInt(value, width); }
 

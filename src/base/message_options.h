@@ -22,6 +22,8 @@ inline constexpr uint16_t mfOKButton = 0x0400;
 inline constexpr uint16_t mfCancelButton = 0x0800;
 inline constexpr uint16_t mfYesNoCancel = mfYesButton | mfNoButton | mfCancelButton;
 inline constexpr uint16_t mfOKCancel = mfOKButton | mfCancelButton;
+// The program's own error messages: the error title and the one button.
+inline constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 
 // Message texts: character 3 at the start of a line centres it, character 13 starts a new line.
 inline constexpr char kCentre = '\x03';

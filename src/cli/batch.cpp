@@ -316,7 +316,7 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
     std::string reason;
     if (options.Utf8 && row.Status == TComputeStatus::Computed &&
         !WriteUtf8Copy(row.ReportPath, row.Utf8Path, reason)) {
-      ShowMessage("Не удалось записать отчёт в UTF-8: %s (%s)", mfError | mfOKButton,
+      ShowMessage("Не удалось записать отчёт в UTF-8: %s (%s)", kErrorOptions,
                   {row.Utf8Path, reason});
       row.Status = TComputeStatus::Refused;
     }

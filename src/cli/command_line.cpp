@@ -90,7 +90,6 @@ class TComputeSink : public TStderrSink {
 
 // Writes the diagrams of `compute --svg`, or says why there are none; the exit status.
 int WriteSvg(const TDiagramSet& diagrams, const std::string& svgPath) {
-  constexpr uint16_t kErrorOptions = mfError | mfOKButton;
   if (diagrams.Empty()) {
     ShowMessage(std::string{kNewLine, kCentre} + "Эпюры не построены: в отчете нет таблицы",
                 kErrorOptions);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
-
 // Reads the signature; false with the reason when the file does not open (or is no regular
 // file).
 bool ReadFileSignature(const std::string& path, std::string& signature, std::string& reason) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
-
 const std::string kAlreadyCreated =
     std::string{kNewLine, kCentre} + "Что-то не верно в программе! Коллекция уже инициализирована!";
 const std::string kShortOfMemory =

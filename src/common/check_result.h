@@ -15,7 +15,7 @@ struct TCheckFailure {
   std::vector<std::string> Args;
   // The loader's wording of the failure; empty: the message on one line.
   std::string FileReason;
-  uint16_t Options = mfError | mfOKButton;
+  uint16_t Options = kErrorOptions;
 
   bool HasMessage() const { return !Text.empty(); }
   // Shows the message through the sink (nothing when there is none); returns the answer.

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
-
 const std::string kCannotOpen = std::string{kNewLine, kCentre} + "Не удалось открыть файл данных" +
                                 kNewLine + kCentre + "%s" + kNewLine + kCentre + "(%s)";
 const std::string kNotForProgram = "Файл данных не для программы ";

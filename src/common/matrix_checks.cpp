@@ -3,17 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "base/message_text.h"
 #include "common/message_sink.h"
-
-std::string CentredLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += kNewLine;
-    text += kCentre;
-    text += line;
-  }
-  return text;
-}
 
 TEntryCheck RangeCheck(double low, double high, std::vector<std::string> message, uint8_t exits) {
   TEntryCheck check;
@@ -21,7 +12,7 @@ TEntryCheck RangeCheck(double low, double high, std::vector<std::string> message
   check.Refused = [low, high, text = CentredLines(message)](const std::vector<TEntryValue>& page) {
     for (size_t i = 0; i < page.size(); ++i) {
       if (page[i].Value < low || page[i].Value > high) {
-        ShowMessage(text, mfError | mfOKButton);
+        ShowMessage(text, kErrorOptions);
         return static_cast<int>(i);
       }
     }
@@ -36,7 +27,7 @@ TEntryCheck PositiveCheck(std::vector<std::string> message, uint8_t exits) {
   check.Refused = [text = CentredLines(message)](const std::vector<TEntryValue>& page) {
     for (size_t i = 0; i < page.size(); ++i) {
       if (page[i].Value <= 0.0) {
-        ShowMessage(text, mfError | mfOKButton);
+        ShowMessage(text, kErrorOptions);
         return static_cast<int>(i);
       }
     }
@@ -57,7 +48,7 @@ TEntryCheck TypeOrderCheck(const TArrayHandle& orders,
       const int type = static_cast<int>(page[i].Value);
       const int order = GetIntElem(1, page[i].Element, orders);
       if (!allows(type, order)) {
-        ShowMessage(CentredLines(message(type, order)), mfError | mfOKButton);
+        ShowMessage(CentredLines(message(type, order)), kErrorOptions);
         return static_cast<int>(i);
       }
     }

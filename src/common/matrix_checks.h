@@ -31,9 +31,6 @@ struct TEntryCheck {
   bool KeepsEarlier = false;
 };
 
-// A message of centred lines, starting on the second line of the box.
-std::string CentredLines(const std::vector<std::string>& lines);
-
 // A value outside [low, high] is refused with the centred lines (an error with one button).
 TEntryCheck RangeCheck(double low, double high, std::vector<std::string> message,
                        uint8_t exits = kOnForward);

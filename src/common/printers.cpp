@@ -31,8 +31,6 @@ const char* const kPrintStart = "..";
 const char* const kStudent = " Считал:  ";
 const char* const kGroup = "Группа:  ";
 
-std::string Blanks(int count) { return std::string(std::max(count, 0), ' '); }
-
 // The label area of every row and the rows after which a group separator stands.
 struct TRowLabels {
   std::vector<std::string> Labels;
@@ -90,6 +88,8 @@ void PrintResultsHeader(TReportWriter& out, const TResultsStyle& style, int firs
 }
 
 }  // namespace
+
+std::string Blanks(int count) { return std::string(std::max(count, 0), ' '); }
 
 void PrintMatrix(TReportWriter& out, const TArrayHandle& arr, int rows, int cols, int rowOff,
                  int colOff) {

@@ -101,6 +101,9 @@ TResultsStyle DisplacementResultsStyle(TDisplacementTable table, std::vector<int
 // blanks inside the asterisks, evenly (the odd blank on the right).
 inline constexpr int kBannerFrame = 42;
 std::string FramedBanner(int frameWidth = kBannerFrame);
+// `count` blanks, none for a count below 1: the padding of every report line.
+std::string Blanks(int count);
+
 // leadingBlanks blanks and the framed banner: the banner line of a report's results part.
 std::string BannerLine(int leadingBlanks, int frameWidth = kBannerFrame);
 

@@ -90,17 +90,15 @@ std::string TReportWriter::FailureReason() const {
 
 namespace {
 
-constexpr uint16_t kRunErrorOptions = mfError | mfOKButton;
-
 bool ReportFailed(const std::string& path, const TReportWriter& out) {
-  ShowMessage(kReportWriteFailedMessage, kRunErrorOptions, {path, out.FailureReason()});
+  ShowMessage(kReportWriteFailedMessage, kErrorOptions, {path, out.FailureReason()});
   return false;
 }
 
 }  // namespace
 
 void ShowComputationError(const TComputationError& error) {
-  ShowMessage(std::string{kNewLine, kCentre} + "%s", kRunErrorOptions, {error.what()});
+  ShowMessage(std::string{kNewLine, kCentre} + "%s", kErrorOptions, {error.what()});
 }
 
 bool RunAndReport(const std::string& path, const std::function<bool()>& solve,
@@ -121,7 +119,7 @@ bool RunAndReport(const std::string& path, const std::function<bool()>& solve,
     ShowComputationError(error);
     return false;
   } catch (const TRefusedPivot& refusal) {
-    ShowMessage(refusal.Message(), kRunErrorOptions);
+    ShowMessage(refusal.Message(), kErrorOptions);
     throw TApplicationEnd();
   }
   if (!out.Close()) return ReportFailed(path, out);

@@ -22,7 +22,7 @@ class TPartReader {
   TPartReader(TStream& stream, std::string& reason) : stream_(stream), reason_(reason) {}
 
   bool Read(TArrayHandle& handle, TArrayKind kind, int rows, int cols, const std::string& name) {
-    if (LowMemory()) ShowMessage(kMemoryMessage, mfError | mfOKButton);
+    if (LowMemory()) ShowMessage(kMemoryMessage, kErrorOptions);
     GetArray(stream_, handle, kind);
     if (!stream_.Ok()) return false;
     if (handle.Absent()) {

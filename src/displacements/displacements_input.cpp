@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/matrix_checks.h"
 #include "common/message_sink.h"
 #include "common/numtext.h"
@@ -45,7 +46,6 @@ const std::string kCsPromptLine1 = "ПО СТОЛБЦАМ МАТРИЦУ КОЭ�
 const std::string kCsPromptHead = " (РАЗМЕР ";
 // clang-format on
 
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 constexpr uint16_t kQuestionOptions = mfError | mfYesButton | mfNoButton;
 
 // Help contexts of the input lines.

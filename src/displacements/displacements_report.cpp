@@ -17,8 +17,6 @@ constexpr int kStiffnessEntriesPerLine = 9;
 // The echo of [CS] numbers at most this many variants in its heading.
 constexpr int kEchoedVariantNumbers = 8;
 
-std::string Blanks(int count) { return std::string(count, ' '); }
-
 std::vector<int> ElementOrders(const TDisplacementTask& task) {
   std::vector<int> orders;
   for (int j = 1; j <= task.M; ++j) orders.push_back(task.Order(j));

@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "base/message_text.h"
 #include "common/matrix_checks.h"
 #include "forces/forces_texts.h"
 

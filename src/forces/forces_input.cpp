@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/errors.h"
 #include "common/matrix_checks.h"
 #include "common/message_sink.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace forces_texts;
 
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 constexpr uint16_t kQuestionOptions = mfError | mfYesButton | mfNoButton;
 const std::string kBreak{kNewLine, kCentre};
 

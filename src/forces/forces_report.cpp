@@ -13,15 +13,12 @@ namespace {
 
 using namespace forces_texts;
 
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
-
 const std::string kCentredLine{kNewLine, kCentre};
 
 constexpr int kBlockValuesPerLine = 9;
 constexpr int kBannerBlanks = 11;
 constexpr int kRuleLength = 64;
 
-std::string Blanks(int count) { return std::string(std::max(count, 0), ' '); }
 std::string Int2(long long value) { return FormatInt(value, 2); }
 
 std::vector<int> Orders(const TArrayHandle& orders, int count) {

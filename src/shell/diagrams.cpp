@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/message_text.h"
 #include "common/diagram_svg.h"
 #include "common/dialogs/diagram_window.h"
 #include "common/message_sink.h"
@@ -12,13 +13,10 @@
 #include "framework/message_box.h"
 #include "framework/program.h"
 #include "shell/file_choice.h"
-#include "shell/message_text.h"
 #include "shell/shell_programs.h"
 #include "shell/shell_state.h"
 
 namespace {
-
-constexpr uint16_t kError = mfError | mfOKButton;
 
 // Passes the errors on and answers the rest itself: the progress of a computation made only for
 // its diagrams is no news to the student.
@@ -50,10 +48,10 @@ void OpenDiagramWindow(TDiagramSet diagrams, const std::string& title, const std
   window->View()->SaveSvg = [svgPath](const TDiagramSet& set) {
     std::string reason;
     if (WriteDiagramSvg(svgPath, set, reason))
-      WideMessageBox(std::string{kNewLine} + CentredLines({"Эпюры записаны в файл", "%s"}),
-                     {svgPath}, mfInformation | mfOKButton);
+      WideMessageBox(CentredLines({"Эпюры записаны в файл", "%s"}), {svgPath},
+                     mfInformation | mfOKButton);
     else
-      WideMessageBox(kDiagramsWriteFailedMessage, {svgPath, reason}, kError);
+      WideMessageBox(kDiagramsWriteFailedMessage, {svgPath, reason}, kErrorOptions);
   };
   TProgram::Application->InsertWindow(window);
 }
@@ -94,15 +92,14 @@ void ShowDiagramsOfDataFile() {
     if (RunFileDialog("*.dat", "Имеющиеся файлы", "Имя файла данных", DataFileName) == cmCancel)
       return;
     if (FileExists(DataFileName)) break;
-    WideMessageBox(CentredLines({"Файл данных с таким именем %s не существует"}), {DataFileName},
-                   kError);
+    WideMessageBox(CentredText({"Файл данных с таким именем %s не существует"}), {DataFileName},
+                   kErrorOptions);
   }
   TDiagramSet diagrams = DiagramsOfDataFile(DataFileName);
   if (diagrams.Empty()) {
-    WideMessageBox(std::string{kNewLine} +
-                       CentredLines({"Эпюры по файлу %s", "не построены: это не задача арки",
-                                     "или устойчивости, или отчет не получен"}),
-                   {DataFileName}, kError);
+    WideMessageBox(CentredLines({"Эпюры по файлу %s", "не построены: это не задача арки",
+                                 "или устойчивости, или отчет не получен"}),
+                   {DataFileName}, kErrorOptions);
     return;
   }
   OpenDiagramWindow(std::move(diagrams), "Эпюры - " + DataFileName, SvgNameBeside(DataFileName));

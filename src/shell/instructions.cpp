@@ -1,12 +1,12 @@
 #include "shell/instructions.h"
 
+#include "base/message_text.h"
 #include "framework/desktop.h"
 #include "framework/help_window.h"
 #include "framework/menu_view.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
 #include "shell/file_choice.h"
-#include "shell/message_text.h"
 #include "shell/resources.h"
 #include "shell/text_file_window.h"
 
@@ -24,7 +24,7 @@ void ShowInstruction(int number) {
   if (FileExists(path)) {
     OpenTextFileWindow(path, name);
   } else {
-    WideMessageBox(OnSecondLine("Файл инструкции %s не существует"), {name}, mfError | mfOKButton);
+    WideMessageBox(CentredLine("Файл инструкции %s не существует"), {name}, kErrorOptions);
   }
 }
 
@@ -32,8 +32,8 @@ bool ShowContextHelp(uint16_t helpCtx) {
   auto* file = new THelpFile(ReadHelpFile(ResourcePath(kHelpFileName)));
   // A damaged file is refused as a whole by the reader: as useless as a missing one.
   if (!file->Ok()) {
-    WideMessageBox(OnSecondLine("Нельзя открыть файл контекстной помощи%s"), {kHelpFileName},
-                   mfError | mfOKButton);
+    WideMessageBox(CentredLine("Нельзя открыть файл контекстной помощи%s"), {kHelpFileName},
+                   kErrorOptions);
     delete file;
     return false;
   }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/cp866.h"
+#include "base/message_text.h"
 #include "base/regular_file.h"
 #include "base/system_reason.h"
 #include "framework/file_viewer.h"
@@ -14,19 +15,17 @@
 #include "framework/program.h"
 #include "shell/diagrams.h"
 #include "shell/file_choice.h"
-#include "shell/message_text.h"
 #include "shell/printer.h"
 #include "shell/shell_state.h"
 #include "shell/text_file_window.h"
 
 namespace {
 
-const std::string kMissingResults = OnSecondLine("Файл данных с таким именем %s не существует");
+const std::string kMissingResults = CentredLine("Файл данных с таким именем %s не существует");
 
 void ShowPrinterFailure() {
-  WideMessageBox(
-      std::string{kNewLine} + CentredLines({"Принтер недоступен:", "результаты не напечатаны."}),
-      nullptr, mfError | mfOKButton);
+  WideMessageBox(CentredLines({"Принтер недоступен:", "результаты не напечатаны."}), nullptr,
+                 kErrorOptions);
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ void ViewResults() {
       return;
     ResultFileName = ExistingFileName(ResultFileName);
     if (FileExists(ResultFileName)) break;
-    WideMessageBox(kMissingResults, {ResultFileName}, mfError | mfOKButton);
+    WideMessageBox(kMissingResults, {ResultFileName}, kErrorOptions);
   }
   TTextFileWindow* window = OpenTextFileWindow(ResultFileName);
   // A report beside its data file can show the diagrams of that task.
@@ -80,9 +79,9 @@ std::string PrintableText(const std::string& fileName, int* openError) {
 void PrintResults() {
   bool chooseFile = true;
   if (!ResultFileName.empty()) {
-    const uint16_t answer = WideMessageBox(
-        std::string{kNewLine} + CentredLines({" Распечатать результаты счета из файла ", " %s ?"}),
-        {ResultFileName}, mfWarning | mfYesButton | mfNoButton);
+    const uint16_t answer =
+        WideMessageBox(CentredLines({" Распечатать результаты счета из файла ", " %s ?"}),
+                       {ResultFileName}, mfWarning | mfYesButton | mfNoButton);
     if (answer == cmCancel) return;
     chooseFile = answer != cmYes;
   }
@@ -92,31 +91,30 @@ void PrintResults() {
       return;
     ResultFileName = ExistingFileName(ResultFileName);
     if (FileExists(ResultFileName)) break;
-    WideMessageBox(kMissingResults, {ResultFileName}, mfError | mfOKButton);
+    WideMessageBox(kMissingResults, {ResultFileName}, kErrorOptions);
     chooseFile = true;
   }
   int openError = 0;
   const std::string text = PrintableText(ResultFileName, &openError);
   if (openError != 0) {
     // The name goes in through the placeholder, so that a "%" in it stays as it is.
-    WideMessageBox(OnSecondLine("Не могу открыть файл "
-                                "%s.") +
+    WideMessageBox(CentredLine("Не могу открыть файл "
+                               "%s.") +
                        kNewLine + kCentre + "(%s)",
-                   {ResultFileName, SystemReason(openError)}, mfError | mfOKButton);
+                   {ResultFileName, SystemReason(openError)}, kErrorOptions);
     return;
   }
   if (text.empty()) {
     // No ".." line: the file holds no printable part, and a silent return looks like a printer
     // that took it.
-    WideMessageBox(std::string{kNewLine} +
-                       CentredLines({"В файле %s", "нет строки \"..\" - печатать нечего."}),
+    WideMessageBox(CentredLines({"В файле %s", "нет строки \"..\" - печатать нечего."}),
                    {ResultFileName}, mfWarning | mfOKButton);
     return;
   }
   switch (SendToPrinter(text)) {
     case TPrintStart::Printed:
       // As a failed printout says that it did not go.
-      WideMessageBox(OnSecondLine("Отчёт отправлен на принтер"), nullptr,
+      WideMessageBox(CentredLine("Отчёт отправлен на принтер"), nullptr,
                      mfInformation | mfOKButton);
       break;
     case TPrintStart::Failed:

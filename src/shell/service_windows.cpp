@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/cp866.h"
+#include "base/message_text.h"
 #include "framework/button.h"
 #include "framework/calculator.h"
 #include "framework/chdir_dialog.h"
@@ -10,7 +11,6 @@
 #include "framework/dialog.h"
 #include "framework/program.h"
 #include "framework/static_text.h"
-#include "shell/message_text.h"
 #include "shell/shell_commands.h"
 
 void ShowAbout() {
@@ -21,16 +21,16 @@ void ShowAbout() {
   r.B.Y -= 3;
   // The institution, the department and the title of the complex, an empty line between them.
   dialog->Insert(
-      new TStaticText(r, CentredLines({"Государственный инженерно-строительный университет", "",
-                                       "Кафедра строительной механики", "",
-                                       "К О М П Л Е К С   П Р О Г Р А М М Н Ы Х   С Р Е Д С Т В",
-                                       "по курсу строительной механики стержневых систем",
-                                       "(расчет стержневых систем на прочность и устойчивость)"})));
+      new TStaticText(r, CentredText({"Государственный инженерно-строительный университет", "",
+                                      "Кафедра строительной механики", "",
+                                      "К О М П Л Е К С   П Р О Г Р А М М Н Ы Х   С Р Е Д С Т В",
+                                      "по курсу строительной механики стержневых систем",
+                                      "(расчет стержневых систем на прочность и устойчивость)"})));
   dialog->Insert(new TStaticText(
       TRect(1, 9, 70, 16),
       std::string(1, kNewLine) +
-          CentredLines({"Р а з р а б о т ч и к и", "преподаватели кафедры строительной механики -",
-                        "авторы расчетных программ и учебных материалов", "", "Самара  2025"})));
+          CentredText({"Р а з р а б о т ч и к и", "преподаватели кафедры строительной механики -",
+                       "авторы расчетных программ и учебных материалов", "", "Самара  2025"})));
   dialog->Insert(new TButton(TRect(30, 17, 40, 19), " ~Д~алее", cmOK, bfDefault));
   TProgram::Application->ExecuteDialog(dialog, nullptr);
 }
@@ -56,8 +56,8 @@ void ShowCatalogue() {
   const std::string nl(1, kNewLine);
   dialog->Insert(
       new TStaticText(TRect(1, 1, 74, 7),
-                      CentredLines({"К А Т А Л О Г", "ПРОГРАММНЫХ СРЕДСТВ В СОСТАВЕ КОМПЛЕКСА",
-                                    std::string(39, '-')}) +
+                      CentredText({"К А Т А Л О Г", "ПРОГРАММНЫХ СРЕДСТВ В СОСТАВЕ КОМПЛЕКСА",
+                                   std::string(39, '-')}) +
                           nl + nl +
                           CatalogueEntry('1', "СЕРВИС", "вспомогательные справочно-информационные",
                                          "материалы и вычислительные средства")));

@@ -2,16 +2,15 @@
 
 #include <sys/stat.h>
 
+#include "base/message_text.h"
 #include "framework/message_box.h"
 #include "shell/file_choice.h"
-#include "shell/message_text.h"
 #include "shell/shell_state.h"
 #include "shell/text_file_window.h"
 
 namespace {
 
 constexpr uint16_t kQuestion = mfWarning | mfYesButton | mfNoButton;
-constexpr uint16_t kError = mfError | mfOKButton;
 
 enum class TFlow { New, Old };
 
@@ -31,16 +30,16 @@ TFileStamp StampOf(const std::string& name) {
 }
 
 void ReportResultIsData() {
-  WideMessageBox(std::string{kNewLine} + CentredLines({"Отчет нельзя записать в файл данных", "%s",
-                                                       "Выберите другое имя файла результатов."}),
-                 {DataFileName}, kError);
+  WideMessageBox(CentredLines({"Отчет нельзя записать в файл данных", "%s",
+                               "Выберите другое имя файла результатов."}),
+                 {DataFileName}, kErrorOptions);
 }
 
 // Step 1 of the new-data flow: false when the student cancelled.
 bool ChooseNewDataFile() {
   return ChooseFileToWrite("*.dat", "Имеющиеся файлы", "Имя Нового файла", DataFileName,
-                           CentredLines({"Файл данных с таким именем %s уже существует!",
-                                         "Сохранить под старым именем?"}));
+                           CentredText({"Файл данных с таким именем %s уже существует!",
+                                        "Сохранить под старым именем?"}));
 }
 
 // Step 1 of the old-data flow: false when the student cancelled.
@@ -50,8 +49,8 @@ bool ChooseOldDataFile() {
       return false;
     DataFileName = ExistingFileName(DataFileName);
     if (FileExists(DataFileName)) return true;
-    WideMessageBox(CentredLines({"Файл данных с таким именем %s не существует"}), {DataFileName},
-                   kError);
+    WideMessageBox(CentredText({"Файл данных с таким именем %s не существует"}), {DataFileName},
+                   kErrorOptions);
   }
 }
 
@@ -82,9 +81,9 @@ bool NameResultFile() {
     ResultFileName = split.Dir + ResultFileName;
     ReportResultIsData();
   } else {
-    const uint16_t answer = WideMessageBox(
-        std::string{kNewLine} + CentredLines({" Результат счета сохранить под именем", " %s ?"}),
-        {ResultFileName}, kQuestion);
+    const uint16_t answer =
+        WideMessageBox(CentredLines({" Результат счета сохранить под именем", " %s ?"}),
+                       {ResultFileName}, kQuestion);
     ResultFileName = split.Dir + ResultFileName;
     if (answer == cmYes) return true;
     if (answer != cmNo) return false;
@@ -92,8 +91,7 @@ bool NameResultFile() {
   // The data file itself is never offered to be replaced by its report.
   return ChooseFileToWrite(
       "*.txt", "Имеющиеся файлы", "Имя файла результатов счета", ResultFileName,
-      std::string{kNewLine} + CentredLines({"Файл с таким именем %s уже существует!",
-                                            "Сохранить под таким же именем?"}),
+      CentredLines({"Файл с таким именем %s уже существует!", "Сохранить под таким же именем?"}),
       [](const std::string& name) {
         if (!SameFile(name, DataFileName)) return false;
         ReportResultIsData();

@@ -1,12 +1,12 @@
 #include "shell/text_file_window.h"
 
+#include "base/message_text.h"
 #include "framework/desktop.h"
 #include "framework/file_viewer.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
 #include "shell/diagrams.h"
 #include "shell/file_choice.h"
-#include "shell/message_text.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_state.h"
 
@@ -34,8 +34,7 @@ void TTextFileWindow::HandleEvent(TEvent& event) {
   ClearEvent(event);
   if (diagrams_.Empty() && !dataPath_.empty()) diagrams_ = DiagramsOfDataFile(dataPath_);
   if (diagrams_.Empty()) {
-    WideMessageBox(OnSecondLine("Эпюры по этому отчету не построены"), nullptr,
-                   mfError | mfOKButton);
+    WideMessageBox(CentredLine("Эпюры по этому отчету не построены"), nullptr, kErrorOptions);
     return;
   }
   OpenDiagramWindow(diagrams_, "Эпюры - " + Title, SvgNameBeside(FileName));

@@ -12,8 +12,6 @@ namespace {
 
 using namespace stability_texts;
 
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
-
 // Thrown out of the body reader after the memory message, so that the load ends without the
 // message of a damaged file.
 struct TLoadAbandoned {};

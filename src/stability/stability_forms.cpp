@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/message_sink.h"
 #include "stability/stability_task.h"
 
@@ -46,7 +47,7 @@ TEntryCheck RigidityCheck() {
         if (answer == cmNo) return static_cast<int>(i);
       } else if (page[i].Value == 0.0) {
         ShowMessage(CentredLines({"Введенa жесткость равная нулю. Решение будет невозможно!"}),
-                    mfError | mfOKButton);
+                    kErrorOptions);
         return static_cast<int>(i);
       }
     }

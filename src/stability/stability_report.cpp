@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/numtext.h"
+#include "common/printers.h"
 #include "common/report_writer.h"
 #include "stability/stability_solution.h"
 #include "stability/stability_texts.h"
@@ -10,8 +11,6 @@
 namespace {
 
 using namespace stability_texts;
-
-std::string Blanks(int count) { return std::string(count, ' '); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/array_access.h"
 #include "common/message_sink.h"
 #include "stability/stability_functions.h"
@@ -13,13 +14,6 @@
 namespace {
 
 using namespace stability_texts;
-
-// A text of centred lines, starting on the second line of the box.
-std::string CentredLines(std::initializer_list<const char*> lines) {
-  std::string text;
-  for (const char* line : lines) text += std::string{kNewLine, kCentre} + line;
-  return text;
-}
 
 // The own critical parameter of a bar with fixed ends, or 0 for the types that have none here.
 double OwnCritical(int type) {
@@ -70,7 +64,7 @@ bool TStabilitySolution::ComputeLeadParameter() {
     }
   }
   if (max <= 0) {
-    ShowMessage(CentredLines({kNoCompressedLine1, kNoCompressedLine2}), mfError | mfOKButton);
+    ShowMessage(CentredLines({kNoCompressedLine1, kNoCompressedLine2}), kErrorOptions);
     return false;
   }
   for (int j = 1; j <= m; ++j) {

@@ -15,7 +15,6 @@ namespace text = tutorial_text;
 namespace {
 
 constexpr uint16_t kNoticeOptions = mfWarning | mfOKButton;
-constexpr uint16_t kErrorOptions = mfError | mfOKButton;
 constexpr uint16_t kQuestionOptions = mfWarning | mfYesButton | mfNoButton;
 
 const std::string kCentreMark = "\x03";

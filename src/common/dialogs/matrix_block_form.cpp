@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/dialogs/matrix_dialog.h"
 #include "common/dialogs/matrix_forms.h"
 #include "common/dialogs/matrix_paged_form.h"
@@ -139,7 +140,7 @@ TMatrixExit EnterBlock(const TBlockForm& form, TArrayHandle& arr) {
         refused = static_cast<int>(i);
         reason = EntryReadFailure(arr, texts[i], page);
       } else if (form.NonZeroDiagonal && cell.Row == cell.Column && value == 0.0) {
-        ShowMessage(CentredLines({kZeroDiagonal}), mfError | mfOKButton);
+        ShowMessage(CentredLines({kZeroDiagonal}), kErrorOptions);
         refused = static_cast<int>(i);
       } else if (form.CheckFlexibility && cell.Row == cell.Column) {
         if (value < kSmallest &&

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/dialogs/matrix_forms.h"
 #include "common/dialogs/matrix_paged_form.h"
 #include "common/message_sink.h"
@@ -77,7 +78,7 @@ TMatrixExit EnterColumns(const TColumnForm& form, TArrayHandle& arr) {
                            const std::vector<TEntryValue>& page) {
       for (size_t i = 0; i < page.size(); ++i) {
         if (page[i].Value < kSmallest) {
-          ShowMessage(text, mfError | mfOKButton);
+          ShowMessage(text, kErrorOptions);
           return static_cast<int>(i);
         }
       }
