@@ -5,6 +5,7 @@
 
 #include "arch/arch_axis.h"
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/numtext.h"
 
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29578;
 
 const std::string kCentred{kCentre};
-const std::string kNextCentred{kNewLine, kCentre};
 
 TCheckFailure Failure(int field, std::string text, std::vector<std::string> args = {}) {
   TCheckFailure failure;
@@ -158,7 +158,7 @@ TCheckResult CheckArchLoadCounts(const TArchGeometryRecord& geometry, const TArc
     if (!next(values.YD) || values.YD > values.FC || values.YD < 0) {
       fail(Failure(field(),
                    kCentred + "Ордината левого конца затяжки должна быть >= 0 и <= FC," +
-                       kNextCentred + " т.е. <= %s",
+                       CentredLine(" т.е. <= %s"),
                    {riseText}));
     }
     if (!next(values.YK) || values.YK > values.FC || values.YK < values.YB) {
@@ -193,7 +193,7 @@ TCheckResult CheckArchLoadCounts(const TArchGeometryRecord& geometry, const TArc
       if (std::fabs(theta - (values.W - 90)) <= 0.1) {
         fail(Failure(field(),
                      kCentred + "Задан недопустимый угол W - его тангенс численно равен YB/L." +
-                         kNextCentred + "При этом арка становится мгновенно изменяемой системой!"));
+                         CentredLine("При этом арка становится мгновенно изменяемой системой!")));
       }
     }
   }

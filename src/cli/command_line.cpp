@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "cli/batch.h"
 #include "cli/compute_file.h"
 #include "common/diagram_svg.h"
@@ -91,8 +92,7 @@ class TComputeSink : public TStderrSink {
 // Writes the diagrams of `compute --svg`, or says why there are none; the exit status.
 int WriteSvg(const TDiagramSet& diagrams, const std::string& svgPath) {
   if (diagrams.Empty()) {
-    ShowMessage(std::string{kNewLine, kCentre} + "Эпюры не построены: в отчете нет таблицы",
-                kErrorOptions);
+    ShowMessage(CentredLine("Эпюры не построены: в отчете нет таблицы"), kErrorOptions);
     return kExitWritten;
   }
   std::string reason;

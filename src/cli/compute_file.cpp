@@ -6,6 +6,7 @@
 #include <new>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/stream.h"
@@ -54,22 +55,21 @@ TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& 
   std::string reason;
   // Read only; the data file is never renamed or rewritten by `compute`.
   if (!ReadFileSignature(dataPath, signature, reason)) {
-    ShowMessage(std::string{kNewLine, kCentre} + "Не удалось открыть файл данных" + kNewLine +
-                    kCentre + "%s" + kNewLine + kCentre + "(%s)",
-                kErrorOptions, {dataPath, reason});
+    ShowMessage(
+        CentredLine("Не удалось открыть файл данных") + CentredLine("%s") + CentredLine("(%s)"),
+        kErrorOptions, {dataPath, reason});
     return outcome;
   }
   if (SameFileOnDisk(dataPath, reportPath)) {
-    ShowMessage(std::string{kNewLine, kCentre} + "Отчёт нельзя записать на место файла данных:" +
-                    kNewLine + kCentre + "%s" + kNewLine + kCentre + "(укажите другой файл отчёта)",
+    ShowMessage(CentredLine("Отчёт нельзя записать на место файла данных:") + CentredLine("%s") +
+                    CentredLine("(укажите другой файл отчёта)"),
                 kErrorOptions, {reportPath});
     outcome.Status = TComputeStatus::ReportOnData;
     return outcome;
   }
   outcome.Program = FindProgram(signature);
   if (outcome.Program == nullptr) {
-    ShowMessage(std::string{kNewLine, kCentre} +
-                    "Файл не является файлом данных комплекса:" + kNewLine + kCentre + "%s",
+    ShowMessage(CentredLine("Файл не является файлом данных комплекса:") + CentredLine("%s"),
                 kErrorOptions, {dataPath});
     return outcome;
   }
@@ -84,7 +84,7 @@ TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& 
   } catch (const TComputationError& e) {
     ShowMessage(e.what(), kErrorOptions);
   } catch (const std::bad_alloc&) {
-    ShowMessage(std::string{kNewLine, kCentre} + "Для расчёта не хватает памяти", kErrorOptions);
+    ShowMessage(CentredLine("Для расчёта не хватает памяти"), kErrorOptions);
   }
   if (written) {
     outcome.Status = TComputeStatus::Computed;

@@ -6,18 +6,18 @@
 #include <new>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 
 namespace {
 
 const std::string kAlreadyCreated =
-    std::string{kNewLine, kCentre} + "Что-то не верно в программе! Коллекция уже инициализирована!";
-const std::string kShortOfMemory =
-    std::string{kNewLine, kCentre} + "Для решения задачи не хватает памяти!";
-const std::string kTooManyItems = std::string{kNewLine, kCentre} +
-                                  "Количество элементов массива превышает допустимые нормы - 16380";
-const std::string kOutOfArray = std::string{kNewLine, kCentre} + "Выход за пределы массива!!!";
+    CentredLine("Что-то не верно в программе! Коллекция уже инициализирована!");
+const std::string kShortOfMemory = CentredLine("Для решения задачи не хватает памяти!");
+const std::string kTooManyItems =
+    CentredLine("Количество элементов массива превышает допустимые нормы - 16380");
+const std::string kOutOfArray = CentredLine("Выход за пределы массива!!!");
 
 void ReportShortOfMemory() { ShowMessage(kShortOfMemory, kErrorOptions); }
 void ReportTooManyItems() { ShowMessage(kTooManyItems, kErrorOptions); }

@@ -1,15 +1,16 @@
 #include "common/data_file.h"
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/message_sink.h"
 
 namespace {
 
-const std::string kCannotOpen = std::string{kNewLine, kCentre} + "Не удалось открыть файл данных" +
-                                kNewLine + kCentre + "%s" + kNewLine + kCentre + "(%s)";
+const std::string kCannotOpen =
+    CentredLine("Не удалось открыть файл данных") + CentredLine("%s") + CentredLine("(%s)");
 const std::string kNotForProgram = "Файл данных не для программы ";
-const std::string kDamaged = std::string{kNewLine, kCentre} +
-                             "Файл данных повреждён и не может быть прочитан:" + kNewLine + kCentre;
+const std::string kDamaged =
+    CentredLine("Файл данных повреждён и не может быть прочитан:") + CentredLine("%s");
 const std::string kInconsistent = "данные файла не согласуются между собой";
 
 std::string lastSaveFailure;
@@ -45,8 +46,7 @@ bool LoadDataFile(const std::string& path, const std::string& signature,
   }
   // A file too short for a signature holds none, and is not this program's file.
   if (ReadSignature(stream) != signature) {
-    ShowMessage(std::string{kNewLine, kCentre} + kNotForProgram + "\"" + programName + "\"!!!",
-                kErrorOptions);
+    ShowMessage(CentredLine(kNotForProgram) + "\"" + programName + "\"!!!", kErrorOptions);
     return false;
   }
   std::string reason;
@@ -54,7 +54,7 @@ bool LoadDataFile(const std::string& path, const std::string& signature,
   if (!accepted || !stream.Ok()) {
     if (reason.empty() && !stream.Ok()) reason = stream.ErrorReason();
     if (reason.empty()) reason = kInconsistent;
-    ShowMessage(kDamaged + "%s", kErrorOptions, {reason});
+    ShowMessage(kDamaged, kErrorOptions, {reason});
     return false;
   }
   stream.Close();

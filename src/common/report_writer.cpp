@@ -6,6 +6,7 @@
 
 #include "base/cp866.h"
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "base/system_reason.h"
 #include "common/errors.h"
 #include "common/file_replace.h"
@@ -98,7 +99,7 @@ bool ReportFailed(const std::string& path, const TReportWriter& out) {
 }  // namespace
 
 void ShowComputationError(const TComputationError& error) {
-  ShowMessage(std::string{kNewLine, kCentre} + "%s", kErrorOptions, {error.what()});
+  ShowMessage(CentredLine("%s"), kErrorOptions, {error.what()});
 }
 
 bool RunAndReport(const std::string& path, const std::function<bool()>& solve,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/numtext.h"
 
 namespace {
@@ -53,7 +54,7 @@ TCheckResult CheckDisplacementHeader(TDisplacementTask& task) {
   for (const TRule& rule : rules) {
     long long value = 0;
     if (!ParseInteger(rule.Text, value) || value < rule.Min || value > rule.Max)
-      return Refused(rule.Field, std::string{kNewLine, kCentre} + rule.Message, kBadCounts);
+      return Refused(rule.Field, CentredLine(rule.Message), kBadCounts);
     *rule.Count = static_cast<int>(value);
   }
   if (AtypicalWithAutoStiffness(task)) {

@@ -1,14 +1,14 @@
 #include "displacements/displacements_data_file.h"
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/data_file.h"
 #include "common/message_sink.h"
 #include "displacements/displacements_checks.h"
 
 namespace {
 
-const std::string kMemoryMessage =
-    std::string{kNewLine, kCentre} + "Для решения задачи не хватает памяти!";
+const std::string kMemoryMessage = CentredLine("Для решения задачи не хватает памяти!");
 
 const char* const kBadOptions = "признаки расчета в заголовке задачи записаны неверно";
 const char* const kBadNc = "число сочетаний nc не согласуется с заголовком задачи";

@@ -57,7 +57,6 @@ constexpr uint16_t kRigiditiesHelp = 1288;
 
 std::string Num(int n) { return std::to_string(n); }
 std::string Size(int rows, int cols) { return Num(rows) + kSizeX + Num(cols) + kSizeClose; }
-std::string SecondLine() { return std::string{kNewLine, kCentre}; }
 
 TVectorForm VectorForm(std::string prompt, int count, uint16_t help) {
   TVectorForm form;
@@ -111,7 +110,7 @@ bool RunCombinationCount(TDisplacementInputViews& views, TDisplacementTask& task
       return true;
     }
     // What was typed stays in the line for the correction.
-    ShowMessage(std::string{kNewLine, kCentre} + kCountRefused + "%s", kErrorOptions, {text});
+    ShowMessage(CentredLine(kCountRefused) + "%s", kErrorOptions, {text});
   }
 }
 
@@ -229,9 +228,9 @@ TVectorForm OrdersForm(const TDisplacementTask& task) {
 }
 
 TVectorForm TypesForm(const TDisplacementTask& task) {
-  TVectorForm form = VectorForm(
-      kTypesPromptLine1 + SecondLine() + kTypesPromptHead + Num(task.M) + kTypesPromptTail, task.M,
-      kTypesHelp);
+  TVectorForm form =
+      VectorForm(kTypesPromptLine1 + CentredLine(kTypesPromptHead) + Num(task.M) + kTypesPromptTail,
+                 task.M, kTypesHelp);
   form.Checks = {RangeCheck(1, 4, {kTypeRefused}), DisplacementTypeOrderCheck(task.Arrays.Orders)};
   return form;
 }
@@ -299,7 +298,7 @@ TColumnForm MatrixForm(const TDisplacementTask& task, TDisplacementMatrix matrix
     case TDisplacementMatrix::Fu:
       return form(kFuPrompt, task.Mu, task.V, 1315, LoadedNodeRows(), actions);
     case TDisplacementMatrix::Cs:
-      return form(kCsPromptLine1 + SecondLine() + kCsPromptHead, task.Nc, task.V, 1316,
+      return form(kCsPromptLine1 + CentredLine(kCsPromptHead), task.Nc, task.V, 1316,
                   NumberedHint("сочетание "), actions);
   }
   return {};

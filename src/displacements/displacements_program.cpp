@@ -1,6 +1,7 @@
 #include "displacements/displacements_program.h"
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/errors.h"
 #include "common/printers.h"
 #include "common/report_writer.h"
@@ -39,8 +40,8 @@ bool SolveAndReport(TDisplacementTask& task, TReportWriter& out) {
 
 std::string RefusedPivotMessage(int pivot) {
   const std::string k = std::to_string(pivot);
-  return std::string{kNewLine, kCentre} + "РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О:" + kNewLine +
-         kCentre + "СОБСТВЕННАЯ РЕАКЦИЯ R(" + k + "," + k + ") ОТРИЦАТЕЛЬНАЯ!";
+  return CentredLine("РЕШЕНИЕ ЗАДАЧИ  Н Е В О З М О Ж Н О:") +
+         CentredLine("СОБСТВЕННАЯ РЕАКЦИЯ R(") + k + "," + k + ") ОТРИЦАТЕЛЬНАЯ!";
 }
 
 bool ComputeDisplacementReport(TDisplacementTask& task, const std::string& reportPath) {

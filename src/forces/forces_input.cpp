@@ -21,7 +21,6 @@ namespace {
 using namespace forces_texts;
 
 constexpr uint16_t kQuestionOptions = mfError | mfYesButton | mfNoButton;
-const std::string kBreak{kNewLine, kCentre};
 
 // Above this many variants the second header dialog is shown even without a field of its own.
 constexpr int kSecondDialogVariants = 5;
@@ -107,7 +106,7 @@ TStep Blocks(TMatrixForms& forms, TForcesTask& task, const TArrayHandle& orders,
       form.Prompt = kTempBlockPrompt + Num(i) + kBlockSizes + Sizes(n, n);
       form.Help = FlexibilityBlockHelp(kTemperatureBlockHelp);
     } else {
-      form.Prompt = kBlockPrompt + kBreak + kBlockName + Num(i) + kBlockSizes + Sizes(n, n);
+      form.Prompt = kBlockPrompt + CentredLine(kBlockName) + Num(i) + kBlockSizes + Sizes(n, n);
       form.CheckFlexibility = true;
       form.Help = FlexibilityBlockHelp(kFlexibilityBlockHelp);
     }
@@ -150,8 +149,8 @@ TStep EnterFromHeader(TForcesInputViews& views, TMatrixForms& forms, TForcesTask
   // П: the orders must add up to M, or the blocks of [B] would not match the rows of [L].
   for (;;) {
     if (!Ensure(task, TInputArray::Orders)) return TStep::Abandon;
-    const TStep step =
-        Orders(forms, task.Orders, kOrdersPrompt + kBreak + kOrdersList + Num(c.NB) + ")", 1, c.NB);
+    const TStep step = Orders(forms, task.Orders,
+                              kOrdersPrompt + CentredLine(kOrdersList) + Num(c.NB) + ")", 1, c.NB);
     if (step != TStep::Next) return step;
     bool ok = false;
     int sum = 0;
@@ -166,7 +165,7 @@ TStep EnterFromHeader(TForcesInputViews& views, TMatrixForms& forms, TForcesTask
     if (!Ensure(task, TInputArray::TempOrders)) return TStep::Abandon;
     const TStep step =
         Orders(forms, task.TempOrders,
-               kTempOrdersPrompt + kBreak + kTempOrdersList + Num(c.NBT) + ")", 2, c.NBT);
+               kTempOrdersPrompt + CentredLine(kTempOrdersList) + Num(c.NBT) + ")", 2, c.NBT);
     if (step != TStep::Next) return step;
     bool ok = false;
     SumOrders(task.TempOrders, c.M, c.NBT, false, ok, c.SumT, c.MaxOrder);
@@ -179,13 +178,13 @@ TStep EnterFromHeader(TForcesInputViews& views, TMatrixForms& forms, TForcesTask
   const TLineHint actions = ActionColumns(c.V);
   TStep step = TStep::Next;
   if (!Ensure(task, TInputArray::L)) return TStep::Abandon;
-  step = Columns(forms, task.L, kLPrompt + kBreak + kDimension + Sizes(c.M, c.N), 3, c.M, c.N, 1,
-                 RowAndColumnHint(sections, unknowns));
+  step = Columns(forms, task.L, kLPrompt + CentredLine(kDimension) + Sizes(c.M, c.N), 3, c.M, c.N,
+                 1, RowAndColumnHint(sections, unknowns));
   if (step != TStep::Next) return step;
   if (!Ensure(task, TInputArray::LS)) return TStep::Abandon;
   step = Columns(forms, task.LS,
                  kLSPrompt + std::string(c.NDef > 0 ? kLSUnitActions : kLSNoDisplacements) +
-                     kBreak + kDimension + Sizes(c.M, c.VS),
+                     CentredLine(kDimension) + Sizes(c.M, c.VS),
                  4, c.M, c.VS, 1, RowAndColumnHint(sections, actions));
   if (step != TStep::Next) return step;
   if (!Ensure(task, TInputArray::B)) return TStep::Abandon;
@@ -196,8 +195,8 @@ TStep EnterFromHeader(TForcesInputViews& views, TMatrixForms& forms, TForcesTask
     if (step != TStep::Next) return step;
     if (!Ensure(task, TInputArray::Rigidities)) return TStep::Abandon;
     step = SegmentValues(forms, task.Rigidities,
-                         kRigiditiesPrompt + kBreak + kRigiditiesList + Num(c.NB) + ")", 6, c.NB,
-                         kRigidityWord);
+                         kRigiditiesPrompt + CentredLine(kRigiditiesList) + Num(c.NB) + ")", 6,
+                         c.NB, kRigidityWord);
     if (step != TStep::Next) return step;
     if (!FormBlocks(task)) return TStep::Abandon;
   } else {
@@ -220,7 +219,7 @@ TStep EnterFromHeader(TForcesInputViews& views, TMatrixForms& forms, TForcesTask
   if (c.MC > 0) {
     const int firstRow = c.M + c.SumT + 1;
     const TLineHint settlements = SettlementRows(c.MC);
-    step = Columns(forms, task.L, kRCPrompt + kBreak + kMatrixSizes + Sizes(c.MC, c.N), 9, c.MC,
+    step = Columns(forms, task.L, kRCPrompt + CentredLine(kMatrixSizes) + Sizes(c.MC, c.N), 9, c.MC,
                    c.N, firstRow, RowAndColumnHint(settlements, unknowns));
     if (step != TStep::Next) return step;
     step = Columns(forms, task.LS, kDCPrompt + sizesAddition + kSizeOpen + Sizes(c.MC, c.VS) + ")",
@@ -230,12 +229,12 @@ TStep EnterFromHeader(TForcesInputViews& views, TMatrixForms& forms, TForcesTask
   if (c.Sections == 1) {
     if (!Ensure(task, TInputArray::LO)) return TStep::Abandon;
     const TLineHint forces = SectionForceRows(c.MS);
-    step = Columns(forms, task.LO, kLOPrompt + kBreak + kMatrixSizes + Sizes(c.MS, c.N), 11, c.MS,
-                   c.N, 1, RowAndColumnHint(forces, unknowns));
+    step = Columns(forms, task.LO, kLOPrompt + CentredLine(kMatrixSizes) + Sizes(c.MS, c.N), 11,
+                   c.MS, c.N, 1, RowAndColumnHint(forces, unknowns));
     if (step != TStep::Next) return step;
     if (!Ensure(task, TInputArray::LFO)) return TStep::Abandon;
-    step = Columns(forms, task.LFO, kLFOPrompt + kBreak + kMatrixSizes + Sizes(c.MS, c.V), 12, c.MS,
-                   c.V, 1, RowAndColumnHint(forces, actions));
+    step = Columns(forms, task.LFO, kLFOPrompt + CentredLine(kMatrixSizes) + Sizes(c.MS, c.V), 12,
+                   c.MS, c.V, 1, RowAndColumnHint(forces, actions));
     if (step != TStep::Next) return step;
   }
   if (c.ManualCombinations()) {

@@ -1,6 +1,7 @@
 #include "forces/forces_program.h"
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/numtext.h"
@@ -28,7 +29,7 @@ bool SolveAndReport(TReportWriter& out, TForcesTask& task, TForcesResults& res) 
     // A non-positive main coefficient: the system is not what the student meant it to be. The
     // report keeps its echo.
     const std::string k = FormatInt(solved.RefusedPivot, 2);
-    throw TRefusedPivot(std::string{kNewLine, kCentre} + kRefusedPivot + k + "," + k + ")");
+    throw TRefusedPivot(CentredLine(kRefusedPivot) + k + "," + k + ")");
   }
   FormForces(task, res);
   if (c.Sections == 1) {

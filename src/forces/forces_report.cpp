@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/numtext.h"
@@ -12,8 +13,6 @@
 namespace {
 
 using namespace forces_texts;
-
-const std::string kCentredLine{kNewLine, kCentre};
 
 constexpr int kBlockValuesPerLine = 9;
 constexpr int kBannerBlanks = 11;
@@ -125,7 +124,7 @@ void WriteCombinations(TReportWriter& out, const TForcesTask& task, const TForce
   const std::vector<int> segments =
       c.Sections == 1 ? std::vector<int>{} : Orders(task.Orders, c.NB);
   if (c.NC > kMaxPrintedCombinations) {
-    ShowMessage(kCentredLine + kTooManyForces, kErrorOptions);
+    ShowMessage(CentredLine(kTooManyForces), kErrorOptions);
   } else {
     out.Line();
     out.Line();
@@ -147,7 +146,7 @@ void WriteDisplacements(TReportWriter& out, const TForcesTask& task, const TForc
   out.Line();
   out.Line();
   if (c.NC > kMaxPrintedCombinations) {
-    ShowMessage(kCentredLine + kTooManyDisplacements, kErrorOptions);
+    ShowMessage(CentredLine(kTooManyDisplacements), kErrorOptions);
     out.Line(" ЕСЛИ ЧИСЛО СОЧЕТАНИЙ БОЛЬШЕ 20, КАК В ВАШЕЙ ЗАДАЧЕ,");
     out.Line(" ПЕРЕМЕЩЕНИЯ ПО СОЧЕТАНИЯМ НЕ ВЫЧИСЛЯЮТСЯ.");
   } else {

@@ -100,7 +100,7 @@ void PrintResults() {
     // The name goes in through the placeholder, so that a "%" in it stays as it is.
     WideMessageBox(CentredLine("Не могу открыть файл "
                                "%s.") +
-                       kNewLine + kCentre + "(%s)",
+                       CentredLine("(%s)"),
                    {ResultFileName, SystemReason(openError)}, kErrorOptions);
     return;
   }

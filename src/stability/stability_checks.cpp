@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/numtext.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 TCheckFailure Refused(TStabilityHeaderField field, const char* message, const char* reason) {
   TCheckFailure failure;
   failure.Field = static_cast<int>(field);
-  failure.Text = std::string{kNewLine, kCentre} + message;
+  failure.Text = CentredLine(message);
   failure.FileReason = reason;
   return failure;
 }

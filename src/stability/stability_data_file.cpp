@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/data_file.h"
 #include "common/message_sink.h"
 #include "stability/stability_checks.h"
@@ -59,7 +60,7 @@ bool ReadStabilityTask(TStream& stream, TStabilityTask& task, std::string& reaso
   };
   for (const TPart& part : parts) {
     if (LowMemory()) {
-      ShowMessage(std::string{kNewLine, kCentre} + kMemoryShortText, kErrorOptions);
+      ShowMessage(CentredLine(kMemoryShortText), kErrorOptions);
       throw TLoadAbandoned{};
     }
     GetArray(stream, *part.Handle, part.Kind);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/message_options.h"
+#include "base/message_text.h"
 #include "common/matrix_checks.h"
 #include "common/message_sink.h"
 #include "stability/stability_forms.h"
@@ -42,8 +43,6 @@ TVectorForm ElementForm(const TStabilityTask& task, std::string prompt, uint16_t
   form.Help = StabilityPagedHelp(help);
   return form;
 }
-
-std::string Centred(const std::string& line) { return std::string{kNewLine, kCentre} + line; }
 
 bool RunHeader(TStabilityInputViews& views, TStabilityTask& task) {
   TStabilityHeaderField focus = TStabilityHeaderField::Group;
@@ -97,11 +96,11 @@ TVectorForm StabilityCoefficientsForm(const TStabilityTask& task) {
 }
 
 TVectorForm StabilityRigiditiesForm(const TStabilityTask& task) {
-  TVectorForm form =
-      ElementForm(task,
-                  kRigiditiesPrompt +
-                      Centred(kRigiditiesCount + std::to_string(task.Elements) + kRigiditiesTail),
-                  1278);
+  TVectorForm form = ElementForm(
+      task,
+      kRigiditiesPrompt +
+          CentredLine(kRigiditiesCount + std::to_string(task.Elements) + kRigiditiesTail),
+      1278);
   form.Checks.push_back(RigidityCheck());
   return form;
 }
@@ -114,8 +113,9 @@ TVectorForm StabilityLengthsForm(const TStabilityTask& task) {
 
 TColumnForm StabilityMatrixForm(const TStabilityTask& task) {
   TColumnForm form;
-  form.Prompt = kMatrixPrompt + Centred(kMatrixSize + std::to_string(task.EndDisplacementCount) +
-                                        "*" + std::to_string(task.Unknowns) + ")");
+  form.Prompt =
+      kMatrixPrompt + CentredLine(kMatrixSize + std::to_string(task.EndDisplacementCount) + "*" +
+                                  std::to_string(task.Unknowns) + ")");
   form.Rows = task.EndDisplacementCount;
   form.Cols = task.Unknowns;
   form.FirstRow = 1;
