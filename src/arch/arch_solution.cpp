@@ -102,6 +102,99 @@ void InsertSectionPoints(std::vector<Real>& sections, const std::vector<Real>& p
   }
 }
 
+void ArchSectionRows(const TArchTask& task, const TArchSolution& s, double x, double y, double phi,
+                     bool secondRow, std::vector<TArchRow>& rows) {
+  // Section forces from the left part: the support reactions, the loads left of the section
+  // and, where the section cuts the tie, the tie force.
+  const TArchValues& v = task.Values;
+  const bool tie = task.HasTie();
+  const double H = tie ? s.HA : s.H;
+  const double alfa = s.ALFA;
+  Real SVx = 0, SMx = 0, PS = 0, MS = 0, TS = 0;
+  bool forceHere = false, momentHere = false, tieEndHere = false;
+  if (v.NF() != 0) {
+    ArchLoadSums(task, kForces, x, SVx, SMx);
+    for (int i = 1; i <= v.NF(); ++i) {
+      if (task.LoadItem(kForceX, i) == x) {
+        forceHere = true;
+        PS = Rd(PS + task.LoadItem(kForceValues, i));
+      }
+    }
+  }
+  if (v.NM() != 0) {
+    ArchLoadSums(task, kMoments, x, SVx, SMx);
+    for (int i = 1; i <= v.NM(); ++i) {
+      const double a = task.LoadItem(kMomentX, i);
+      if (std::fabs(a - x) > 0.001) continue;
+      const double M = task.LoadItem(kMomentValues, i);
+      const bool counted = a + 0.00001 < x;  // already in SM by the sums above
+      if (x < 0.001) {
+        // A moment at the left support belongs to the first row.
+        if (!counted) SMx = Rd(SMx - M);
+      } else {
+        // Elsewhere it makes the jump to the second row, so the first row goes without it;
+        // without a second row (the last section) the row keeps every moment left of it.
+        if (counted && secondRow) SMx = Rd(SMx + M);
+        momentHere = true;
+        MS = Rd(MS + M);
+      }
+    }
+  }
+  if (v.NQ() != 0) ArchLoadSums(task, kUniform, x, SVx, SMx);
+  if (v.NQT() != 0) ArchLoadSums(task, kTriangular, x, SVx, SMx);
+
+  TArchRow row;
+  row.X = x;
+  row.Y = y;
+  row.T = phi;
+  row.M = Rd(s.VA * x - SMx - H * y);
+  row.Q = Rd((s.VA - SVx) * std::cos(phi) - H * std::sin(phi));
+  row.N = Rd(-((s.VA - SVx) * std::sin(phi) + H * std::cos(phi)));
+  if (tie) {
+    // DT: distance from the section's point down to the tie line.
+    const Real DT =
+        Rd(((y - v.YD) - (x - s.XD) * std::sin(alfa) / std::cos(alfa)) * std::cos(alfa));
+    auto correctQN = [&] {
+      row.Q = Rd(row.Q - s.NZ * std::sin(phi - alfa));
+      row.N = Rd(row.N - s.NZ * std::cos(phi - alfa));
+    };
+    auto correctAll = [&] {
+      row.M = Rd(row.M - s.NZ * DT);
+      correctQN();
+    };
+    if (s.XD + 0.000001 < x && x < s.XK - 0.000001) {
+      correctAll();
+    } else if (std::fabs(x - s.XD) <= 0.0001) {
+      if (s.XD < 0.001) {
+        correctQN();  // the tie starts at the left support: every section takes its force
+      } else {
+        // The left end of a raised tie: the first row is the arch just left of it, without the
+        // tie; the second row adds the tie force.
+        tieEndHere = true;
+        TS = s.NZ;
+      }
+    } else if (std::fabs(x - s.XK) <= 0.0001) {
+      if (std::fabs(s.XK - v.L) >= 0.001) {
+        // The right end of a raised tie: the first row still has the tie, the second not.
+        tieEndHere = true;
+        TS = s.NZ;
+        correctAll();
+      } else {
+        correctQN();
+      }
+    }
+  }
+  rows.push_back(row);
+  if (secondRow && (forceHere || momentHere || tieEndHere)) {
+    TArchRow second = row;
+    const double side = phi - alfa > 0 ? 1.0 : -1.0;
+    second.M = Rd(row.M + MS);
+    second.Q = Rd(row.Q - PS * std::cos(phi) - TS * std::fabs(std::sin(phi - alfa)));
+    second.N = Rd(row.N + PS * std::sin(phi) - side * TS * std::cos(phi - alfa));
+    rows.push_back(second);
+  }
+}
+
 double ArchGridSections(double L, double DX) { return std::trunc(L / (DX - 0.00001)) + 1; }
 
 TArchSolution SolveArch(const TArchTask& task) {
@@ -208,99 +301,9 @@ TArchSolution SolveArch(const TArchTask& task) {
     s.SectionT.push_back(phi);
   }
 
-  // Section forces from the left part: the support reactions, the loads left of the section
-  // and, where the section cuts the tie, the tie force.
-  const double H = tie ? s.HA : s.H;
-  const double alfa = s.ALFA;
   for (size_t j = 0; j < s.SectionX.size(); ++j) {
     const bool last = j + 1 == s.SectionX.size();
-    const double x = s.SectionX[j];
-    const double y = s.SectionY[j];
-    const double phi = s.SectionT[j];
-    Real SVx = 0, SMx = 0, PS = 0, MS = 0, TS = 0;
-    bool forceHere = false, momentHere = false, tieEndHere = false;
-    if (v.NF() != 0) {
-      ArchLoadSums(task, kForces, x, SVx, SMx);
-      for (int i = 1; i <= v.NF(); ++i) {
-        if (task.LoadItem(kForceX, i) == x) {
-          forceHere = true;
-          PS = Rd(PS + task.LoadItem(kForceValues, i));
-        }
-      }
-    }
-    if (v.NM() != 0) {
-      ArchLoadSums(task, kMoments, x, SVx, SMx);
-      for (int i = 1; i <= v.NM(); ++i) {
-        const double a = task.LoadItem(kMomentX, i);
-        if (std::fabs(a - x) > 0.001) continue;
-        const double M = task.LoadItem(kMomentValues, i);
-        const bool counted = a + 0.00001 < x;  // already in SM by the sums above
-        if (x < 0.001) {
-          // A moment at the left support belongs to the first row.
-          if (!counted) SMx = Rd(SMx - M);
-        } else {
-          // Elsewhere it makes the jump to the second row, so the first row goes without it;
-          // the last section has no second row and keeps every moment left of it.
-          if (counted && !last) SMx = Rd(SMx + M);
-          momentHere = true;
-          MS = Rd(MS + M);
-        }
-      }
-    }
-    if (v.NQ() != 0) ArchLoadSums(task, kUniform, x, SVx, SMx);
-    if (v.NQT() != 0) ArchLoadSums(task, kTriangular, x, SVx, SMx);
-
-    TArchRow row;
-    row.X = x;
-    row.Y = y;
-    row.T = phi;
-    row.M = Rd(s.VA * x - SMx - H * y);
-    row.Q = Rd((s.VA - SVx) * std::cos(phi) - H * std::sin(phi));
-    row.N = Rd(-((s.VA - SVx) * std::sin(phi) + H * std::cos(phi)));
-    if (tie) {
-      // DT: distance from the section's point down to the tie line.
-      const Real DT =
-          Rd(((y - v.YD) - (x - s.XD) * std::sin(alfa) / std::cos(alfa)) * std::cos(alfa));
-      auto correctQN = [&] {
-        row.Q = Rd(row.Q - s.NZ * std::sin(phi - alfa));
-        row.N = Rd(row.N - s.NZ * std::cos(phi - alfa));
-      };
-      auto correctAll = [&] {
-        row.M = Rd(row.M - s.NZ * DT);
-        correctQN();
-      };
-      if (s.XD + 0.000001 < x && x < s.XK - 0.000001) {
-        correctAll();
-      } else if (std::fabs(x - s.XD) <= 0.0001) {
-        if (s.XD < 0.001) {
-          correctQN();  // the tie starts at the left support: every section takes its force
-        } else {
-          // The left end of a raised tie: the first row is the arch just left of it, without the
-          // tie; the second row adds the tie force.
-          tieEndHere = true;
-          TS = s.NZ;
-        }
-      } else if (std::fabs(x - s.XK) <= 0.0001) {
-        if (std::fabs(s.XK - L) >= 0.001) {
-          // The right end of a raised tie: the first row still has the tie, the second not.
-          tieEndHere = true;
-          TS = s.NZ;
-          correctAll();
-        } else {
-          correctQN();
-        }
-      }
-    }
-    s.Rows.push_back(row);
-    if (last) break;
-    if (forceHere || momentHere || tieEndHere) {
-      TArchRow second = row;
-      const double side = phi - alfa > 0 ? 1.0 : -1.0;
-      second.M = Rd(row.M + MS);
-      second.Q = Rd(row.Q - PS * std::cos(phi) - TS * std::fabs(std::sin(phi - alfa)));
-      second.N = Rd(row.N + PS * std::sin(phi) - side * TS * std::cos(phi - alfa));
-      s.Rows.push_back(second);
-    }
+    ArchSectionRows(task, s, s.SectionX[j], s.SectionY[j], s.SectionT[j], !last, s.Rows);
   }
   return s;
 }

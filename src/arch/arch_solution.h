@@ -25,6 +25,13 @@ TArchSolution SolveArch(const TArchTask& task);
 // are not counted.
 void ArchLoadSums(const TArchTask& task, int kind, double X, Real& SV, Real& SM);
 
+// The rows of the section at (x, y) with slope phi of a computed task: the first with the loads
+// just left of x; with secondRow, where a concentrated load or a raised tie's end stands, a
+// second with those just right of it. The table is made of these rows; the diagrams take them
+// between the sections as well.
+void ArchSectionRows(const TArchTask& task, const TArchSolution& solution, double x, double y,
+                     double phi, bool secondRow, std::vector<TArchRow>& rows);
+
 // Inserts the special abscissas into the ascending section list: points below 0.001 and points
 // nearer than 0.001 to a section are skipped.
 void InsertSectionPoints(std::vector<Real>& sections, const std::vector<Real>& points);

@@ -1,5 +1,7 @@
 #include "common/diagram.h"
 
+#include <cmath>
+
 #include "common/numtext.h"
 
 const TDiagramPlot* TDiagramSet::Find(const std::string& key) const {
@@ -31,4 +33,32 @@ std::vector<TDiagramLabel> ExtremeLabels(const std::vector<TDiagramPoint>& point
   labels.push_back(label(hi));
   if (points[lo].Value != points[hi].Value) labels.push_back(label(lo));
   return labels;
+}
+
+TDiagramRange DiagramXRange(const TDiagramSet& set) {
+  TDiagramRange r{0, 0};
+  bool first = true;
+  auto take = [&](double x) {
+    if (first || x < r.Lo) r.Lo = x;
+    if (first || x > r.Hi) r.Hi = x;
+    first = false;
+  };
+  for (const TDiagramPoint& p : set.Shape) take(p.X);
+  for (const TDiagramMark& m : set.ShapeMarks) take(m.X);
+  for (const TDiagramLoad& l : set.Loads) {
+    take(l.X);
+    if (l.Kind == TDiagramLoadKind::Uniform || l.Kind == TDiagramLoadKind::Triangular) take(l.X2);
+  }
+  for (const TDiagramPlot& plot : set.Plots)
+    for (const TDiagramPoint& p : plot.Points) take(p.X);
+  if (r.Hi <= r.Lo) r.Hi = r.Lo + 1;
+  return r;
+}
+
+double DiagramNiceStep(double minStep) {
+  if (!(minStep > 0)) return 1;
+  const double power = std::pow(10.0, std::floor(std::log10(minStep)));
+  for (const double m : {1.0, 2.0, 5.0, 10.0})
+    if (m * power >= minStep) return m * power;
+  return 10 * power;
 }

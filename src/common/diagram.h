@@ -26,6 +26,21 @@ struct TDiagramMark {
   double X = 0;
   double Y = 0;      // the ordinate on the shape, or the plotted value on a plot
   std::string Name;  // "A", "C", "VCR=3.1416"
+  // A movable support: the angle of its axis from the vertical in degrees, positive where the
+  // axis runs down to the right.
+  double Angle = 0;
+};
+
+// A load of the task drawn on the shape: forces and distributed loads positive downwards,
+// moments positive clockwise.
+enum class TDiagramLoadKind { Force, Moment, Uniform, Triangular };
+
+struct TDiagramLoad {
+  TDiagramLoadKind Kind = TDiagramLoadKind::Force;
+  double X = 0;      // the point, or the start of a distributed load
+  double X2 = 0;     // the end of a distributed load (a triangular one is greatest there)
+  double Value = 0;  // force, moment or intensity
+  std::string Text;  // "F1=10.00", as the report's input echo prints the value
 };
 
 // A value written beside the plot: an extreme, or the value at a key point.
@@ -44,6 +59,11 @@ struct TDiagramPlot {
   std::string SignRule;   // the sign convention, as the instruction states it
   // In ascending X; two points at one X are a jump (the values just left and just right).
   std::vector<TDiagramPoint> Points;
+  // Drawn on the side of the stretched fibre: positive values below the zero line, and no signs
+  // in the fields. Otherwise positive values above, with the fields marked by their signs.
+  bool PositiveDown = false;
+  bool SignMarks = false;
+  int Decimals = -1;  // of the labels and the value axis, as the report prints it; -1: by range
   std::vector<TDiagramLabel> Labels;
   std::vector<TDiagramMark> Marks;
 };
@@ -53,10 +73,12 @@ struct TDiagramSet {
   // The axis of the structure in its own coordinates (x right, y up); empty when there is none.
   std::vector<TDiagramPoint> Shape;
   std::vector<TDiagramMark> ShapeMarks;
+  std::vector<TDiagramLoad> Loads;
   bool HasTie = false;
   TDiagramPoint TieFrom, TieTo;  // X and Value hold x and y
   std::vector<TDiagramPlot> Plots;
-  std::string Note;  // a line of its own under the plots ("решения нет"), or empty
+  std::string Note;    // a line of its own under the plots ("решения нет"), or empty
+  int XDecimals = -1;  // of the abscissa's numbers, as the report prints it; -1: by the step
 
   bool Empty() const { return Plots.empty(); }
   // The plot picked by its key, nullptr when there is none.
@@ -70,3 +92,13 @@ std::vector<TDiagramLabel> ExtremeLabels(const std::vector<TDiagramPoint>& point
 
 // A value as w:d without the leading blanks.
 std::string DiagramValueText(double value, int width, int decimals);
+
+// The abscissas of everything drawn: the shape, its marks and loads, the plots' points; at
+// least a unit wide.
+struct TDiagramRange {
+  double Lo = 0, Hi = 1;
+};
+TDiagramRange DiagramXRange(const TDiagramSet& set);
+
+// A step of 1, 2 or 5 times a power of ten, at least minStep (1 for a step not above 0).
+double DiagramNiceStep(double minStep);

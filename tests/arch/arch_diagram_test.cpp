@@ -65,7 +65,11 @@ class ArchDiagrams : public ::testing::TestWithParam<std::string> {
   std::string report;
 };
 
-TEST_P(ArchDiagrams, LabelTheExtremesAndTheKeyHingeAsTheReportPrintsThem) {
+bool PrintsAsZero(const std::string& text) {
+  return text.find_first_not_of("-0.") == std::string::npos;
+}
+
+TEST_P(ArchDiagrams, MarkTheSectionsAndLabelTheValuesAsTheReportPrintsThem) {
   // The report with the diagrams is the report without them.
   EXPECT_TRUE(SameReport(ReadBytes(DataDir() / (GetParam() + ".txt")), report));
   const std::vector<TPrintedRow> table = PrintedTable(report);
@@ -76,17 +80,28 @@ TEST_P(ArchDiagrams, LabelTheExtremesAndTheKeyHingeAsTheReportPrintsThem) {
     SCOPED_TRACE(keys[k]);
     const TDiagramPlot* plot = set.Find(keys[k]);
     ASSERT_NE(plot, nullptr);
-    ASSERT_EQ(plot->Points.size(), table.size());
-    // The extremes of the printed column.
+    EXPECT_EQ(plot->Decimals, 4);
+    // Every row of the table is a marked point, in order, with the printed value.
+    std::vector<std::string> marked;
+    for (const TDiagramMark& m : plot->Marks)
+      if (m.Kind == TDiagramMarkKind::TablePoint) marked.push_back(DiagramValueText(m.Y, 11, 4));
+    ASSERT_EQ(marked.size(), table.size());
+    for (size_t r = 0; r < table.size(); ++r) EXPECT_EQ(marked[r], table[r].Forces[size_t(k)]) << r;
+    // The extremes of the printed column are labelled, unless they are 0 on the zero line.
     auto value = [&](const TPrintedRow& r) { return std::stod(r.Forces[size_t(k)]); };
     const auto [lo, hi] = std::minmax_element(
         table.begin(), table.end(),
         [&](const TPrintedRow& a, const TPrintedRow& b) { return value(a) < value(b); });
-    std::vector<std::string> extremes, atHinge;
-    for (const TDiagramLabel& label : plot->Labels)
-      (label.Name.empty() ? extremes : atHinge).push_back(label.Text);
-    EXPECT_NE(std::find(extremes.begin(), extremes.end(), hi->Forces[size_t(k)]), extremes.end());
-    EXPECT_NE(std::find(extremes.begin(), extremes.end(), lo->Forces[size_t(k)]), extremes.end());
+    std::vector<std::string> texts, atHinge;
+    for (const TDiagramLabel& label : plot->Labels) {
+      texts.push_back(label.Text);
+      if (label.Name == "C") atHinge.push_back(label.Text);
+    }
+    for (const auto& extreme : {hi->Forces[size_t(k)], lo->Forces[size_t(k)]}) {
+      if (!PrintsAsZero(extreme)) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), extreme), texts.end()) << extreme;
+      }
+    }
     // The first printed row at the key hinge.
     const auto hinge = std::find_if(table.begin(), table.end(), [&](const TPrintedRow& r) {
       return std::fabs(std::stod(r.X) - xc) <= 0.001;
@@ -94,10 +109,11 @@ TEST_P(ArchDiagrams, LabelTheExtremesAndTheKeyHingeAsTheReportPrintsThem) {
     ASSERT_NE(hinge, table.end());
     ASSERT_EQ(atHinge.size(), 1u);
     EXPECT_EQ(atHinge[0], hinge->Forces[size_t(k)]);
-    if (k == 0) {
-      EXPECT_EQ(std::fabs(std::stod(atHinge[0])), 0.0) << "M at the hinge";
-    }
   }
+  EXPECT_TRUE(set.Find("M")->PositiveDown) << "M on the stretched fibre's side";
+  EXPECT_FALSE(set.Find("M")->SignMarks);
+  EXPECT_TRUE(set.Find("Q")->SignMarks);
+  EXPECT_TRUE(set.Find("N")->SignMarks);
 }
 
 TEST_P(ArchDiagrams, ShearJumpsUnderEachForceByItsNormalComponent) {
@@ -113,12 +129,14 @@ TEST_P(ArchDiagrams, ShearJumpsUnderEachForceByItsNormalComponent) {
     ASSERT_NE(at, q.Points.end());
     ASSERT_NE(at + 1, q.Points.end());
     ASSERT_EQ((at + 1)->X, a) << "two points at the force";
-    const double phi = rows[size_t(at - q.Points.begin())].T;
-    EXPECT_NEAR(at->Value - (at + 1)->Value, p * std::cos(phi), 1e-6);
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const TArchRow& r) { return r.X == a; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_NEAR(at->Value - (at + 1)->Value, p * std::cos(row->T), 1e-6);
   }
 }
 
-TEST_P(ArchDiagrams, TheAxisCarriesTheSupportsTheHingeAndTheTie) {
+TEST_P(ArchDiagrams, TheAxisCarriesTheSupportsTheHingeTheTieAndTheLoads) {
   const TArchTask& task = ArchTask();
   ASSERT_FALSE(set.Shape.empty());
   EXPECT_EQ(set.Shape.front().X, 0.0);
@@ -128,9 +146,73 @@ TEST_P(ArchDiagrams, TheAxisCarriesTheSupportsTheHingeAndTheTie) {
   EXPECT_EQ(names, task.HasTie() ? "ABCDK" : "ABC");
   // No two axis points at one abscissa: the second rows of the table are not on the axis twice.
   for (size_t i = 1; i < set.Shape.size(); ++i) EXPECT_LT(set.Shape[i - 1].X, set.Shape[i].X);
+  std::string loads;
+  for (const TDiagramLoad& l : set.Loads) loads += l.Text + " ";
+  if (GetParam() == "example") {
+    EXPECT_EQ(loads, "F1=10.00 ");
+  }
+  if (GetParam() == "catenary_all_loads") {
+    EXPECT_EQ(loads, "F1=6.00 F2=4.00 M1=3.00 Q1=1.00 QT1=2.00 ");
+    EXPECT_EQ(set.ShapeMarks[1].Kind, TDiagramMarkKind::MovableSupport);
+    EXPECT_EQ(set.ShapeMarks[1].Angle, 20) << "B at its angle W";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, ArchDiagrams, ::testing::Values("example", "catenary_all_loads"),
+                         [](const auto& paramInfo) { return paramInfo.param; });
+
+// The diagrams close at the span: the axis from its equation reaches B, the curves end at x = L
+// with the statics' values there (L 15 with DX 2 has no section at B), and M is 0 at the
+// hinges A, B and C where no concentrated moment stands; between the sections the curves are
+// drawn at many points by the same section formulas.
+class ArchDiagramsClose : public ArchDiagrams {};
+
+TEST_P(ArchDiagramsClose, AtTheSpanWithNoMomentAtTheHinges) {
+  const TArchTask& task = ArchTask();
+  const TArchValues& v = task.Values;
+  auto momentNear = [&](double x) {
+    for (int i = 1; i <= v.NM(); ++i)
+      if (std::fabs(task.LoadItem(kMomentX, i) - x) <= 0.001) return true;
+    return false;
+  };
+  ASSERT_FALSE(set.Shape.empty());
+  EXPECT_DOUBLE_EQ(set.Shape.back().X, v.L);
+  EXPECT_NEAR(set.Shape.back().Value, v.YB, 1e-9);
+  const double scale = std::max(v.L, v.FC);
+  for (size_t i = 1; i < set.Shape.size(); ++i)
+    EXPECT_LE(set.Shape[i].X - set.Shape[i - 1].X, v.L / 100) << "the axis is a curve";
+  for (const TDiagramPlot& plot : set.Plots) {
+    SCOPED_TRACE(plot.Key);
+    ASSERT_FALSE(plot.Points.empty());
+    EXPECT_DOUBLE_EQ(plot.Points.front().X, 0);
+    EXPECT_DOUBLE_EQ(plot.Points.back().X, v.L);
+    for (size_t i = 1; i < plot.Points.size(); ++i)
+      EXPECT_LE(plot.Points[i].X - plot.Points[i - 1].X, v.L / 100);
+  }
+  const TDiagramPlot& m = *set.Find("M");
+  double biggest = 0;
+  for (const TDiagramPoint& p : m.Points) biggest = std::max(biggest, std::fabs(p.Value));
+  const double tolerance = 1e-6 * std::max(biggest, scale);
+  if (!momentNear(0)) {
+    EXPECT_NEAR(m.Points.front().Value, 0, tolerance) << "at A";
+  }
+  if (!momentNear(v.L)) {
+    EXPECT_NEAR(m.Points.back().Value, 0, tolerance) << "at B";
+  }
+  if (!momentNear(v.XC)) {
+    const auto c = std::min_element(m.Points.begin(), m.Points.end(),
+                                    [&](const TDiagramPoint& a, const TDiagramPoint& b) {
+                                      return std::fabs(a.X - v.XC) < std::fabs(b.X - v.XC);
+                                    });
+    ASSERT_NE(c, m.Points.end());
+    EXPECT_NEAR(c->Value, 0, tolerance) << "at C";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, ArchDiagramsClose,
+                         ::testing::Values("example", "ellipse_tie", "catenary_all_loads",
+                                           "circle_levels", "moment_before_b",
+                                           "sinusoid_raised_tie", "forces_over_supports"),
                          [](const auto& paramInfo) { return paramInfo.param; });
 
 TEST(ArchDiagramsRefused, ATaskThatWritesNoReportGivesNoDiagrams) {

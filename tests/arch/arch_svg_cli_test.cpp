@@ -48,6 +48,7 @@ std::map<std::string, std::vector<std::string>> SvgLabels(const TTempDir& dir,
              "        if t.get('class') == 'label':\n"
              "            name = t.text.split(':')[0] if ':' in t.text else ''\n"
              "            print(key, (name + ':' if name else '') + t.get('data-value'))\n"
+             "            print(key, t.get('data-value'))\n"
              "        elif t.get('class') == 'critical':\n"
              "            print(key, t.text)\n");
   std::map<std::string, std::vector<std::string>> labels;
@@ -81,6 +82,67 @@ std::vector<std::array<std::string, 4>> PrintedTable(const std::string& report) 
       rows.push_back({f[1], f[4], f[5], f[6]});
   }
   return rows;
+}
+
+// The boxes of the SVG's texts and field signs that overlap one another, cross a panel's frame
+// or leave the picture, one line each; "unreadable" when the file does not parse. A text's box
+// is taken from its font size, 0.6 of it a character, from 0.8 of it above the baseline to 0.2
+// below.
+std::string TextCollisions(const TTempDir& dir, const std::string& svg) {
+  WriteBytes(dir / "boxes.py",
+             "import sys, xml.etree.ElementTree as E\n"
+             "ns = '{http://www.w3.org/2000/svg}'\n"
+             "root = E.parse(sys.argv[1]).getroot()\n"
+             "W, H = float(root.get('width')), float(root.get('height'))\n"
+             "frames = [(float(r.get('x')), float(r.get('y')), float(r.get('x')) +\n"
+             "           float(r.get('width')), float(r.get('y')) + float(r.get('height')))\n"
+             "          for r in root.iter(ns + 'rect') if r.get('class') == 'frame']\n"
+             "boxes = []\n"
+             "for t in root.iter(ns + 'text'):\n"
+             "    size = float(t.get('font-size'))\n"
+             "    w = len(t.text) * 0.6 * size\n"
+             "    x, y = float(t.get('x')), float(t.get('y'))\n"
+             "    a = t.get('text-anchor')\n"
+             "    x0 = x - w / 2 if a == 'middle' else (x - w if a == 'end' else x)\n"
+             "    boxes.append((t.text, (x0, y - 0.8 * size, x0 + w, y + 0.2 * size)))\n"
+             "for g in root.iter(ns + 'g'):\n"
+             "    if g.get('class') == 'sign':\n"
+             "        c = g.find(ns + 'circle')\n"
+             "        x, y, r = float(c.get('cx')), float(c.get('cy')), float(c.get('r'))\n"
+             "        boxes.append(('sign ' + g.get('data-sign'), (x - r, y - r, x + r, y + r)))\n"
+             "def over(a, b):\n"
+             "    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]\n"
+             "def inside(a, f):\n"
+             "    return a[0] >= f[0] and a[2] <= f[2] and a[1] >= f[1] and a[3] <= f[3]\n"
+             "for i, (ta, a) in enumerate(boxes):\n"
+             "    if not inside(a, (0, 0, W, H)): print('outside:', ta)\n"
+             "    for f in frames:\n"
+             "        if over(a, f) and not inside(a, f): print('on a frame:', ta)\n"
+             "    for tb, b in boxes[i + 1:]:\n"
+             "        if over(a, b): print('overlap:', ta, '|', tb)\n");
+  if (Shell("python3 '" + (dir / "boxes.py").string() + "' '" + (dir / svg).string() + "' > '" +
+            (dir / "boxes.txt").string() + "'") != 0)
+    return "unreadable";
+  return ReadBytes(dir / "boxes.txt");
+}
+
+TEST(DiagramSvg, NoTextCoversAnotherOrAFrame) {
+  if (!HavePython()) GTEST_SKIP() << "python3 with xml.etree is needed to read the SVG back";
+  struct TTask {
+    const char* Program;
+    const char* Name;
+  };
+  for (const TTask& task :
+       {TTask{"arch", "example"}, TTask{"arch", "ellipse_tie"}, TTask{"arch", "catenary_all_loads"},
+        TTask{"arch", "circle_levels"}, TTask{"arch", "wide_values"},
+        TTask{"arch", "moment_before_b"}, TTask{"stability", "cantilever"}}) {
+    SCOPED_TRACE(task.Name);
+    TTempDir dir;
+    WriteBytes(dir / "task.dat", ReadBytes(test_support::GoldenDir(task.Program) /
+                                           (std::string(task.Name) + ".dat")));
+    ASSERT_EQ(Compute(dir, {"task.dat", "--svg", "task.svg"}), 0);
+    EXPECT_EQ(TextCollisions(dir, "task.svg"), "");
+  }
 }
 
 class ArchSvg : public ::testing::TestWithParam<std::string> {};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -186,6 +187,44 @@ TEST(DiagramWindow, ATieArchUnderAllLoadKindsLabelsEveryPlotAndMarksTheTie) {
       })
       .Then([&] { ExpectLabels(screen, *set.Find("N")); });
   screen.Run();
+}
+
+// Every label whole and on its own cells, M on the stretched fibre's side, the signs in the
+// fields of Q and N, and the loads over the axis: an arch whose grid ends short of B, and one on
+// two levels whose labels crowd each other.
+TEST(DiagramWindow, LabelsStandClearOfEachOtherAndMLiesOnTheStretchedSide) {
+  for (const char* name : {"ellipse_tie", "circle_levels"}) {
+    SCOPED_TRACE(name);
+    const TComputed task = Compute("arch", name);
+    TDiagramScreen screen(task.Diagrams, true);
+    const TDiagramSet& set = screen.window->View()->Diagrams();
+    screen
+        .Then([&] {
+          ExpectLabels(screen, *set.Find("M"));
+          // The largest positive moment lies below the zero line, the most negative above it.
+          const TDiagramPlot& m = *set.Find("M");
+          const auto [lo, hi] = std::minmax_element(
+              m.Labels.begin(), m.Labels.end(),
+              [](const TDiagramLabel& a, const TDiagramLabel& b) { return a.Value < b.Value; });
+          if (hi->Value > 0 && lo->Value < 0) {
+            EXPECT_GT(screen.term.Find(hi->Text).Y, screen.term.Find(lo->Text).Y)
+                << screen.term.Dump();
+          }
+          EXPECT_TRUE(screen.Shows("↓")) << "the distributed load";
+          screen.Type(U'q');
+        })
+        .Then([&] {
+          ExpectLabels(screen, *set.Find("Q"));
+          EXPECT_TRUE(screen.Shows("⊕")) << screen.term.Dump();
+          EXPECT_TRUE(screen.Shows("⊖")) << screen.term.Dump();
+          screen.Type(U'n');
+        })
+        .Then([&] {
+          ExpectLabels(screen, *set.Find("N"));
+          EXPECT_TRUE(screen.Shows("⊖")) << screen.term.Dump();
+        });
+    screen.Run();
+  }
 }
 
 TEST(DiagramWindow, WithoutBrailleTheDiagramIsPlainAsciiAndTheSvgKeyHandsItOver) {
