@@ -8,7 +8,6 @@ set -u
 GOLDEN=$(realpath "$3")
 SESSION=arch
 . "$(dirname "$0")/../support/program_session.sh"
-KEY_PAUSE=0.1
 
 start_complex
 
@@ -16,8 +15,7 @@ start_complex
 keys F8
 expect "ИНСТРУКЦИЯ К ПРОГРАММЕ РАСЧЕТА ТРЕХШАРНИРНЫХ АРОК"
 keys F2
-sleep 0.3
-screen | grep -qF "ИНСТРУКЦИЯ К ПРОГРАММЕ" && fail "F2 did not close the instruction"
+wait_gone "ИНСТРУКЦИЯ К ПРОГРАММЕ" || fail "F2 did not close the instruction"
 
 # --- a new task: the worked example of the instruction text ---
 keys F4

@@ -19,7 +19,7 @@ working_folder "$tmp/work" "$data"
 $T new-session -d -s main -x 80 -y 25 \
   "cd '$tmp/work'; stty -g > '$tmp/stty.before'; while [ ! -e '$tmp/go' ]; do sleep 0.05; done; '$exe'; echo \$? > '$tmp/rc'; stty -g > '$tmp/stty.after'; exec sleep 600"
 # The terminal's state before the program starts, then the start.
-for _ in $(seq 1 50); do [ -s "$tmp/stty.before" ] && break; sleep 0.1; done
+wait_file "$tmp/stty.before" || fail "the pane did not start"
 before_flags=$(flags)
 touch "$tmp/go"
 
@@ -32,11 +32,11 @@ expect "F10Меню" "the status line"
 screen | sed -n 12p | grep -qF "░░░░░░░░" || fail "no desktop pattern"
 
 # The clock in the top-right corner ticks.
-first=$(screen | head -1 | awk '{print $NF}')
-sleep 2.2
-second=$(screen | head -1 | awk '{print $NF}')
+clock() { screen | head -1 | awk '{print $NF}'; }
+first=$(clock)
 [[ $first =~ ^[0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] || fail "no clock in the corner: \"$first\""
-[ "$first" != "$second" ] || fail "the clock stands still at $first"
+ticked() { [ "$(clock)" != "$first" ]; }
+WAIT_TRIES=30 wait_until ticked || fail "the clock stands still at $first"
 
 keys F7
 expect "Prawila.doc" "F7 opens the rules"
@@ -48,10 +48,9 @@ keys Escape
 wait_gone " Help " || fail "Esc left the help window open"
 
 keys M-x
-for _ in $(seq 1 50); do [ -s "$tmp/rc" ] && break; sleep 0.1; done
-[ -s "$tmp/rc" ] || fail "Alt-X did not end the program"
+wait_file "$tmp/rc" || fail "Alt-X did not end the program"
 [ "$(cat "$tmp/rc")" = 0 ] || fail "exit status $(cat "$tmp/rc") after Alt-X"
-for _ in $(seq 1 20); do [ -s "$tmp/stty.after" ] && break; sleep 0.1; done
+wait_file "$tmp/stty.after" || fail "no terminal modes after the end"
 cmp -s "$tmp/stty.before" "$tmp/stty.after" || fail "the terminal modes differ after the end"
 after_flags=$(flags)
 [ "$before_flags" = "$after_flags" ] || fail "terminal state before \"$before_flags\", after \"$after_flags\""

@@ -21,7 +21,6 @@ tmp=$SCRATCH
 working_folder "$tmp/work" "$data"
 
 flags() { $T display -p -t "$SESSION" '#{alternate_on} #{mouse_any_flag} #{keypad_flag}'; }
-wait_file() { for _ in $(seq 1 "${2:-50}"); do [ -s "$1" ] && return 0; sleep 0.1; done; return 1; }
 
 # Starts the program in the session: `redirections` are the shell's for the program, `env` the
 # variables before it. The pane records the terminal modes before and after, the program's pid

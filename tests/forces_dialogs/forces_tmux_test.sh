@@ -8,8 +8,8 @@
 set -u
 SESSION=forces
 . "$(dirname "$0")/../support/program_session.sh"
-KEY_PAUSE=0.1
 report() { iconv -f CP866 -t UTF-8 "$1" | tr -d '\r'; }
+report_has() { report "$WORK/TASK.txt" 2>/dev/null | grep -qF -- "$1"; }
 # One matrix page: its entries typed in turn, then its default button.
 page() {
   expect "ЗНАЧЕНИЯ ЭЛЕМЕНТОВ МАТРИЦЫ"
@@ -20,7 +20,6 @@ page() {
     text "$value"
   done
   keys Enter
-  sleep 0.3
 }
 
 start_complex
@@ -142,12 +141,9 @@ page 5
 page
 page
 page
-for _ in $(seq 1 200); do
-  report "$WORK/TASK.txt" 2>/dev/null | grep -qF "!   -0.0414  !( 2)" && break
-  sleep 0.1
-done
+# The report is replaced whole, so the first sight of the new forces is the whole new report.
+wait_until report_has "!    1.8300  !( 1)     !   -0.0414  !( 2)" || fail "the corrected report"
 cmp -s "$WORK/TASK.bak" "$WORK/first.dat" || fail "the backup is not the old data file"
-report "$WORK/TASK.txt" | grep -qF "!    1.8300  !( 1)     !   -0.0414  !( 2)" || fail "the corrected report"
 "$EXE" compute "$WORK/TASK.dat" "$WORK/computed.txt" 2>>"$WORK/err" || fail "compute"
 cmp -s "$WORK/computed.txt" "$WORK/TASK.txt" || fail "compute gives another report"
 

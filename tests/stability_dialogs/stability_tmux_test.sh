@@ -10,7 +10,6 @@ set -u
 GOLDEN=$(realpath "$3")
 SESSION=stability
 . "$(dirname "$0")/../support/program_session.sh"
-KEY_PAUSE=0.05
 # One page of values: each typed into its entry, Tab to the next, Enter on the default button.
 page() {
   local first=1

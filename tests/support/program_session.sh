@@ -9,27 +9,20 @@ DATA=$(realpath "$2")
 WORK=$SCRATCH
 WAIT_TRIES=200
 fail_details() { [ -s "$WORK/err" ] && { echo "--- standard error ---"; cat "$WORK/err"; }; }
-wait_file() {
-  for _ in $(seq 1 200); do
-    [ -s "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "no file $1"
-}
 
 # What `lp` was given is the report (a CP866 file) from its line ".." on, without the lines that
 # begin with "*", and no arguments; then the record is removed for the next printout, and the
-# notice that the printout went is closed.
+# notice that the printout went is closed. `lp` writes the arguments' count when it has read
+# everything.
 check_print() {
-  wait_file "$WORK/printed.txt"
-  sleep 0.3
   iconv -f CP866 -t UTF-8 "$1" | tr -d '\r' | sed -n '/^\.\.$/,$p' | grep -v '^\*' > "$WORK/expected-print.txt"
+  wait_file "$WORK/lp-args" || fail "nothing was printed"
   cmp -s "$WORK/printed.txt" "$WORK/expected-print.txt" || {
     diff "$WORK/expected-print.txt" "$WORK/printed.txt" | head -20
     fail "the printout of $1"
   }
   [ "$(cat "$WORK/lp-args")" = 0 ] || fail "lp was given arguments"
-  rm -f "$WORK/printed.txt"
+  rm -f "$WORK/printed.txt" "$WORK/lp-args"
   expect "Отчёт отправлен на принтер" "the printout says that it went"
   keys Enter
   expect_gone "Отчёт отправлен на принтер"
@@ -39,8 +32,9 @@ working_folder "$WORK" "$DATA"
 mkdir "$WORK/bin"
 cat > "$WORK/bin/lp" <<LP
 #!/bin/sh
-echo "\$#" > "$WORK/lp-args"
 cat > "$WORK/printed.txt"
+echo "\$#" > "$WORK/lp-args.new"
+mv "$WORK/lp-args.new" "$WORK/lp-args"
 LP
 chmod +x "$WORK/bin/lp"
 
@@ -50,7 +44,7 @@ chmod +x "$WORK/bin/lp"
 start_complex() {
   $T new-session -d -s "$SESSION" -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash --norc --noprofile -i" || fail "tmux"
   $T set -g window-size manual
-  sleep 0.3
+  wait_prompt
   keys -l "PS1='$ '; cd '$WORK'; clear"
   keys Enter
   keys -l "PATH='$WORK/bin':\$PATH LANG=C.UTF-8 '$EXE' 2>'$WORK/err'; echo EXIT=\$?"

@@ -18,28 +18,32 @@ fail() {
   fail_details
   exit 1
 }
-# Waits until the text is on the screen (wait_for) or off it (wait_gone); TRIES of 0.1 s, 100
-# unless WAIT_TRIES says otherwise.
-wait_for() {
+# Waits until the command succeeds; TRIES of 0.1 s, 100 unless WAIT_TRIES says otherwise.
+wait_until() {
   for _ in $(seq 1 "${WAIT_TRIES:-100}"); do
-    screen | grep -qF -- "$1" && return 0
+    "$@" && return 0
     sleep 0.1
   done
   return 1
 }
-wait_gone() {
-  for _ in $(seq 1 "${WAIT_TRIES:-100}"); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
+on_screen() { screen | grep -qF -- "$1"; }
+off_screen() { ! on_screen "$1"; }
+# Waits until the text is on the screen (wait_for) or off it (wait_gone).
+wait_for() { wait_until on_screen "$1"; }
+wait_gone() { wait_until off_screen "$1"; }
 expect() { wait_for "$1" || fail "\"$1\" did not appear (${2:-on the screen})"; }
 expect_gone() { wait_gone "$1" || fail "\"$1\" stays on the screen"; }
-# Keys by name, and text typed as it is; KEY_PAUSE seconds after each (0 unless set).
-keys() { $T send-keys -t "$SESSION" "$@"; sleep "${KEY_PAUSE:-0}"; }
+# Keys by name, and text typed as it is. Keys typed ahead wait in the terminal for the program in
+# their order; only a lone Escape needs its effect awaited before the next key, or the two arrive
+# together and read as Alt with that key.
+keys() { $T send-keys -t "$SESSION" "$@"; }
 # "--": a value that begins with a minus sign (a negative number) is no option of send-keys.
-text() { $T send-keys -t "$SESSION" -l -- "$1"; sleep "${KEY_PAUSE:-0}"; }
+text() { $T send-keys -t "$SESSION" -l -- "$1"; }
+# Waits until the file is there and not empty (the tries as the second argument).
+wait_file() { WAIT_TRIES=${2:-${WAIT_TRIES:-100}} wait_until test -s "$1"; }
+# Waits until a shell has drawn its prompt in the session (the first text on the screen).
+has_text() { screen | grep -q '[^[:space:]]'; }
+wait_prompt() { wait_until has_text || fail "no shell prompt"; }
 
 # A working folder (the first argument) with the instruction texts and the help file from the
 # build's data folder (the second), as ./run.sh prepares it.

@@ -9,28 +9,22 @@ SESSION=demo
 . "$(dirname "$0")/../../support/tmux_session.sh"
 WORK=$SCRATCH
 WAIT_TRIES=60
-KEY_PAUSE=0.15
 
 # A mouse click at a 0-based cell, as an xterm reports it (SGR form).
 click() {
   $T send-keys -t demo -l $'\e'"[<0;$(($1 + 1));$(($2 + 1))M"$'\e'"[<0;$(($1 + 1));$(($2 + 1))m"
-  sleep 0.2
 }
 row() { screen | sed -n "$(($1 + 1))p"; }
+row_has() { row "$1" | grep -qF -- "$2"; }
 # Waits until row N (0-based) holds the text.
-wait_row() {
-  for _ in $(seq 1 60); do
-    row "$1" | grep -qF -- "$2" && return 0
-    sleep 0.1
-  done
-  fail "${3:-no '$2' in row $1}"
-}
+wait_row() { wait_until row_has "$1" "$2" || fail "${3:-no '$2' in row $1}"; }
 flag() { $T display -p -t demo "#{$1}"; }
+alternate_off() { [ "$(flag alternate_on)" = 0 ]; }
 shell() { keys -l "$1"; keys Enter; }
 
 $T new-session -d -s demo -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "bash --norc --noprofile -i" || fail "tmux"
 $T set -g window-size manual
-sleep 0.3
+wait_prompt
 shell "PS1='$ '; stty -g > $WORK/before; clear"
 
 # --- the screen and the keys ---
@@ -151,8 +145,11 @@ cmp -s "$WORK/before" "$WORK/stopped" || fail "terminal modes differ while stopp
 keys F3
 expect "ВСЕ ЭЛЕМЕНТЫ"
 keys Escape
+expect "команда 11"
 keys Enter
 keys M-x
+# What is typed next is the shell's only once the program has let the terminal go.
+wait_until alternate_off || fail "Alt-X did not end the demonstration"
 shell "stty -g > $WORK/after5; echo DONE5"
 expect "DONE5"
 cmp -s "$WORK/before" "$WORK/after5" || fail "terminal modes differ after Ctrl+Z and quit"
@@ -162,7 +159,7 @@ shell "clear; $DEMO --pidfile $WORK/pid; echo EXIT4=\$?; stty -g > $WORK/after4"
 expect "Alt-X Выход"
 kill -TERM "$(cat "$WORK/pid")"
 expect "EXIT4=143"
-sleep 0.2
+wait_file "$WORK/after4" || fail "no terminal modes after SIGTERM"
 cmp -s "$WORK/before" "$WORK/after4" || fail "terminal modes differ after SIGTERM"
 [ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on after SIGTERM"
 [ "$(flag mouse_any_flag)" = 0 ] || fail "mouse reporting stays on after SIGTERM"
@@ -174,7 +171,7 @@ keys C-c
 expect_gone "Alt-X Выход"
 shell "echo EXIT6=\$?; stty -g > $WORK/after6"
 expect "EXIT6=130"
-sleep 0.2
+wait_file "$WORK/after6" || fail "no terminal modes after SIGINT"
 cmp -s "$WORK/before" "$WORK/after6" || fail "terminal modes differ after SIGINT"
 [ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on after SIGINT"
 
