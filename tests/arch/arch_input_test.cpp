@@ -13,10 +13,12 @@
 #include "base/message_options.h"
 #include "common/message_sink.h"
 #include "recording_sink.h"
+#include "scripted_forms.h"
 
 namespace arch_test {
 namespace {
 
+using test_support::TakeStep;
 using ::testing::ElementsAre;
 
 // Each call takes the next scripted step, which may type into what it is shown.
@@ -40,29 +42,21 @@ class TScriptedViews : public TArchInputViews {
 
   uint16_t GeometryDialog(TArchGeometryRecord& record, int focus) override {
     Shown.push_back({'G', focus, 0, false, false, {}});
-    return Next(Geometry)(record);
+    return TakeStep(Geometry, TGeometryStep([](TArchGeometryRecord&) { return cmCancel; }),
+                    "geometry dialog")(record);
   }
   uint16_t LoadCountDialog(const TArchGeometryRecord& geometry, TArchLoadRecord& record,
                            int focus) override {
     Shown.push_back({'C', focus, 0, false, false, {}});
-    return Next(Counts)(geometry, record);
+    return TakeStep(
+        Counts, TCountStep([](const TArchGeometryRecord&, TArchLoadRecord&) { return cmCancel; }),
+        "load count dialog")(geometry, record);
   }
   uint16_t LoadTablePage(const TLoadTablePage& page, std::vector<std::string>& fields, int focus,
                          bool save, bool back) override {
     Shown.push_back({'T', focus, page.FirstLoad, save, back, fields});
-    return Next(Tables)(fields);
-  }
-
- private:
-  template <typename T>
-  T Next(std::deque<T>& steps) {
-    if (steps.empty()) {
-      ADD_FAILURE() << "a dialog more than scripted";
-      return [](auto&...) { return cmCancel; };
-    }
-    T step = std::move(steps.front());
-    steps.pop_front();
-    return step;
+    return TakeStep(Tables, TTableStep([](std::vector<std::string>&) { return cmCancel; }),
+                    "load table page")(fields);
   }
 };
 
@@ -103,8 +97,7 @@ class ArchInput : public ::testing::Test {
  protected:
   TArchTask task_;
   TScriptedViews views_;
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
   bool exist_ = false;
 };
 

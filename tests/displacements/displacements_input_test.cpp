@@ -13,13 +13,21 @@
 #include "common/message_sink.h"
 #include "displacements/displacements_data_file.h"
 #include "recording_sink.h"
+#include "scripted_forms.h"
 #include "task_builder.h"
 #include "test_files.h"
 
 namespace displacement_test {
 namespace {
 
+using test_support::Press;
 using test_support::ReadBytes;
+using test_support::RefusedEntry;
+using test_support::TakeStep;
+using test_support::TFormPage;
+using test_support::TFormShown;
+using test_support::TFormStep;
+using test_support::TScriptedForms;
 using test_support::TTempDir;
 using ::testing::ElementsAre;
 
@@ -62,23 +70,13 @@ class TScriptedViews : public TDisplacementInputViews {
   uint16_t HeaderDialog(TDisplacementHeader& header, THeaderField focus) override {
     HeaderFocus.push_back(focus);
     HeaderNkShown.push_back(header.NkText());
-    if (Headers.empty()) {
-      ADD_FAILURE() << "a header dialog more than scripted";
-      return cmCancel;
-    }
-    THeaderStep step = std::move(Headers.front());
-    Headers.pop_front();
-    return step(header);
+    return TakeStep(Headers, THeaderStep([](TDisplacementHeader&) { return cmCancel; }),
+                    "header dialog")(header);
   }
   uint16_t CombinationCountDialog(std::string& text) override {
     CountShown.push_back(text);
-    if (Counts.empty()) {
-      ADD_FAILURE() << "a count dialog more than scripted";
-      return cmCancel;
-    }
-    TCountStep step = std::move(Counts.front());
-    Counts.pop_front();
-    return step(text);
+    return TakeStep(Counts, TCountStep([](std::string&) { return cmCancel; }),
+                    "count dialog")(text);
   }
 };
 
@@ -102,105 +100,40 @@ TScriptedViews::THeaderStep Keep(uint16_t command = cmOK) {
   return [command](TDisplacementHeader&) { return command; };
 }
 
-// What a form was shown with.
-struct TShown {
-  char Kind;  // 'V' vector, 'M' column-wise matrix, 'K' element matrices
-  std::string Title, Prompt;
-  int Rows = 0, Cols = 0;
-  std::vector<int> Elements;  // vector: the element of each entry; 'K': the orders
-  uint16_t EntryHelp = 0;
-  const TArrayHandle* Arr = nullptr;
-};
-
-// The forms: each call records what it shows and runs the action given for it, by default
-// the next of the scripted exits, storing nothing.
-class TScriptedForms : public TMatrixForms {
- public:
-  // The forms' checks, for an action that plays a page.
-  std::vector<TEntryCheck> Checks;
-  std::function<TMatrixExit(const TShown&, TArrayHandle&)> Act;
-  std::vector<TShown> Shown;
-
-  TMatrixExit EnterColumns(const TColumnForm& form, TArrayHandle& arr) override {
-    EXPECT_TRUE(form.ShowColumn);
-    EXPECT_EQ(form.FirstRow, 1);
-    EXPECT_EQ(form.Help.Next, 1302);
-    EXPECT_EQ(form.Help.Save, 1303);
-    EXPECT_EQ(form.Help.Restart, 1304);
-    EXPECT_EQ(form.Help.Back, 1305);
-    return Run({'M', form.Title, form.Prompt, form.Rows, form.Cols, {}, form.Help.Entry, &arr},
-               arr);
+// Types the elements of the matrix into the entries at their places.
+void TypeMatrix(TFormPage& page, const TMatrix& values) {
+  for (size_t k = 0; k < page.Entries.size(); ++k) {
+    const auto [i, j] = page.Shown.Positions[k];
+    if (size_t(i) <= values.size() && size_t(j) <= values[size_t(i) - 1].size())
+      page.Entries[k] = values[size_t(i) - 1][size_t(j) - 1];
   }
-  TMatrixExit EnterVector(const TVectorForm& form, TArrayHandle& arr) override {
-    std::vector<int> elements = form.Elements;
-    if (elements.empty())
-      for (int k = 1; k <= form.Count; ++k) elements.push_back(k);
-    EXPECT_EQ(form.Help.Next, 1302);
-    Checks = form.Checks;
-    return Run({'V', form.Title, form.Prompt, static_cast<int>(elements.size()), 1, elements,
-                form.Help.Entry, &arr},
-               arr);
-  }
-  TMatrixExit EnterBlock(const TBlockForm&, TArrayHandle&) override {
-    ADD_FAILURE() << "the program enters its blocks as element matrices";
-    return TMatrixExit::Cancelled;
-  }
-  TMatrixExit EnterElementMatrices(const TElementMatricesForm& form, TArrayHandle& arr) override {
-    EXPECT_EQ(form.Help.Entry, 1306);
-    const std::string prompt = form.Orders.empty() ? "" : form.Prompt(1, form.Orders[0]);
-    return Run({'K', form.Title, prompt, 0, 0, form.Orders, form.Help.Entry, &arr}, arr);
-  }
-
-  // Runs the checks of the last vector form over the values of a page on an exit.
-  int Refused(const std::vector<TEntryValue>& page, uint8_t exit) const {
-    for (const TEntryCheck& check : Checks) {
-      if (!(check.Exits & exit)) continue;
-      const int refused = check.Refused(page);
-      if (refused >= 0) return refused;
-    }
-    return -1;
-  }
-
- private:
-  TMatrixExit Run(TShown shown, TArrayHandle& arr) {
-    Shown.push_back(shown);
-    if (!Act) return TMatrixExit::Saved;
-    return Act(Shown.back(), arr);
-  }
-};
-
-void FillMatrix(const TArrayHandle& arr, const TMatrix& values) {
-  for (size_t i = 0; i < values.size(); ++i)
-    for (size_t j = 0; j < values[i].size(); ++j)
-      SetElem(int(i) + 1, int(j) + 1, values[i][j], arr);
+}
+// Types the values of the elements the vector form shows.
+template <typename T>
+void TypeVector(TFormPage& page, const std::vector<T>& values) {
+  for (size_t k = 0; k < page.Entries.size(); ++k)
+    page.Entries[k] = double(values[size_t(page.Shown.Numbers[k]) - 1]);
 }
 
 // The forms type the arrays of a task as the data give them.
-std::function<TMatrixExit(const TShown&, TArrayHandle&)> Typing(const TDisplacementTask& task,
-                                                                const TTaskData& d) {
-  return [&task, d](const TShown& shown, TArrayHandle& arr) {
+TFormStep Typing(const TDisplacementTask& task, const TTaskData& d) {
+  return [&task, d](TFormPage& page) {
     const TDisplacementArrays& a = task.Arrays;
-    auto vector = [&](const std::vector<int>& values) {
-      for (int j : shown.Elements) SetIntElem(j, 1, int16_t(values[size_t(j) - 1]), arr);
-    };
-    auto reals = [&](const std::vector<double>& values) {
-      for (int j : shown.Elements) SetElem(j, 1, values[size_t(j) - 1], arr);
-    };
     const std::map<const TArrayHandle*, std::function<void()>> fill = {
-        {&a.Orders, [&] { vector(d.Orders); }},
-        {&a.Types, [&] { vector(d.Types); }},
-        {&a.Bn, [&] { reals(d.Bn); }},
-        {&a.Lengths, [&] { reals(d.Lengths); }},
-        {&a.Rigidities, [&] { reals(d.Rigidities); }},
-        {&a.K, [&] { FillMatrix(arr, d.K); }},
-        {&a.A, [&] { FillMatrix(arr, d.A); }},
-        {&a.So, [&] { FillMatrix(arr, d.So); }},
-        {&a.Sf, [&] { FillMatrix(arr, d.Sf); }},
-        {&a.NodeDisplacements, [&] { FillMatrix(arr, d.NodeDisplacements); }},
-        {&a.Fu, [&] { FillMatrix(arr, d.Fu); }},
-        {&a.Cs, [&] { FillMatrix(arr, d.Cs); }},
+        {&a.Orders, [&] { TypeVector(page, d.Orders); }},
+        {&a.Types, [&] { TypeVector(page, d.Types); }},
+        {&a.Bn, [&] { TypeVector(page, d.Bn); }},
+        {&a.Lengths, [&] { TypeVector(page, d.Lengths); }},
+        {&a.Rigidities, [&] { TypeVector(page, d.Rigidities); }},
+        {&a.K, [&] { TypeMatrix(page, d.K); }},
+        {&a.A, [&] { TypeMatrix(page, d.A); }},
+        {&a.So, [&] { TypeMatrix(page, d.So); }},
+        {&a.Sf, [&] { TypeMatrix(page, d.Sf); }},
+        {&a.NodeDisplacements, [&] { TypeMatrix(page, d.NodeDisplacements); }},
+        {&a.Fu, [&] { TypeMatrix(page, d.Fu); }},
+        {&a.Cs, [&] { TypeMatrix(page, d.Cs); }},
     };
-    const auto it = fill.find(&arr);
+    const auto it = fill.find(&page.Array);
     if (it == fill.end()) {
       ADD_FAILURE() << "a form over an array that is not typed";
       return TMatrixExit::Cancelled;
@@ -212,19 +145,26 @@ std::function<TMatrixExit(const TShown&, TArrayHandle&)> Typing(const TDisplacem
 
 class DisplacementInput : public ::testing::Test {
  protected:
+  // A form the test does not play is confirmed as it stands, but for the zeros of a checked
+  // vector form, typed as ones (a length, a rigidity or an order the checks let through).
+  static TMatrixExit Confirm(TFormPage& page) {
+    if (page.Shown.Kind == 'V' && !page.Shown.Vector.Checks.empty())
+      std::replace(page.Entries.begin(), page.Entries.end(), 0.0, 1.0);
+    return TMatrixExit::Saved;
+  }
+  DisplacementInput() { forms_.Otherwise = Confirm; }
   void TearDown() override { task_.Arrays.DisposeAll(); }
   bool Enter(bool fresh = true) { return EnterDisplacementTask(views_, forms_, task_, fresh); }
   std::string Prompts() const {
     std::string all;
-    for (const TShown& s : forms_.Shown) all += s.Prompt + "\n";
+    for (const TFormShown& s : forms_.Shown) all += s.Prompt + "\n";
     return all;
   }
 
   TDisplacementTask task_;
   TScriptedViews views_;
   TScriptedForms forms_;
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
 };
 
 // Typed through the driver, each task of the golden files saves to the same bytes as the task
@@ -242,7 +182,7 @@ TEST_P(DisplacementInputTasks, TypedTaskSavesAsTheBuiltOne) {
       return cmOK;
     }};
   }
-  forms_.Act = Typing(task_, d);
+  forms_.Otherwise = Typing(task_, d);
   ASSERT_TRUE(Enter());
   EXPECT_TRUE(sink_.Messages.empty());
 
@@ -272,16 +212,26 @@ TEST_F(DisplacementInput, FormsInTheirOrderWithTheirPrompts) {
     text = "4";
     return cmOK;
   }};
-  forms_.Act = [&](const TShown& shown, TArrayHandle& arr) {
-    if (&arr == &task_.Arrays.Orders) {
-      for (int j : {1, 2, 3}) SetIntElem(j, 1, int16_t(j == 1 ? 4 : j == 2 ? 3 : 6), arr);
-    } else if (&arr == &task_.Arrays.Types) {
-      for (int j : {1, 2, 3}) SetIntElem(j, 1, int16_t(j == 2 ? 2 : 1), arr);
-    }
-    EXPECT_EQ(shown.Title, kInputDataTitle);
-    return TMatrixExit::Saved;
+  forms_.Otherwise = [&](TFormPage& page) {
+    if (&page.Array == &task_.Arrays.Orders) page.Entries = {4, 3, 6};
+    if (&page.Array == &task_.Arrays.Types) page.Entries = {1, 2, 1};
+    return Confirm(page);
   };
   ASSERT_TRUE(Enter());
+  // Every form under one caption, the paged ones with the program's help on their buttons.
+  for (const TFormShown& s : forms_.Shown) {
+    SCOPED_TRACE(s.Prompt);
+    EXPECT_EQ(s.Title, "ВВОД  ДАННЫХ");
+    const TMatrixHelp& help = s.Kind == 'V' ? s.Vector.Help : s.Columns.Help;
+    EXPECT_EQ(help.Next, 1302);
+    EXPECT_EQ(help.Save, 1303);
+    EXPECT_EQ(help.Restart, 1304);
+    EXPECT_EQ(help.Back, 1305);
+    if (s.Kind == 'C') {
+      EXPECT_TRUE(s.Columns.ShowColumn);
+      EXPECT_EQ(s.Columns.FirstRow, 1);
+    }
+  }
   EXPECT_EQ(Prompts(),
             "ПОРЯДКИ ВЕКТОРОВ КОНЦЕВЫХ УСИЛИЙ (перемещений концевых сечений) ЭЛЕМЕНТОВ "
             "П(1),П(2),...,П(3) (1<=П(J)<=12)\n"
@@ -298,16 +248,16 @@ TEST_F(DisplacementInput, FormsInTheirOrderWithTheirPrompts) {
             "ПО СТОЛБЦАМ МАТРИЦУ [Fu] УЗЛОВЫХ НАГРУЗОК (РАЗМЕР 2x3)\n"
             "ПО СТОЛБЦАМ МАТРИЦУ КОЭФФИЦИЕНТОВ СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ\r\x03 (РАЗМЕР 4x3)\n");
   std::vector<uint16_t> helps;
-  for (const TShown& s : forms_.Shown) helps.push_back(s.EntryHelp);
+  for (const TFormShown& s : forms_.Shown) helps.push_back(s.EntryHelp);
   EXPECT_THAT(helps, ElementsAre(1285, 1286, 1284, 1287, 1288, 1311, 1313, 1314, 1315, 1316));
   // Elements 1 (type 1, order 4), 2 (type 2, order 3) and 3 (type 1, order 6): only 3 has
   // axial components.
-  EXPECT_THAT(forms_.Shown[2].Elements, ElementsAre(3));
+  EXPECT_THAT(forms_.Shown[2].Numbers, ElementsAre(3));
   EXPECT_EQ(task_.TensionCount, 1);
   EXPECT_EQ(task_.Nc, 4);
   EXPECT_EQ(task_.MaxOrder, 6);
-  EXPECT_EQ(forms_.Shown[9].Rows, 4);
-  EXPECT_EQ(forms_.Shown[9].Cols, 3);
+  EXPECT_EQ(forms_.Shown[9].Columns.Rows, 4);
+  EXPECT_EQ(forms_.Shown[9].Columns.Cols, 3);
   // Everything the solution needs is there, in its size; [K] and [So] are its to form.
   const TDisplacementArrays& a = task_.Arrays;
   for (const TArrayHandle* arr : {&a.K, &a.So}) {
@@ -330,16 +280,13 @@ TEST_F(DisplacementInput, ThroughSoWithoutNodesAndAutomaticCombinations) {
   h.Combinations = kAutoCombinations;
   h.Atypical = 1;
   views_.Headers = {Type(h)};
-  forms_.Act = [&](const TShown&, TArrayHandle& arr) {
-    if (&arr == &task_.Arrays.Orders) {
-      SetIntElem(1, 1, 2, arr);
-      SetIntElem(2, 1, 2, arr);
-    }
-    return TMatrixExit::Saved;
+  forms_.Otherwise = [&](TFormPage& page) {
+    if (&page.Array == &task_.Arrays.Orders) page.Entries = {2, 2};
+    return Confirm(page);
   };
   ASSERT_TRUE(Enter());
   std::vector<uint16_t> helps;
-  for (const TShown& s : forms_.Shown) helps.push_back(s.EntryHelp);
+  for (const TFormShown& s : forms_.Shown) helps.push_back(s.EntryHelp);
   EXPECT_THAT(helps, ElementsAre(1285, 1311, 1312, 1313));
   EXPECT_EQ(task_.Nc, 4);
   ASSERT_FALSE(task_.Arrays.Cs.Absent());
@@ -358,22 +305,20 @@ TEST_F(DisplacementInput, TypedStiffnessGoesThroughTheElementMatrices) {
   h.Atypical = 1;
   h.Stiffness = kStiffnessTyped;
   views_.Headers = {Type(h)};
-  forms_.Act = [&](const TShown& shown, TArrayHandle& arr) {
-    if (&arr == &task_.Arrays.Orders) {
-      SetIntElem(1, 1, 8, arr);
-      SetIntElem(2, 1, 2, arr);
+  forms_.Otherwise = [&](TFormPage& page) {
+    if (&page.Array == &task_.Arrays.Orders) page.Entries = {8, 2};
+    if (page.Shown.Kind == 'K') {
+      EXPECT_EQ(page.Array->Rows(), 10);
+      EXPECT_EQ(page.Array->Cols(), 8);
     }
-    if (shown.Kind == 'K') {
-      EXPECT_EQ(arr->Rows(), 10);
-      EXPECT_EQ(arr->Cols(), 8);
-    }
-    return TMatrixExit::Saved;
+    return Confirm(page);
   };
   ASSERT_TRUE(Enter());
   ASSERT_EQ(forms_.Shown.size(), 4u);
   EXPECT_EQ(forms_.Shown[1].Kind, 'K');
-  EXPECT_THAT(forms_.Shown[1].Elements, ElementsAre(8, 2));
-  EXPECT_EQ(forms_.Shown[1].Title, kInputDataTitle);
+  EXPECT_THAT(forms_.Shown[1].Elements.Orders, ElementsAre(8, 2));
+  EXPECT_EQ(forms_.Shown[1].Title, "ВВОД  ДАННЫХ");
+  EXPECT_EQ(forms_.Shown[1].EntryHelp, 1306);
   EXPECT_EQ(forms_.Shown[1].Prompt,
             "ПО СТОЛБЦАМ МАТРИЦУ ЖЕСТКОСТИ 1-ГО ЭЛЕМЕНТА [K(1)]  РАЗМЕРАМИ 8x8");
   EXPECT_TRUE(task_.Arrays.Types.Absent());
@@ -442,9 +387,10 @@ TEST_F(DisplacementInput, FiveVariantsAndNoLoadedNodesAreAccepted) {
   h.V = "5";
   h.Mu = "0";
   views_.Headers = {Type(h)};
-  forms_.Act = [&](const TShown&, TArrayHandle& arr) {
-    if (&arr == &task_.Arrays.Orders) SetIntElem(1, 1, 1, arr);
-    return TMatrixExit::Saved;
+  forms_.Otherwise = [&](TFormPage& page) {
+    if (&page.Array == &task_.Arrays.Orders) page.Entries = {1};
+    if (&page.Array == &task_.Arrays.Types) page.Entries = {3};  // of order 1
+    return Confirm(page);
   };
   ASSERT_TRUE(Enter());
   EXPECT_EQ(task_.V, 5);
@@ -470,9 +416,10 @@ TEST_F(DisplacementInput, CombinationCountRefusesZeroAndKeepsItsValue) {
                      text = " 12";
                      return cmOK;
                    }};
-  forms_.Act = [&](const TShown& shown, TArrayHandle& arr) {
-    if (&arr == &task_.Arrays.Orders) SetIntElem(1, 1, 1, arr);
-    return shown.EntryHelp == 1316 ? TMatrixExit::Cancelled : TMatrixExit::Saved;
+  forms_.Otherwise = [&](TFormPage& page) {
+    if (&page.Array == &task_.Arrays.Orders) page.Entries = {1};
+    if (&page.Array == &task_.Arrays.Types) page.Entries = {3};  // of order 1
+    return page.Shown.EntryHelp == 1316 ? TMatrixExit::Cancelled : Confirm(page);
   };
   EXPECT_FALSE(Enter());
   EXPECT_THAT(views_.CountShown, ElementsAre("  1", "0"));
@@ -480,7 +427,7 @@ TEST_F(DisplacementInput, CombinationCountRefusesZeroAndKeepsItsValue) {
   EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Число сочетаний должно быть больше 0 0");
   EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
   EXPECT_EQ(task_.Nc, 12);
-  EXPECT_EQ(forms_.Shown.back().Rows, 12);
+  EXPECT_EQ(forms_.Shown.back().Columns.Rows, 12);
 
   // The next task's count dialog starts from it.
   views_.Headers = {Type(h), Keep()};
@@ -498,12 +445,10 @@ TEST_F(DisplacementInput, OrderSumAgainstMa) {
   h.ForcesVia = kForcesViaSo;
   views_.Headers = {Type(h)};
   sink_.Answers = {cmYes, cmNo};
-  forms_.Act = [&](const TShown& shown, TArrayHandle& arr) {
-    SetIntElem(1, 1, 4, arr);
-    SetIntElem(2, 1, 3, arr);
-    SetIntElem(3, 1, 6, arr);
-    EXPECT_EQ(shown.EntryHelp, 1285);
-    return TMatrixExit::Saved;
+  forms_.Otherwise = [&](TFormPage& page) {
+    page.Entries = {4, 3, 6};
+    EXPECT_EQ(page.Shown.EntryHelp, 1285);
+    return Confirm(page);
   };
   EXPECT_FALSE(Enter());
   EXPECT_EQ(forms_.Shown.size(), 2u);
@@ -517,13 +462,9 @@ TEST_F(DisplacementInput, OrderSumAgainstMa) {
   views_.Headers = {Type(h)};
   forms_.Shown.clear();
   sink_.Messages.clear();
-  forms_.Act = [&](const TShown&, TArrayHandle& arr) {
-    if (&arr == &task_.Arrays.Orders) {
-      SetIntElem(1, 1, 4, arr);
-      SetIntElem(2, 1, 3, arr);
-      SetIntElem(3, 1, 6, arr);
-    }
-    return TMatrixExit::Saved;
+  forms_.Otherwise = [&](TFormPage& page) {
+    if (&page.Array == &task_.Arrays.Orders) page.Entries = {4, 3, 6};
+    return Confirm(page);
   };
   EXPECT_TRUE(Enter());
   EXPECT_TRUE(sink_.Messages.empty());
@@ -539,30 +480,29 @@ TEST_F(DisplacementInput, ChecksOfTheVectorForms) {
   SetIntElem(2, 1, 6, task_.Arrays.Orders);
   SetIntElem(3, 1, 3, task_.Arrays.Orders);
   task_.M = 3;
-  forms_.Checks = OrdersForm(task_).Checks;
-  EXPECT_EQ(forms_.Refused({{1, 12}, {2, 13}}, kOnNext), 1);
-  EXPECT_EQ(forms_.Refused({{1, 0}}, kOnRestart), 0);
-  EXPECT_EQ(forms_.Refused({{1, 0}}, kOnBack), -1);
+  std::vector<TEntryCheck> checks = OrdersForm(task_).Checks;
+  EXPECT_EQ(RefusedEntry(checks, {{1, 12}, {2, 13}}, kOnNext), 1);
+  EXPECT_EQ(RefusedEntry(checks, {{1, 0}}, kOnRestart), 0);
+  EXPECT_EQ(RefusedEntry(checks, {{1, 0}}, kOnBack), -1);
   ASSERT_EQ(sink_.Messages.size(), 2u);
   EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Задан недопустимый порядок ");
 
   sink_.Messages.clear();
-  forms_.Checks = TypesForm(task_).Checks;
-  EXPECT_EQ(forms_.Refused({{1, 5}}, kOnSave), 0);
+  checks = TypesForm(task_).Checks;
+  EXPECT_EQ(RefusedEntry(checks, {{1, 5}}, kOnSave), 0);
   EXPECT_EQ(sink_.Messages.back().Text, "\r\x03Задан недопустимый тип элемента");
   // Element 2 of type 2 and order 6, on Back too.
-  EXPECT_EQ(forms_.Refused({{1, 1}, {2, 2}, {3, 1}}, kOnBack), 1);
+  bool keepsEarlier = false;
+  EXPECT_EQ(RefusedEntry(checks, {{1, 1}, {2, 2}, {3, 1}}, kOnBack, &keepsEarlier), 1);
   EXPECT_EQ(sink_.Messages.back().Text,
             "\r\x03Для данного элементва задано недопустимое значение порядка матрицы жесткости, "
             "что делает НЕВОЗМОЖНЫМ автоматическое формирование этих матриц. rr= 6tip= 2");
-  EXPECT_TRUE(TypesForm(task_).Checks[1].KeepsEarlier);
+  EXPECT_TRUE(keepsEarlier);
 
   sink_.Messages.clear();
-  forms_.Checks = LengthsForm(task_).Checks;
-  EXPECT_EQ(forms_.Refused({{1, 2.5}, {2, 0}}, kOnSave), 1);
-  EXPECT_EQ(forms_.Refused({{1, -1}}, kOnBack), -1);
-  forms_.Checks = RigiditiesForm(task_).Checks;
-  EXPECT_EQ(forms_.Refused({{1, -0.5}}, kOnNext), 0);
+  EXPECT_EQ(RefusedEntry(LengthsForm(task_).Checks, {{1, 2.5}, {2, 0}}, kOnSave), 1);
+  EXPECT_EQ(RefusedEntry(LengthsForm(task_).Checks, {{1, -1}}, kOnBack), -1);
+  EXPECT_EQ(RefusedEntry(RigiditiesForm(task_).Checks, {{1, -0.5}}, kOnNext), 0);
   EXPECT_THAT(std::vector<std::string>({sink_.Messages[0].Text, sink_.Messages[1].Text}),
               ElementsAre("\r\x03Задана недопустимая длина ",
                           "\r\x03Задана недопустимая жесткость элемента"));
@@ -575,26 +515,21 @@ TEST_F(DisplacementInput, TensionRigiditiesOfTheFlaggedElementsOnly) {
   h.M = "3";
   h.Ma = "15";
   views_.Headers = {Type(h)};
-  forms_.Act = [&](const TShown& shown, TArrayHandle& arr) {
+  forms_.Otherwise = [&](TFormPage& page) {
     const TDisplacementArrays& a = task_.Arrays;
-    if (&arr == &a.Orders) {
-      SetIntElem(1, 1, 6, arr);
-      SetIntElem(2, 1, 5, arr);
-      SetIntElem(3, 1, 4, arr);
-    } else if (&arr == &a.Types) {
-      SetIntElem(1, 1, 1, arr);
-      SetIntElem(2, 1, 2, arr);
-      SetIntElem(3, 1, 1, arr);
+    if (&page.Array == &a.Orders) {
+      page.Entries = {6, 5, 4};
+    } else if (&page.Array == &a.Types) {
+      page.Entries = {1, 2, 1};
       SetElem(3, 1, 7.0, a.Bn);  // left from before: cleared after the types
-    } else if (&arr == &a.Bn) {
-      EXPECT_THAT(shown.Elements, ElementsAre(1, 2));
-      EXPECT_EQ(GetElem(3, 1, arr), 0.0);
-      SetElem(1, 1, 19.6, arr);
-      SetElem(2, 1, 5.7, arr);
+    } else if (&page.Array == &a.Bn) {
+      EXPECT_THAT(page.Shown.Numbers, ElementsAre(1, 2));
+      EXPECT_EQ(GetElem(3, 1, a.Bn), 0.0);
+      page.Entries = {19.6, 5.7};
     } else {
       return TMatrixExit::Cancelled;
     }
-    return TMatrixExit::Saved;
+    return Confirm(page);
   };
   EXPECT_FALSE(Enter());
   EXPECT_EQ(forms_.Shown.size(), 4u);
@@ -613,28 +548,25 @@ TEST_F(DisplacementInput, RestartKeepsTheArraysOfUnchangedSize) {
   h.Ma = "10";
   views_.Headers = {Type(h), Keep()};
   int sfShown = 0;
-  forms_.Act = [&](const TShown& shown, TArrayHandle& arr) {
+  forms_.Otherwise = [&](TFormPage& page) {
     const TDisplacementArrays& a = task_.Arrays;
     const bool first = sfShown == 0;
-    if (&arr == &a.Orders && first) {
-      SetIntElem(1, 1, 6, arr);
-      SetIntElem(2, 1, 4, arr);
-    } else if (&arr == &a.Types && first) {
-      SetIntElem(1, 1, 1, arr);
-      SetIntElem(2, 1, 1, arr);
-    } else if (&arr == &a.Bn) {
-      EXPECT_EQ(GetElem(1, 1, arr), 0.0);
-      if (first) SetElem(1, 1, 9.5, arr);
-    } else if (&arr == &a.Lengths && first) {
-      SetElem(2, 1, 3.5, arr);
-    } else if (&arr == &a.A && first) {
-      SetElem(10, 2, -1.5, arr);
-    } else if (&arr == &a.Sf) {
+    if (&page.Array == &a.Orders && first) {
+      page.Entries = {6, 4};
+    } else if (&page.Array == &a.Types && first) {
+      page.Entries = {1, 1};
+    } else if (&page.Array == &a.Bn) {
+      EXPECT_EQ(page.Element(1), 0.0);
+      if (first) page.Element(1) = 9.5;
+    } else if (&page.Array == &a.Lengths && first) {
+      page.Element(2) = 3.5;
+    } else if (&page.Array == &a.A && first) {
+      page.At(10, 2) = -1.5;
+    } else if (&page.Array == &a.Sf) {
       ++sfShown;
       if (sfShown == 1) return TMatrixExit::Restart;
     }
-    (void)shown;
-    return TMatrixExit::Saved;
+    return Confirm(page);
   };
   ASSERT_TRUE(Enter());
   EXPECT_EQ(views_.HeaderNkShown[1], "2");
@@ -659,18 +591,18 @@ TEST_F(DisplacementInput, RestartWithOtherCountsResizesTheFormedArrays) {
   larger.Ma = "9";
   views_.Headers = {Type(h), Type(larger)};
   int passes = 0;
-  forms_.Act = [&](const TShown&, TArrayHandle& arr) {
+  forms_.Otherwise = [&](TFormPage& page) {
     const TDisplacementArrays& a = task_.Arrays;
-    if (&arr == &a.Orders) {
-      SetIntElem(1, 1, 3, arr);
-      if (passes == 1) SetIntElem(2, 1, 6, arr);
-    } else if (&arr == &a.Types) {
-      SetIntElem(1, 1, 1, arr);
-      if (passes == 1) SetIntElem(2, 1, 1, arr);
-    } else if (&arr == &a.Sf && passes++ == 0) {
+    if (&page.Array == &a.Orders) {
+      page.Element(1) = 3;
+      if (passes == 1) page.Element(2) = 6;
+    } else if (&page.Array == &a.Types) {
+      page.Element(1) = 1;
+      if (passes == 1) page.Element(2) = 1;
+    } else if (&page.Array == &a.Sf && passes++ == 0) {
       return TMatrixExit::Restart;
     }
-    return TMatrixExit::Saved;
+    return Confirm(page);
   };
   ASSERT_TRUE(Enter());
   const TDisplacementArrays& a = task_.Arrays;
@@ -704,16 +636,16 @@ TEST_F(DisplacementInput, ArraysMadeAfreshAfterARestartTakeTheirGrowthSteps) {
                      return uint16_t(cmOK);
                    }};
   int passes = 0;
-  forms_.Act = [&](const TShown&, TArrayHandle& arr) {
+  forms_.Otherwise = [&](TFormPage& page) {
     const TDisplacementArrays& a = task_.Arrays;
-    if (&arr == &a.Orders || &arr == &a.Types) {
-      for (int j = 1; j <= task_.M; ++j) SetIntElem(j, 1, &arr == &a.Orders ? 3 : 1, arr);
-    } else if (&arr == &a.Cs && passes++ == 0) {
+    if (&page.Array == &a.Orders || &page.Array == &a.Types) {
+      std::fill(page.Entries.begin(), page.Entries.end(), &page.Array == &a.Orders ? 3 : 1);
+    } else if (&page.Array == &a.Cs && passes++ == 0) {
       EXPECT_EQ(a.K->Delta(), 100);
       EXPECT_EQ(a.Cs->Delta(), 10);
       return TMatrixExit::Restart;
     }
-    return TMatrixExit::Saved;
+    return Confirm(page);
   };
   ASSERT_TRUE(Enter());
   EXPECT_EQ(passes, 2);
@@ -743,15 +675,10 @@ TEST_F(DisplacementInput, CancelAnywhereAbandonsTheInput) {
     if (cancelAt > 0) {
       views_.Counts = {[cancelAt](std::string&) { return cancelAt == 1 ? cmCancel : cmOK; }};
     }
-    forms_.Act = [&](const TShown&, TArrayHandle& arr) {
-      if (&arr == &task_.Arrays.Orders) {
-        SetIntElem(1, 1, 6, arr);
-        SetIntElem(2, 1, 1, arr);
-      } else if (&arr == &task_.Arrays.Types) {
-        SetIntElem(1, 1, 1, arr);
-        SetIntElem(2, 1, 3, arr);
-      }
-      return int(forms_.Shown.size()) == cancelAt - 1 ? TMatrixExit::Cancelled : TMatrixExit::Saved;
+    forms_.Otherwise = [&](TFormPage& page) {
+      if (&page.Array == &task_.Arrays.Orders) page.Entries = {6, 1};
+      if (&page.Array == &task_.Arrays.Types) page.Entries = {1, 3};
+      return int(forms_.Shown.size()) == cancelAt - 1 ? TMatrixExit::Cancelled : Confirm(page);
     };
     EXPECT_FALSE(Enter());
     EXPECT_EQ(int(forms_.Shown.size()), std::max(0, cancelAt - 1));

@@ -13,10 +13,17 @@
 #include "forces/forces_data_file.h"
 #include "golden.h"
 #include "recording_sink.h"
+#include "scripted_forms.h"
 
 namespace {
 
 using forces_test::TTempDir;
+using test_support::Press;
+using test_support::TakeStep;
+using test_support::TFormPage;
+using test_support::TFormShown;
+using test_support::TScriptedForms;
+using test_support::Type;
 
 // The header fields a script types; an empty text leaves the field as shown.
 struct THeaderTyping {
@@ -25,114 +32,41 @@ struct THeaderTyping {
   uint16_t Command = cmOK;
 };
 
-// Each call of a view or a form takes the next scripted step.
-class TScript : public TForcesInputViews, public TMatrixForms {
+// The two header dialogs over the shared scripted forms: each call takes the next scripted step,
+// and the dialogs add their letters to the forms' sequence ('H' header, 'S' second dialog).
+class TScript : public TForcesInputViews, public TScriptedForms {
  public:
-  struct TShown {
-    char What;  // 'H' header, 'S' second dialog, 'C' column form, 'V' vector, 'B' block
+  struct TDialogShown {
     int Focus = 0;
-    std::vector<TSecondField> Fields;
-    std::vector<std::string> Slots;  // second dialog: the slots as shown
-    THeaderRecord Header;            // header: the record as shown
-    std::string Prompt;
-    uint16_t Help = 0;
-    int Rows = 0, Cols = 0, FirstRow = 0, Order = 0;
-    bool HasBack = false, ShowColumn = true;
-    std::string Word;
+    THeaderRecord Header;              // header: the record as shown
+    std::vector<TSecondField> Fields;  // second dialog: its fields
+    std::vector<std::string> Slots;    // and their slots as shown
   };
   using THeaderStep = std::function<uint16_t(THeaderRecord&)>;
   using TSecondStep = std::function<uint16_t(TSecondRecord&)>;
-  using TFormStep = std::function<TMatrixExit(const TShown&, TArrayHandle&)>;
 
   std::deque<THeaderStep> Headers;
   std::deque<TSecondStep> Seconds;
-  std::deque<TFormStep> Forms;
-  std::vector<TShown> Shown;
+  std::vector<TDialogShown> Dialogs;
 
   uint16_t HeaderDialog(THeaderRecord& record, int focus) override {
-    TShown s = Make('H', focus);
-    s.Header = record;
-    Shown.push_back(s);
-    return Next(Headers, [](THeaderRecord&) { return cmCancel; })(record);
+    Dialogs.push_back({focus, record, {}, {}});
+    Sequence += 'H';
+    return TakeStep(Headers, THeaderStep([](THeaderRecord&) { return cmCancel; }),
+                    "header dialog")(record);
   }
   uint16_t SecondDialog(const std::vector<TSecondField>& fields, TSecondRecord& record,
                         int focus) override {
-    TShown s = Make('S', focus);
-    s.Fields = fields;
-    for (size_t k = 0; k < fields.size(); ++k) s.Slots.push_back(record.Slot(int(k)));
-    Shown.push_back(s);
-    return Next(Seconds, [](TSecondRecord&) { return cmCancel; })(record);
-  }
-  TMatrixExit EnterColumns(const TColumnForm& f, TArrayHandle& arr) override {
-    TShown s = Make('C');
-    s.Prompt = f.Prompt;
-    s.Help = f.Help.Entry;
-    s.Rows = f.Rows;
-    s.Cols = f.Cols;
-    s.FirstRow = f.FirstRow;
-    s.ShowColumn = f.ShowColumn;
-    s.Word = f.PositiveWord;
-    return Form(s, arr);
-  }
-  TMatrixExit EnterVector(const TVectorForm& f, TArrayHandle& arr) override {
-    TShown s = Make('V');
-    s.Prompt = f.Prompt;
-    s.Help = f.Help.Entry;
-    s.Rows = f.Count;
-    return Form(s, arr);
-  }
-  TMatrixExit EnterBlock(const TBlockForm& f, TArrayHandle& arr) override {
-    TShown s = Make('B');
-    s.Prompt = f.Prompt;
-    s.Help = f.Help.Entry;
-    s.Order = f.Order;
-    s.FirstRow = f.FirstRow;
-    s.HasBack = f.HasBack;
-    s.ShowColumn = f.CheckFlexibility;  // for a block: whether its questions are asked
-    return Form(s, arr);
-  }
-  TMatrixExit EnterElementMatrices(const TElementMatricesForm&, TArrayHandle&) override {
-    ADD_FAILURE() << "the force method has no element matrices";
-    return TMatrixExit::Cancelled;
-  }
-
-  // The shown items of one kind.
-  std::vector<TShown> Of(char what) const {
-    std::vector<TShown> out;
-    for (const TShown& s : Shown)
-      if (s.What == what) out.push_back(s);
-    return out;
-  }
-  std::string Sequence() const {
-    std::string out;
-    for (const TShown& s : Shown) out += s.What;
-    return out;
-  }
-
- private:
-  static TShown Make(char what, int focus = 0) {
-    TShown s;
-    s.What = what;
-    s.Focus = focus;
-    return s;
-  }
-  TMatrixExit Form(const TShown& s, TArrayHandle& arr) {
-    Shown.push_back(s);
-    return Next(Forms, [](const TShown&, TArrayHandle&) { return TMatrixExit::Cancelled; })(s, arr);
-  }
-  template <typename T, typename F>
-  T Next(std::deque<T>& steps, F fallback) {
-    if (steps.empty()) {
-      ADD_FAILURE() << "a dialog or form more than scripted: " << Sequence();
-      return fallback;
-    }
-    T step = std::move(steps.front());
-    steps.pop_front();
-    return step;
+    TDialogShown shown{focus, {}, fields, {}};
+    for (size_t k = 0; k < fields.size(); ++k) shown.Slots.push_back(record.Slot(int(k)));
+    Dialogs.push_back(shown);
+    Sequence += 'S';
+    return TakeStep(Seconds, TSecondStep([](TSecondRecord&) { return cmCancel; }),
+                    "second dialog")(record);
   }
 };
 
-TScript::THeaderStep Type(THeaderTyping t) {
+TScript::THeaderStep TypeHeader(THeaderTyping t) {
   return [t](THeaderRecord& h) {
     h.SetGroup("С-31");
     h.SetSurname("Петров");
@@ -156,30 +90,6 @@ TScript::TSecondStep Slots(std::vector<std::string> slots, uint16_t command = cm
   };
 }
 
-// Stores the values column after column from the form's first row, then ends with `exit`.
-TScript::TFormStep Fill(std::vector<double> values, TMatrixExit exit = TMatrixExit::Saved) {
-  return [=](const TScript::TShown& s, TArrayHandle& arr) {
-    size_t k = 0;
-    if (s.What == 'V') {
-      for (int i = 1; i <= s.Rows && k < values.size(); ++i)
-        SetIntElem(i, 1, int16_t(values[k++]), arr);
-    } else if (s.What == 'B') {
-      for (int r = 0; r < s.Order; ++r)
-        for (int c = 1; c <= s.Order && k < values.size(); ++c)
-          SetElem(s.FirstRow + r, c, values[k++], arr);
-    } else {
-      for (int c = 1; c <= s.Cols; ++c)
-        for (int r = 0; r < s.Rows && k < values.size(); ++r)
-          SetElem(s.FirstRow + r, c, values[k++], arr);
-    }
-    return exit;
-  };
-}
-
-TScript::TFormStep End(TMatrixExit exit) {
-  return [=](const TScript::TShown&, TArrayHandle&) { return exit; };
-}
-
 // A plain task: N = 1, M = 2, one variant, one segment of order 2, force actions only.
 THeaderTyping Plain() {
   THeaderTyping t;
@@ -198,8 +108,7 @@ class ForcesInput : public ::testing::Test {
 
   TForcesTask task_;
   TScript script_;
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
 };
 
 TEST_F(ForcesInput, EveryFormOfAFullTaskInItsOrderWithItsRowsAndHelp) {
@@ -212,25 +121,25 @@ TEST_F(ForcesInput, EveryFormOfAFullTaskInItsOrderWithItsRowsAndHelp) {
   t.Kinds = kKindForces | kKindTemperature | kKindSettlements;
   t.Sections = 1;
   t.Combinations = 2;
-  script_.Headers = {Type(t)};
+  script_.Headers = {TypeHeader(t)};
   script_.Seconds = {Slots({"1", "1", "2", "3"})};
-  script_.Forms = {Fill({1, 2}),                          // П
-                   Fill({2}),                             // ПТ
-                   Fill({1, 2, 3, 4, 5, 6}),              // [L]
-                   Fill({7, 8, 9, 10, 11, 12, 1, 1, 1}),  // [LS]
-                   Fill({4}),                             // B(1)
-                   Fill({2, 1, 1, 2}),                    // B(2)
-                   Fill({1, 0, 0, 1}),                    // BT(1)
-                   Fill({5, 6, 7, 8}),                    // [LT]
-                   Fill({10, 20, 30, 40, 50, 60}),        // [T]
-                   Fill({0.5, 0.25}),                     // [RC]
-                   Fill({0.01, 0.02, 0}),                 // [DC]
-                   Fill({1, 2, 3, 4}),                    // [LO]
-                   Fill({5, 6, 7, 8}),                    // [LFO]
-                   Fill({1, 1, 1, 0, 0.5, 1})};           // [CS]
-  ASSERT_TRUE(Enter()) << script_.Sequence();
+  script_.Steps = {Type({1, 2}),                          // П
+                   Type({2}),                             // ПТ
+                   Type({1, 2, 3, 4, 5, 6}),              // [L]
+                   Type({7, 8, 9, 10, 11, 12, 1, 1, 1}),  // [LS]
+                   Type({4}),                             // B(1)
+                   Type({2, 1, 1, 2}),                    // B(2)
+                   Type({1, 0, 0, 1}),                    // BT(1)
+                   Type({5, 6, 7, 8}),                    // [LT]
+                   Type({10, 20, 30, 40, 50, 60}),        // [T]
+                   Type({0.5, 0.25}),                     // [RC]
+                   Type({0.01, 0.02, 0}),                 // [DC]
+                   Type({1, 2, 3, 4}),                    // [LO]
+                   Type({5, 6, 7, 8}),                    // [LFO]
+                   Type({1, 1, 1, 0, 0.5, 1})};           // [CS]
+  ASSERT_TRUE(Enter()) << script_.Sequence;
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(script_.Sequence(), "HSVVCCBBBCCCCCCC");
+  EXPECT_EQ(script_.Sequence, "HSVVCCBBBCCCCCCC");
 
   // Kind, help, rows, columns and first row of every form after the orders.
   struct TExpected {
@@ -243,36 +152,39 @@ TEST_F(ForcesInput, EveryFormOfAFullTaskInItsOrderWithItsRowsAndHelp) {
                                 {'B', 1255, 0, 0, 4}, {'C', 1248, 2, 2, 4}, {'C', 1249, 2, 3, 4},
                                 {'C', 1250, 1, 2, 6}, {'C', 1251, 1, 3, 6}, {'C', 1252, 2, 2, 1},
                                 {'C', 1253, 2, 2, 1}, {'C', 1254, 3, 2, 1}};
+  ASSERT_EQ(script_.Shown.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
-    const TScript::TShown& s = script_.Shown[i + 2];
+    const TFormShown& s = script_.Shown[i];
     SCOPED_TRACE(i);
-    EXPECT_EQ(s.What, expected[i].What);
-    EXPECT_EQ(s.Help, expected[i].Help);
-    EXPECT_EQ(s.FirstRow, expected[i].FirstRow);
-    if (s.What != 'B') {
-      EXPECT_EQ(s.Rows, expected[i].Rows);
-    }
-    if (s.What == 'C') {
-      EXPECT_EQ(s.Cols, expected[i].Cols);
+    EXPECT_EQ(s.Kind, expected[i].What);
+    EXPECT_EQ(s.EntryHelp, expected[i].Help);
+    if (s.Kind == 'V') {
+      EXPECT_EQ(s.Vector.Count, expected[i].Rows);
+    } else if (s.Kind == 'C') {
+      EXPECT_EQ(s.Columns.Rows, expected[i].Rows);
+      EXPECT_EQ(s.Columns.Cols, expected[i].Cols);
+      EXPECT_EQ(s.Columns.FirstRow, expected[i].FirstRow);
+    } else {
+      EXPECT_EQ(s.Block.FirstRow, expected[i].FirstRow);
     }
   }
-  const std::vector<TScript::TShown> blocks = script_.Of('B');
-  EXPECT_EQ(blocks[0].Order, 1);
-  EXPECT_FALSE(blocks[0].HasBack);
-  EXPECT_EQ(blocks[1].Order, 2);
-  EXPECT_TRUE(blocks[1].HasBack);
-  EXPECT_TRUE(blocks[1].ShowColumn);   // the flexibility questions on [B]
-  EXPECT_FALSE(blocks[2].HasBack);     // the first temperature block
-  EXPECT_FALSE(blocks[2].ShowColumn);  // and none on the temperature blocks
+  const std::vector<TFormShown> blocks = script_.Of('B');
+  EXPECT_EQ(blocks[0].Block.Order, 1);
+  EXPECT_FALSE(blocks[0].Block.HasBack);
+  EXPECT_EQ(blocks[1].Block.Order, 2);
+  EXPECT_TRUE(blocks[1].Block.HasBack);
+  EXPECT_TRUE(blocks[1].Block.CheckFlexibility);   // the flexibility questions on [B]
+  EXPECT_FALSE(blocks[2].Block.HasBack);           // the first temperature block
+  EXPECT_FALSE(blocks[2].Block.CheckFlexibility);  // and none on the temperature blocks
 
   // Prompts name the sizes; with NDEF > 0 [LS] and [T] name the unit actions.
-  EXPECT_EQ(script_.Shown[2].Prompt,
+  EXPECT_EQ(script_.Shown[0].Prompt,
             "ПОРЯДКИ МАТРИЦ УПРУГОЙ ПОДАТЛИВОСТИ УЧАСТКОВ:\r\x03П(1),П(2),...,П(2)");
-  EXPECT_EQ(script_.Shown[5].Prompt,
+  EXPECT_EQ(script_.Shown[3].Prompt,
             "ПО СТОЛБЦАМ МАТРИЦУ УСИЛИЙ ОТ ЗАДАННЫХ ВОЗДЕЙСТВИЙ  И ЕДИНИЧНЫХ ВОЗДЕЙСТВИЙ ПО "
             "НАПРАВЛЕНИЮ ИСКОМЫХ ПЕРЕМЕЩЕНИЙ [LS]\r\x03РАЗМЕРНОСТЬЮ 3x3");
   EXPECT_EQ(blocks[1].Prompt, "ПО СТОЛБЦАМ МАТРИЦУ ПОДАТЛИВОСТИ УЧАСТКА\r\x03В(2)  РАЗМЕРЫ  2x2");
-  EXPECT_TRUE(script_.Shown[15].Prompt.ends_with(").РАЗМЕРЫ3x2")) << script_.Shown[15].Prompt;
+  EXPECT_TRUE(script_.Shown[13].Prompt.ends_with(").РАЗМЕРЫ3x2")) << script_.Shown[13].Prompt;
 
   // The counts and the arrays at the sizes of the task.
   const TForcesCounts& c = task_.Counts;
@@ -390,18 +302,18 @@ TEST_F(ForcesInput, AutomaticCombinationsUpToSixVariantsThenTheQuestionNamingFiv
 TEST_F(ForcesInput, HeaderComesBackAsTypedWithTheFocusOnTheFieldAtFault) {
   THeaderTyping wrong = Plain();
   wrong.NB = "101";
-  script_.Headers = {Type(wrong), [](THeaderRecord& h) {
+  script_.Headers = {TypeHeader(wrong), [](THeaderRecord& h) {
                        EXPECT_EQ(h.NBText(), "101");
                        EXPECT_EQ(h.Surname(), "Петров");
                        h.SetNBText("1");
                        return cmOK;
                      }};
   ASSERT_TRUE(RunHeaderDialog(script_, task_, true));
-  ASSERT_EQ(script_.Shown.size(), 2u);
-  EXPECT_EQ(script_.Shown[0].Focus, 1);
-  EXPECT_EQ(script_.Shown[0].Header.NDefText(), "0");  // a new task shows the defaults
-  EXPECT_EQ(script_.Shown[0].Header.Kinds(), 7);
-  EXPECT_EQ(script_.Shown[1].Focus, 10);
+  ASSERT_EQ(script_.Dialogs.size(), 2u);
+  EXPECT_EQ(script_.Dialogs[0].Focus, 1);
+  EXPECT_EQ(script_.Dialogs[0].Header.NDefText(), "0");  // a new task shows the defaults
+  EXPECT_EQ(script_.Dialogs[0].Header.Kinds(), 7);
+  EXPECT_EQ(script_.Dialogs[1].Focus, 10);
 }
 
 TEST_F(ForcesInput, SecondDialogShowsTheFieldsTheOptionsNeed) {
@@ -430,16 +342,16 @@ TEST_F(ForcesInput, SecondDialogShowsTheFieldsTheOptionsNeed) {
     t.Kinds = k.Kinds;
     t.Sections = k.Sections;
     t.Combinations = k.Combinations;
-    script.Headers = {Type(t)};
+    script.Headers = {TypeHeader(t)};
     if (k.Shown) script.Seconds = {Slots({})};
     ASSERT_TRUE(RunHeaderDialog(script, task, true));
     EXPECT_EQ(SecondDialogShown(task.Counts), k.Shown);
     ASSERT_TRUE(RunSecondDialog(script, task));
-    EXPECT_EQ(script.Sequence(), k.Shown ? "HS" : "H");
+    EXPECT_EQ(script.Sequence, k.Shown ? "HS" : "H");
     if (!k.Shown) continue;
-    EXPECT_EQ(script.Shown[1].Fields, k.Fields);
+    EXPECT_EQ(script.Dialogs[1].Fields, k.Fields);
     // A new task's counts start at 1 in two digits.
-    for (const std::string& slot : script.Shown[1].Slots) EXPECT_EQ(slot, " 1");
+    for (const std::string& slot : script.Dialogs[1].Slots) EXPECT_EQ(slot, " 1");
   }
 }
 
@@ -473,7 +385,7 @@ TEST_F(ForcesInput, SecondDialogChecksInFieldOrder) {
     t.Kinds = 7;
     t.Sections = 1;
     t.Combinations = 2;
-    script.Headers = {Type(t)};
+    script.Headers = {TypeHeader(t)};
     script.Seconds = {Slots(k.Slots), [](TSecondRecord& r) {
                         for (int s = 0; s < 4; ++s) r.SetSlot(s, "20");
                         return cmOK;
@@ -482,9 +394,9 @@ TEST_F(ForcesInput, SecondDialogChecksInFieldOrder) {
     ASSERT_TRUE(RunSecondDialog(script, task));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].Text, std::string("\r\x03") + k.Message);
-    ASSERT_EQ(script.Shown.size(), 3u);
-    EXPECT_EQ(script.Shown[2].Focus, k.Focus);
-    EXPECT_EQ(script.Shown[2].Slots, k.Slots);  // shown again as typed
+    ASSERT_EQ(script.Dialogs.size(), 3u);
+    EXPECT_EQ(script.Dialogs[2].Focus, k.Focus);
+    EXPECT_EQ(script.Dialogs[2].Slots, k.Slots);  // shown again as typed
     EXPECT_EQ(task.Counts.MS, 20);
     EXPECT_EQ(task.Counts.NC, 20);
   }
@@ -494,7 +406,7 @@ TEST_F(ForcesInput, BackFromTheSecondDialogRunsTheHeaderAgainThenTheSecondAnew) 
   THeaderTyping t = Plain();
   t.Kinds = kKindForces | kKindTemperature;
   t.Sections = 1;
-  script_.Headers = {Type(t), [](THeaderRecord& h) {
+  script_.Headers = {TypeHeader(t), [](THeaderRecord& h) {
                        // Shown as a correction, not from the defaults.
                        EXPECT_EQ(h.Surname(), "Петров");
                        EXPECT_EQ(h.Sections(), 1);
@@ -505,11 +417,11 @@ TEST_F(ForcesInput, BackFromTheSecondDialogRunsTheHeaderAgainThenTheSecondAnew) 
   script_.Seconds = {Slots({"3", "ab"}, cmYes), Slots({"4", "2"})};
   ASSERT_TRUE(RunHeaderDialog(script_, task_, true));
   ASSERT_TRUE(RunSecondDialog(script_, task_));
-  EXPECT_EQ(script_.Sequence(), "HSHS");
+  EXPECT_EQ(script_.Sequence, "HSHS");
   EXPECT_TRUE(Messages().empty());  // "Вернуться" checks nothing
-  EXPECT_EQ(script_.Shown[2].Focus, 1);
+  EXPECT_EQ(script_.Dialogs[2].Focus, 1);
   // The second display: MS as typed before, NC new; the unreadable text became 1.
-  const TScript::TShown& again = script_.Shown[3];
+  const TScript::TDialogShown& again = script_.Dialogs[3];
   EXPECT_EQ(again.Fields, (std::vector<TSecondField>{TSecondField::MS, TSecondField::NC}));
   EXPECT_EQ(again.Slots, (std::vector<std::string>{" 1", " 1"}));
   EXPECT_EQ(task_.Counts.NBT, 0);
@@ -522,11 +434,11 @@ TEST_F(ForcesInput, BackFromTheSecondDialogRunsTheHeaderAgainThenTheSecondAnew) 
 TEST_F(ForcesInput, BackFromTheSecondDialogKeepsItsCountsThroughTheHeader) {
   THeaderTyping t = Plain();
   t.Kinds = kKindForces | kKindSettlements;
-  script_.Headers = {Type(t), Type({})};
+  script_.Headers = {TypeHeader(t), TypeHeader({})};
   script_.Seconds = {Slots({"3"}, cmYes), Slots({})};
   ASSERT_TRUE(RunHeaderDialog(script_, task_, true));
   ASSERT_TRUE(RunSecondDialog(script_, task_));
-  EXPECT_EQ(script_.Shown[3].Slots, (std::vector<std::string>{" 3"}));
+  EXPECT_EQ(script_.Dialogs[3].Slots, (std::vector<std::string>{" 3"}));
 }
 
 TEST_F(ForcesInput, OrdersThatMissMAskWhetherToCorrectThem) {
@@ -538,14 +450,14 @@ TEST_F(ForcesInput, OrdersThatMissMAskWhetherToCorrectThem) {
       "\r\x03БУДЕТЕ ВНОСИТЬ ИСПРАВЛЕНИЯ В ПОРЯДКИ МАТРИЦ?";
   {
     SCOPED_TRACE("No abandons the input");
-    script_.Headers = {Type(t)};
-    script_.Forms = {Fill({2, 3})};
+    script_.Headers = {TypeHeader(t)};
+    script_.Steps = {Type({2, 3})};
     sink_.Answers = {cmNo};
     EXPECT_FALSE(Enter());
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].Text, question);
     EXPECT_EQ(Messages()[0].Options, 0x0301);
-    EXPECT_EQ(script_.Sequence(), "HV");
+    EXPECT_EQ(script_.Sequence, "HV");
   }
   {
     SCOPED_TRACE("Yes shows the orders again as typed");
@@ -553,41 +465,40 @@ TEST_F(ForcesInput, OrdersThatMissMAskWhetherToCorrectThem) {
     TForcesTask task;
     sink_.Messages.clear();
     sink_.Answers = {cmYes};
-    script.Headers = {Type(t)};
-    script.Forms = {Fill({2, 3}),
-                    [](const TScript::TShown&, TArrayHandle& orders) {
-                      EXPECT_EQ(GetIntElem(2, 1, orders), 3);
-                      SetIntElem(2, 1, 4, orders);
+    script.Headers = {TypeHeader(t)};
+    script.Steps = {Type({2, 3}),
+                    [](TFormPage& orders) {
+                      EXPECT_EQ(orders.Entries[1], 3);
+                      orders.Entries[1] = 4;
                       return TMatrixExit::Saved;
                     },
-                    End(TMatrixExit::Cancelled)};
+                    Press(TMatrixExit::Cancelled)};
     EXPECT_FALSE(EnterTask(script, script, task, true));
-    EXPECT_EQ(script.Sequence(), "HVVC");
+    EXPECT_EQ(script.Sequence, "HVVC");
     EXPECT_EQ(task.Counts.MaxOrder, 4);
     EXPECT_EQ(Messages().size(), 1u);
   }
 }
 
 TEST_F(ForcesInput, RestartKeepsTheHeaderAsTypedAndEveryArray) {
-  script_.Headers = {Type(Plain()), [](THeaderRecord& h) {
+  script_.Headers = {TypeHeader(Plain()), [](THeaderRecord& h) {
                        EXPECT_EQ(h.NText(), "1");
                        EXPECT_EQ(h.Surname(), "Петров");
                        return cmOK;
                      }};
-  script_.Forms = {Fill({2}),
-                   Fill({1.5, 2.5}),
-                   Fill({3, 4}),
-                   End(TMatrixExit::Restart),  // on B(1)
-                   End(TMatrixExit::Saved),    // П as kept
-                   [](const TScript::TShown&, TArrayHandle& l) {
-                     EXPECT_EQ(GetElem(1, 1, l), 1.5);
-                     EXPECT_EQ(GetElem(2, 1, l), 2.5);
+  script_.Steps = {Type({2}),
+                   Type({1.5, 2.5}),
+                   Type({3, 4}),
+                   Press(TMatrixExit::Restart),  // on B(1)
+                   Press(TMatrixExit::Saved),    // П as kept
+                   [](TFormPage& l) {
+                     EXPECT_EQ(l.Entries, (std::vector<double>{1.5, 2.5}));
                      return TMatrixExit::Saved;
                    },
-                   End(TMatrixExit::Saved),
-                   Fill({1, 0, 0, 1})};
+                   Press(TMatrixExit::Saved),
+                   Type({1, 0, 0, 1})};
   ASSERT_TRUE(Enter());
-  EXPECT_EQ(script_.Sequence(), "HVCCBHVCCB");
+  EXPECT_EQ(script_.Sequence, "HVCCBHVCCB");
   EXPECT_EQ(GetIntElem(1, 1, task_.Orders), 2);
   EXPECT_EQ(GetElem(2, 1, task_.LS), 4);
 }
@@ -596,21 +507,21 @@ TEST_F(ForcesInput, BackFromABlockGoesToTheBlockBefore) {
   THeaderTyping t = Plain();
   t.M = "3";
   t.NB = "2";
-  script_.Headers = {Type(t)};
-  script_.Forms = {Fill({1, 2}),
-                   End(TMatrixExit::Saved),
-                   End(TMatrixExit::Saved),
-                   Fill({5}),  // B(1)
-                   End(TMatrixExit::Back),
-                   [](const TScript::TShown& s, TArrayHandle& b) {
-                     EXPECT_EQ(s.FirstRow, 1);
-                     EXPECT_EQ(GetElem(1, 1, b), 5);
+  script_.Headers = {TypeHeader(t)};
+  script_.Steps = {Type({1, 2}),
+                   Press(TMatrixExit::Saved),
+                   Press(TMatrixExit::Saved),
+                   Type({5}),  // B(1)
+                   Press(TMatrixExit::Back),
+                   [](TFormPage& b) {
+                     EXPECT_EQ(b.Shown.Block.FirstRow, 1);
+                     EXPECT_EQ(b.Entries, (std::vector<double>{5}));
                      return TMatrixExit::Saved;
                    },
-                   Fill({1, 0, 0, 1})};
+                   Type({1, 0, 0, 1})};
   ASSERT_TRUE(Enter());
-  EXPECT_EQ(script_.Sequence(), "HVCCBBBB");
-  EXPECT_EQ(script_.Shown[5].FirstRow, 2);
+  EXPECT_EQ(script_.Sequence, "HVCCBBBB");
+  EXPECT_EQ(script_.Shown[4].Block.FirstRow, 2);
 }
 
 TEST_F(ForcesInput, CancelAnywhereAbandonsTheInput) {
@@ -621,17 +532,17 @@ TEST_F(ForcesInput, CancelAnywhereAbandonsTheInput) {
     TScript script;
     TForcesTask task;
     // Header, second dialog, П, [L], [LS], B(1), [RC]: the step `at` cancels.
-    script.Headers = {Type(t)};
+    script.Headers = {TypeHeader(t)};
     script.Seconds = {Slots({"1"})};
-    script.Forms = {Fill({2}), Fill({1, 1}), Fill({1, 1}), Fill({1, 0, 0, 1}), Fill({1})};
+    script.Steps = {Type({2}), Type({1, 1}), Type({1, 1}), Type({1, 0, 0, 1}), Type({1})};
     THeaderTyping cancel;
     cancel.Command = cmCancel;
-    if (at == 0) script.Headers = {Type(cancel)};
+    if (at == 0) script.Headers = {TypeHeader(cancel)};
     if (at == 1) script.Seconds = {Slots({}, cmCancel)};
-    if (at >= 2) script.Forms[at - 2] = End(TMatrixExit::Cancelled);
-    script.Forms.resize(std::min<size_t>(script.Forms.size(), at >= 2 ? at - 1 : 0));
+    if (at >= 2) script.Steps[at - 2] = Press(TMatrixExit::Cancelled);
+    script.Steps.resize(std::min<size_t>(script.Steps.size(), at >= 2 ? at - 1 : 0));
     EXPECT_FALSE(EnterTask(script, script, task, true));
-    EXPECT_EQ(script.Shown.size(), at + 1);
+    EXPECT_EQ(script.Sequence.size(), at + 1);
   }
 }
 
@@ -640,8 +551,8 @@ TEST_F(ForcesInput, ArraysFollowACorrectedHeader) {
   // zeros.
   THeaderTyping t = Plain();
   t.N = "3";
-  script_.Headers = {Type(t)};
-  script_.Forms = {Fill({2}), Fill({1, 2, 3, 4, 5, 6}), Fill({7, 8}), Fill({1, 0, 0, 1})};
+  script_.Headers = {TypeHeader(t)};
+  script_.Steps = {Type({2}), Type({1, 2, 3, 4, 5, 6}), Type({7, 8}), Type({1, 0, 0, 1})};
   ASSERT_TRUE(Enter());
   TTempDir dir;
   const std::string path = (dir / "n3.dat").string();
@@ -655,34 +566,31 @@ TEST_F(ForcesInput, ArraysFollowACorrectedHeader) {
     h.SetNText("4");
     return cmOK;
   }};
-  script.Forms = {End(TMatrixExit::Saved),
-                  [](const TScript::TShown& s, TArrayHandle& l) {
-                    EXPECT_EQ(s.Cols, 4);
-                    EXPECT_EQ(l->Cols(), 4);
-                    for (int c = 1; c <= 3; ++c)
-                      for (int r = 1; r <= 2; ++r) EXPECT_EQ(GetElem(r, c, l), 2 * c + r - 2);
-                    EXPECT_EQ(GetElem(1, 4, l), 0);
-                    EXPECT_EQ(GetElem(2, 4, l), 0);
+  script.Steps = {Press(TMatrixExit::Saved),
+                  [](TFormPage& l) {
+                    EXPECT_EQ(l.Shown.Columns.Cols, 4);
+                    EXPECT_EQ(l.Array->Cols(), 4);
+                    EXPECT_EQ(l.Entries, (std::vector<double>{1, 2, 3, 4, 5, 6, 0, 0}));
                     return TMatrixExit::Saved;
                   },
-                  End(TMatrixExit::Saved), End(TMatrixExit::Saved)};
+                  Press(TMatrixExit::Saved), Press(TMatrixExit::Saved)};
   ASSERT_TRUE(EnterTask(script, script, loaded, false));
-  EXPECT_EQ(script.Sequence(), "HVCCB");
+  EXPECT_EQ(script.Sequence, "HVCCB");
   EXPECT_EQ(loaded.Counts.N, 4);
 }
 
 TEST_F(ForcesInput, FlexibilityFormedFromLengthsAndRigidities) {
   THeaderTyping t = Plain();
   t.FlexMode = 1;
-  script_.Headers = {Type(t)};
-  script_.Forms = {Fill({2}), Fill({1, 1}), Fill({1, 1}), Fill({6}), Fill({1})};
+  script_.Headers = {TypeHeader(t)};
+  script_.Steps = {Type({2}), Type({1, 1}), Type({1, 1}), Type({6}), Type({1})};
   ASSERT_TRUE(Enter());
-  EXPECT_EQ(script_.Sequence(), "HVCCCC");
-  const std::vector<TScript::TShown> vectors = script_.Of('C');
-  EXPECT_FALSE(vectors[2].ShowColumn);
-  EXPECT_EQ(vectors[2].Word, "длины ");
-  EXPECT_EQ(vectors[2].Help, 1246);
-  EXPECT_EQ(vectors[3].Word, "жесткости");
+  EXPECT_EQ(script_.Sequence, "HVCCCC");
+  const std::vector<TFormShown> vectors = script_.Of('C');
+  EXPECT_FALSE(vectors[2].Columns.ShowColumn);
+  EXPECT_EQ(vectors[2].Columns.PositiveWord, "длины ");
+  EXPECT_EQ(vectors[2].EntryHelp, 1246);
+  EXPECT_EQ(vectors[3].Columns.PositiveWord, "жесткости");
   EXPECT_EQ(vectors[3].Prompt,
             "КОЭФФИЦИЕНТЫ G(J)=C(J)/CO, ВЫРАЖАЮЩИЕ ЖЕСТКОСТИ СЕЧЕНИЙ УЧАСТКОВ C(J) ЧЕРЕЗ  ПАРАМЕТР "
             "СО, ПРИНЯТЫЙ В КАЧЕСТВЕ ВЕДУЩЕГО:\r\x03G(1),G(2),...,G(1)");
@@ -695,8 +603,8 @@ TEST_F(ForcesInput, FlexibilityFormedFromLengthsAndRigidities) {
 TEST_F(ForcesInput, FlexibilityThatOverflowsEndsTheInputWithItsMessage) {
   THeaderTyping t = Plain();
   t.FlexMode = 1;
-  script_.Headers = {Type(t)};
-  script_.Forms = {Fill({2}), Fill({1, 1}), Fill({1, 1}), Fill({1e38}), Fill({1e-6})};
+  script_.Headers = {TypeHeader(t)};
+  script_.Steps = {Type({2}), Type({1, 1}), Type({1, 1}), Type({1e38}), Type({1e-6})};
   EXPECT_FALSE(Enter());
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].Text.substr(0, 2), "\r\x03");

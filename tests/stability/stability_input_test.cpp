@@ -12,6 +12,7 @@
 #include "base/message_options.h"
 #include "common/message_sink.h"
 #include "recording_sink.h"
+#include "scripted_forms.h"
 #include "task_builder.h"
 
 namespace stability_test {
@@ -20,128 +21,36 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using Field = TStabilityHeaderField;
+using test_support::Press;
+using test_support::TakeStep;
+using test_support::TFormPage;
+using test_support::TFormStep;
+using test_support::TScriptedForms;
+using test_support::Type;
 
-// What a scripted step types on one page: the values of its entries (fewer leave the rest as
-// they were) and the button that ends it.
-struct TTyped {
-  std::vector<double> Values;
-  TMatrixExit Exit = TMatrixExit::Saved;
-};
-
-// Both the header view and the forms: every display is recorded with what the dialog showed,
-// and takes the next step of the script. A vector page runs its checks on what was typed as
-// the screen form does: a refusal stores nothing and shows the page again (the next step).
-class TScriptedInput : public TStabilityInputViews, public TMatrixForms {
+// The header view over the shared scripted forms: each display of the header is recorded with
+// what it showed and takes the next step of the script, and adds 'H' to the forms' sequence.
+class TScriptedInput : public TStabilityInputViews, public TScriptedForms {
  public:
-  struct TShown {
-    char Dialog;  // 'H' header, 'V' vector page, 'A' [A]
-    std::string Prompt;
-    std::vector<double> Values;  // the array's values the page was filled from
-    Field Focus = Field::Group;
+  struct THeaderShown {
+    Field Focus;
     TStabilityHeader Header;
-    TVectorForm Vector;
-    TColumnForm Columns;
   };
   using THeaderStep = std::function<uint16_t(TStabilityHeader&)>;
 
   std::deque<THeaderStep> Headers;
-  std::deque<TTyped> Pages;
-  std::vector<TShown> Shown;
-  // Runs before each page is shown (to look at the task the page belongs to).
-  std::function<void()> BeforePage;
+  std::vector<THeaderShown> HeadersShown;
 
   uint16_t HeaderDialog(TStabilityHeader& header, Field focus) override {
-    TShown shown{'H', "", {}, focus, header, {}, {}};
-    Shown.push_back(shown);
-    if (Headers.empty()) {
-      ADD_FAILURE() << "a header dialog more than scripted";
-      return cmCancel;
-    }
-    THeaderStep step = std::move(Headers.front());
-    Headers.pop_front();
-    return step(header);
-  }
-
-  TMatrixExit EnterVector(const TVectorForm& form, TArrayHandle& arr) override {
-    for (;;) {
-      TShown shown{'V', form.Prompt, {}, Field::Group, {}, form, {}};
-      for (int k = 1; k <= form.Count; ++k) shown.Values.push_back(Value(arr, 1, k));
-      Shown.push_back(shown);
-      TTyped typed;
-      if (!NextPage(typed)) return TMatrixExit::Cancelled;
-      if (typed.Exit == TMatrixExit::Cancelled) return typed.Exit;
-      std::vector<TEntryValue> page;
-      for (int k = 1; k <= form.Count; ++k) {
-        const double value =
-            size_t(k) <= typed.Values.size() ? typed.Values[size_t(k - 1)] : Value(arr, 1, k);
-        page.push_back({k, value});
-      }
-      const uint8_t exit = typed.Exit == TMatrixExit::Restart ? kOnRestart : kOnSave;
-      bool refused = false;
-      for (const TEntryCheck& check : form.Checks) {
-        if ((check.Exits & exit) && check.Refused(page) >= 0) {
-          refused = true;
-          break;
-        }
-      }
-      if (refused) continue;
-      for (const TEntryValue& v : page) {
-        if (arr->IsInteger()) {
-          SetIntElem(1, v.Element, static_cast<int16_t>(v.Value), arr);
-        } else {
-          SetElem(1, v.Element, v.Value, arr);
-        }
-      }
-      return typed.Exit;
-    }
-  }
-
-  TMatrixExit EnterColumns(const TColumnForm& form, TArrayHandle& arr) override {
-    TShown shown{'A', form.Prompt, {}, Field::Group, {}, {}, form};
-    for (int c = 1; c <= form.Cols; ++c)
-      for (int r = 1; r <= form.Rows; ++r) shown.Values.push_back(Value(arr, r, c));
-    Shown.push_back(shown);
-    TTyped typed;
-    if (!NextPage(typed)) return TMatrixExit::Cancelled;
-    if (typed.Exit == TMatrixExit::Cancelled) return typed.Exit;
-    for (size_t k = 0; k < typed.Values.size(); ++k) {
-      SetElem(int(k) % form.Rows + 1, int(k) / form.Rows + 1, typed.Values[k], arr);
-    }
-    return typed.Exit;
-  }
-
-  TMatrixExit EnterBlock(const TBlockForm&, TArrayHandle&) override {
-    ADD_FAILURE() << "the stability input has no square blocks";
-    return TMatrixExit::Cancelled;
-  }
-  TMatrixExit EnterElementMatrices(const TElementMatricesForm&, TArrayHandle&) override {
-    ADD_FAILURE() << "the stability input has no element matrices";
-    return TMatrixExit::Cancelled;
-  }
-
-  // The displays of one kind, in order.
-  std::vector<TShown> Of(char dialog) const {
-    std::vector<TShown> out;
-    for (const TShown& s : Shown)
-      if (s.Dialog == dialog) out.push_back(s);
-    return out;
-  }
-
- private:
-  static double Value(const TArrayHandle& arr, int i, int j) {
-    return arr->IsInteger() ? GetIntElem(i, j, arr) : GetElem(i, j, arr);
-  }
-  bool NextPage(TTyped& typed) {
-    if (BeforePage) BeforePage();
-    if (Pages.empty()) {
-      ADD_FAILURE() << "a page more than scripted";
-      return false;
-    }
-    typed = std::move(Pages.front());
-    Pages.pop_front();
-    return true;
+    HeadersShown.push_back({focus, header});
+    Sequence += 'H';
+    return TakeStep(Headers, THeaderStep([](TStabilityHeader&) { return cmCancel; }),
+                    "header dialog")(header);
   }
 };
+
+// A page confirmed as it is shown.
+TFormStep AsShown() { return Press(TMatrixExit::Saved); }
 
 TScriptedInput::THeaderStep TypeHeader(std::string nk, std::string m,
                                        std::string surname = "Иванов") {
@@ -198,8 +107,7 @@ class StabilityInput : public ::testing::Test {
   }
 
   TScriptedInput input_;
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
   TStabilityTask task_;
 };
 
@@ -211,16 +119,13 @@ TEST_F(StabilityInput, NewTaskTypedThroughTheSixSteps) {
   }};
   // The work arrays exist before the first value is typed.
   bool workBeforeValues = false;
-  input_.BeforePage = [&] {
-    if (input_.Shown.back().Prompt.rfind("КОЭФФИЦИЕНТЫ", 0) == 0)
-      workBeforeValues =
-          !task_.Work.ReactionMatrix.Absent() && !task_.Work.Characteristics.Absent();
-  };
-  input_.Pages = {{{1, 2, 4}},
-                  {{1.5, 0, -1}},
-                  {{1, 2, 3}},
-                  {{4, 4, 6}},
-                  {{1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0}}};
+  input_.Steps = {Type({1, 2, 4}),
+                  [&](TFormPage& coefficients) {
+                    workBeforeValues =
+                        !task_.Work.ReactionMatrix.Absent() && !task_.Work.Characteristics.Absent();
+                    return Type({1.5, 0, -1})(coefficients);
+                  },
+                  Type({1, 2, 3}), Type({4, 4, 6}), Type({1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0})};
   ASSERT_TRUE(Enter(true));
   EXPECT_TRUE(workBeforeValues);
   EXPECT_TRUE(sink_.Messages.empty());
@@ -257,7 +162,7 @@ TEST_F(StabilityInput, NewTaskTypedThroughTheSixSteps) {
   EXPECT_EQ(pages[0].Vector.PromptBounds.BY, 3);
   EXPECT_EQ(pages[0].Vector.ContinuationBounds.AX, 31);
 
-  const auto matrix = input_.Of('A');
+  const auto matrix = input_.Of('C');
   ASSERT_EQ(matrix.size(), 1u);
   EXPECT_EQ(matrix[0].Prompt,
             " ПО СТОЛБЦАМ МАТРИЦУ [A] (смещений концевых сечений элементов в единичных состояниях "
@@ -288,11 +193,12 @@ TEST_P(StabilityHeaderChecks, RefusedWithTheFocusOnTheField) {
                       return cmCancel;
                     }};
   EXPECT_FALSE(Enter(true));
-  ASSERT_EQ(input_.Shown.size(), 2u);
-  EXPECT_EQ(input_.Shown[0].Focus, Field::Group);
-  EXPECT_EQ(input_.Shown[1].Focus, c.Focus);
-  EXPECT_EQ(input_.Shown[1].Header.UnknownsText(), c.Unknowns);
-  EXPECT_EQ(input_.Shown[1].Header.ElementsText(), c.Elements);
+  EXPECT_EQ(input_.Sequence, "HH");
+  ASSERT_EQ(input_.HeadersShown.size(), 2u);
+  EXPECT_EQ(input_.HeadersShown[0].Focus, Field::Group);
+  EXPECT_EQ(input_.HeadersShown[1].Focus, c.Focus);
+  EXPECT_EQ(input_.HeadersShown[1].Header.UnknownsText(), c.Unknowns);
+  EXPECT_EQ(input_.HeadersShown[1].Header.ElementsText(), c.Elements);
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Text, std::string("\r\x03") + c.Message);
   EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
@@ -318,40 +224,38 @@ TEST_F(StabilityInput, RestartFromTheLengthsOfNewDataShowsTheHeaderThenZeros) {
                       EXPECT_EQ(h.ElementsText(), "2");
                       return cmOK;
                     }};
-  input_.Pages = {{{2, 4}},
-                  {{1, 1}},
-                  {{1, 1}},
-                  {{3, 3}, TMatrixExit::Restart},  // the lengths are stored, then all is new
-                  {{}, TMatrixExit::Cancelled}};
+  input_.Steps = {Type({2, 4}), Type({1, 1}), Type({1, 1}),
+                  Type({3, 3}, TMatrixExit::Restart),  // the lengths are stored, then all is new
+                  Press(TMatrixExit::Cancelled)};
   EXPECT_FALSE(Enter(true));
   const auto pages = input_.Of('V');
   ASSERT_EQ(pages.size(), 5u);
-  EXPECT_EQ(input_.Of('H').size(), 2u);
+  EXPECT_EQ(input_.HeadersShown.size(), 2u);
   EXPECT_THAT(pages[4].Values, ElementsAre(0, 0));  // the types again, as zeros
   EXPECT_TRUE(sink_.Messages.empty());
 }
 
 TEST_F(StabilityInput, EscInTheMatrixAbandonsTheInput) {
   input_.Headers = {TypeHeader("1", "1")};
-  input_.Pages = {{{2}}, {{1}}, {{1}}, {{1}}, {{}, TMatrixExit::Cancelled}};
+  input_.Steps = {Type({2}), Type({1}), Type({1}), Type({1}), Press(TMatrixExit::Cancelled)};
   EXPECT_FALSE(Enter(true));
-  EXPECT_EQ(input_.Of('A').size(), 1u);
+  EXPECT_EQ(input_.Of('C').size(), 1u);
 }
 
 TEST_F(StabilityInput, ElementChecksOnTheWayForward) {
   input_.Headers = {TypeHeader("1", "3")};
   // "Нет" keeps the page for a correction; Esc on the question accepts the value as "Да" does.
   sink_.Answers = {cmOK, cmOK, cmNo, cmYes, cmOK, cmCancel};
-  input_.Pages = {{{1, 0, 4}},    // type 0 refused
-                  {{1, 6, 4}},    // 6 refused
-                  {{1, 2, 4}},    //
-                  {{1, 1, 0}},    // coefficients: anything goes
-                  {{1, -1, 2}},   // -1, "Нет": refused
-                  {{1, -1, 0}},   // -1, "Да", then 0 refused
-                  {{1, -1, -2}},  // -1 and -2 both answered with Esc: accepted
-                  {{4, 0, 1}},    // a length of 0 refused
-                  {{4, -4, 1}},   // and a negative one
-                  {{4, 4, 1}},   {{1, 0, 0, 0, 0, 1}}};
+  input_.Steps = {Type({1, 0, 4}),    // type 0 refused
+                  Type({1, 6, 4}),    // 6 refused
+                  Type({1, 2, 4}),    //
+                  Type({1, 1, 0}),    // coefficients: anything goes
+                  Type({1, -1, 2}),   // -1, "Нет": refused
+                  Type({1, -1, 0}),   // -1, "Да", then 0 refused
+                  Type({1, -1, -2}),  // -1 and -2 both answered with Esc: accepted
+                  Type({4, 0, 1}),    // a length of 0 refused
+                  Type({4, -4, 1}),   // and a negative one
+                  Type({4, 4, 1}),   Type({1, 0, 0, 0, 0, 1})};
   ASSERT_TRUE(Enter(true));
   EXPECT_THAT(Row(task_.RelativeRigidities), ElementsAre(1, -1, -2));
   EXPECT_THAT(Row(task_.ElementLengths), ElementsAre(4, 4, 1));
@@ -392,7 +296,8 @@ TEST_F(StabilityInput, CorrectionRaisingMAndNkKeepsTheLoadedValuesInPlace) {
     h.SetElementsText("5");
     return cmOK;
   }};
-  input_.Pages = {{{1, 2, 4, 4, 4}}, {}, {{1, 2, 3, 1, 1}}, {{4, 5, 6, 1, 1}}, {}};
+  input_.Steps = {Type({1, 2, 4, 4, 4}), AsShown(), Type({1, 2, 3, 1, 1}), Type({4, 5, 6, 1, 1}),
+                  AsShown()};
   ASSERT_TRUE(Enter(false));
   const auto pages = input_.Of('V');
   ASSERT_EQ(pages.size(), 4u);
@@ -402,7 +307,7 @@ TEST_F(StabilityInput, CorrectionRaisingMAndNkKeepsTheLoadedValuesInPlace) {
   EXPECT_THAT(pages[3].Values, ElementsAre(4, 5, 6, 0, 0));
   // [A], column by column: the loaded values in their rows, zeros for the new elements and
   // for the new third column.
-  const auto matrix = input_.Of('A');
+  const auto matrix = input_.Of('C');
   ASSERT_EQ(matrix.size(), 1u);
   EXPECT_THAT(matrix[0].Values, ElementsAre(11, 21, 31, 41, 51, 61, 0, 0,  //
                                             12, 22, 32, 42, 52, 62, 0, 0,  //
@@ -416,9 +321,9 @@ TEST_F(StabilityInput, CorrectionRaisingNkOnly) {
     h.SetUnknownsText("3");
     return cmOK;
   }};
-  input_.Pages = {{}, {}, {}, {}, {}};
+  input_.Steps = {AsShown(), AsShown(), AsShown(), AsShown(), AsShown()};
   ASSERT_TRUE(Enter(false));
-  EXPECT_THAT(input_.Of('A')[0].Values, ElementsAre(1, 0, 0, 0, 1, 0, 0, 0, 0));
+  EXPECT_THAT(input_.Of('C')[0].Values, ElementsAre(1, 0, 0, 0, 1, 0, 0, 0, 0));
 }
 
 // A changed type moves the rows of every later element: each element keeps its own rows.
@@ -433,10 +338,10 @@ TEST_F(StabilityInput, CorrectedTypeKeepsEveryElementsRowsWithIt) {
              {{11, 12}, {21, 22}, {31, 32}, {41, 42}, {51, 52}, {61, 62}}},
             task_);
   input_.Headers = {Confirm()};
-  input_.Pages = {{{2, 2, 4}}, {}, {}, {}, {}};
+  input_.Steps = {Type({2, 2, 4}), AsShown(), AsShown(), AsShown(), AsShown()};
   ASSERT_TRUE(Enter(false));
   // Element 1 is now of type 2: two rows of zeros; elements 2 and 3 keep theirs.
-  EXPECT_THAT(input_.Of('A')[0].Values, ElementsAre(0, 0, 41, 51, 61, 0, 0, 42, 52, 62));
+  EXPECT_THAT(input_.Of('C')[0].Values, ElementsAre(0, 0, 41, 51, 61, 0, 0, 42, 52, 62));
   EXPECT_EQ(task_.EndDisplacementCount, 5);
   EXPECT_EQ(task_.EndDisplacementMatrix->Rows(), 5);
 }
@@ -461,9 +366,9 @@ TEST_F(StabilityInput, LoweredAndRaisedMStartsTheNewElementFromZeros) {
                       h.SetElementsText("3");
                       return cmOK;
                     }};
-  input_.Pages = {{},          {}, {{}, TMatrixExit::Restart},  // M = 2
-                  {{1, 2, 4}}, {}, {{4, 5, 1}},
-                  {{7, 8, 1}}, {}};
+  input_.Steps = {AsShown(),       AsShown(), Press(TMatrixExit::Restart),  // M = 2
+                  Type({1, 2, 4}), AsShown(), Type({4, 5, 1}),
+                  Type({7, 8, 1}), AsShown()};
   ASSERT_TRUE(Enter(false));
   const auto pages = input_.Of('V');
   ASSERT_EQ(pages.size(), 7u);
@@ -472,7 +377,7 @@ TEST_F(StabilityInput, LoweredAndRaisedMStartsTheNewElementFromZeros) {
   EXPECT_THAT(pages[4].Values, ElementsAre(1, 2, 0));
   EXPECT_THAT(pages[5].Values, ElementsAre(4, 5, 0));
   EXPECT_THAT(pages[6].Values, ElementsAre(7, 8, 0));
-  const auto matrix = input_.Of('A');
+  const auto matrix = input_.Of('C');
   ASSERT_EQ(matrix.size(), 1u);
   EXPECT_THAT(matrix[0].Values, ElementsAre(11, 21, 31, 41, 51, 0));
   EXPECT_EQ(task_.EndDisplacementCount, 6);
@@ -485,7 +390,7 @@ TEST_F(StabilityInput, LoweredMKeepsOnlyTheTasksElements) {
     h.SetElementsText("2");
     return cmOK;
   }};
-  input_.Pages = {{}, {}, {}, {}, {}};
+  input_.Steps = {AsShown(), AsShown(), AsShown(), AsShown(), AsShown()};
   ASSERT_TRUE(Enter(false));
   for (const TArrayHandle* a : {&task_.ElementTypes, &task_.ForceCoefficients,
                                 &task_.RelativeRigidities, &task_.ElementLengths}) {
@@ -500,9 +405,10 @@ TEST_F(StabilityInput, TypesChangedBeforeARestartStillMoveTheRows) {
   BuildTask({"ПГС-1", "Иванов", 1, {2, 1}, {1, 1}, {1, 1}, {1, 1}, {{11}, {21}, {31}, {41}, {51}}},
             task_);
   input_.Headers = {Confirm(), Confirm()};
-  input_.Pages = {{{1, 1}, TMatrixExit::Restart}, {}, {}, {}, {}, {}};
+  input_.Steps = {
+      Type({1, 1}, TMatrixExit::Restart), AsShown(), AsShown(), AsShown(), AsShown(), AsShown()};
   ASSERT_TRUE(Enter(false));
-  EXPECT_THAT(input_.Of('A')[0].Values, ElementsAre(0, 0, 0, 31, 41, 51));
+  EXPECT_THAT(input_.Of('C')[0].Values, ElementsAre(0, 0, 0, 31, 41, 51));
 }
 
 TEST_F(StabilityInput, UnchangedCorrectionLeavesTheArraysAsLoaded) {
@@ -510,7 +416,7 @@ TEST_F(StabilityInput, UnchangedCorrectionLeavesTheArraysAsLoaded) {
   const int limit = task_.EndDisplacementMatrix->Limit();
   const auto before = Matrix();
   input_.Headers = {Confirm()};
-  input_.Pages = {{}, {}, {}, {}, {}};
+  input_.Steps = {AsShown(), AsShown(), AsShown(), AsShown(), AsShown()};
   ASSERT_TRUE(Enter(false));
   EXPECT_EQ(Matrix(), before);
   EXPECT_EQ(task_.EndDisplacementMatrix->Limit(), limit);
@@ -519,7 +425,7 @@ TEST_F(StabilityInput, UnchangedCorrectionLeavesTheArraysAsLoaded) {
 
 TEST_F(StabilityInput, TooLargeAMatrixAbandonsTheInputBeforeAnyValue) {
   input_.Headers = {TypeHeader("999", "999")};
-  input_.Pages = {{std::vector<double>(999, 1.0)}};
+  input_.Steps = {Type(std::vector<double>(999, 1.0))};
   EXPECT_FALSE(Enter(true));
   EXPECT_EQ(input_.Of('V').size(), 1u);  // only the types were asked for
   ASSERT_EQ(sink_.Messages.size(), 1u);
