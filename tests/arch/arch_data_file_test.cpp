@@ -90,8 +90,7 @@ class ArchDataFile : public ::testing::Test {
     return path;
   }
   TTempDir dir_;
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
 };
 
 TEST_F(ArchDataFile, HandBuiltFileGivesTheTaskValues) {

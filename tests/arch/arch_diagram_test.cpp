@@ -51,8 +51,7 @@ std::vector<TPrintedRow> PrintedTable(const std::string& report) {
 class ArchDiagrams : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    TRecordingSink sink;
-    TScopedSink scoped(&sink);
+    TQuietSink sink;
     TKeyResults keys;
     WriteBytes(dir / "task.dat", ReadBytes(DataDir() / (GetParam() + ".dat")));
     ASSERT_TRUE(
@@ -216,8 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Tasks, ArchDiagramsClose,
                          [](const auto& paramInfo) { return paramInfo.param; });
 
 TEST(ArchDiagramsRefused, ATaskThatWritesNoReportGivesNoDiagrams) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TKeyResults keys;
   TTempDir dir;
   WriteBytes(dir / "task.dat", ReadBytes(DataDir() / "example.dat"));

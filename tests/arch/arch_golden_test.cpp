@@ -17,8 +17,7 @@ class ArchGolden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ArchGolden, TypedTaskSavesAsTheGoldenDataFile) {
   const TTaskSpec& sample = GoldenTask(GetParam());
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TTempDir dir;
   TArchTask task;
   ASSERT_TRUE(EnterTask(sample, task));

@@ -21,8 +21,7 @@ using ::testing::HasSubstr;
 class ArchProgram : public ::testing::Test {
  protected:
   TTempDir dir_;
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
 };
 
 TEST_F(ArchProgram, ReportFileThatCannotBeWrittenGivesItsMessageAndNoFlag) {

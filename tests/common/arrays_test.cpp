@@ -44,8 +44,7 @@ class ArraysTest : public ::testing::Test {
     return h;
   }
 
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
 };
 
 TEST_F(ArraysTest, NewArrayLaysOutDimensionsThenZeroElements) {

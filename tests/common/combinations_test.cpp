@@ -67,8 +67,7 @@ TEST(FormAutoCombinationsTest, EnumeratesEverySubsetOnce) {
 }
 
 TEST(FormAutoCombinationsTest, TooManyCombinationsAreRefusedWithTheLimitMessage) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TArrayHandle cs;
   EXPECT_EQ(FormAutoCombinations(15, cs, 1), 0);  // 16384 combinations
   EXPECT_TRUE(cs.Absent());

@@ -54,8 +54,7 @@ class DataFileTest : public ::testing::Test {
   test_support::TTempDir scratch_;
   fs::path dir_;
   std::string file_;
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
 };
 
 TEST_F(DataFileTest, SavedFileLoadsBack) {
@@ -200,8 +199,7 @@ TEST_F(DataFileTest, AFifoOrADeviceIsRefusedWithoutWaiting) {
     ASSERT_NE(child, -1);
     if (child == 0) {
       alarm(5);
-      TRecordingSink sink;
-      TScopedSink scoped(&sink);
+      TQuietSink sink;
       file_ = path;
       TArrayHandle h;
       const bool loaded = Load(h);

@@ -133,8 +133,7 @@ TEST(SolveCanonicalTest, LargestSystemSatisfiesTheEquations) {
 }
 
 TEST(SolveCanonicalTest, ArraySmallerThanTheSystemEndsTheApplication) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   const TArrayHandle a = Matrix({{2, 1}, {1, 2}});
   const TArrayHandle b = Matrix({{1}, {1}, {1}});
   EXPECT_THROW(SolveCanonical(a, b, b, 3, 1), TApplicationEnd);

@@ -49,8 +49,7 @@ Bytes Put(const TArrayHandle& h) {
 }
 
 TEST(StreamTest, FreshRealArrayStreamForm) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TArrayHandle h;
   NewArray(h, 2, 3, false, 50);
   SetElem(2, 3, -1.0, h);
@@ -69,8 +68,7 @@ TEST(StreamTest, FreshRealArrayStreamForm) {
 }
 
 TEST(StreamTest, IntegerArrayAndAbsentHandle) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TArrayHandle h;
   NewArray(h, 2, 1, true, 1);
   SetIntElem(1, 1, -2, h);

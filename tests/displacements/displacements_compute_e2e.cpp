@@ -20,7 +20,7 @@ INSTANTIATE_TEST_SUITE_P(Displacements, DisplacementGoldenReport,
                          ::testing::ValuesIn(GoldenReports()), test_support::GoldenCaseName);
 
 TEST(DisplacementCompute, DamagedDataFileExitsOneWithAMessage) {
-  TScratchDir dir;
+  TTempDir dir;
   const std::string golden = ReadBytes(GoldenDir() / "auto_k.dat");
   WriteBytes(dir / "task.dat", golden.substr(0, golden.size() - 7));
   const test_support::TProgramRun run =

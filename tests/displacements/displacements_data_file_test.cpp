@@ -58,9 +58,8 @@ class DataFileTest : public ::testing::Test {
     EXPECT_FALSE(task_.Arrays.A.Absent());
     EXPECT_EQ(GetElem(2, 1, task_.Arrays.A), 0.5);
   }
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
-  TScratchDir dir_;
+  TQuietSink sink_;
+  TTempDir dir_;
   TDisplacementTask task_;
 };
 

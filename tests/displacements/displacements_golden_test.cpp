@@ -18,9 +18,8 @@ class GoldenTaskTest : public ::testing::TestWithParam<TGoldenTask> {
   std::filesystem::path Golden(const std::string& ext) const {
     return GoldenDir() / (std::string(GetParam().Name) + ext);
   }
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
-  TScratchDir dir_;
+  TQuietSink sink_;
+  TTempDir dir_;
 };
 
 TEST_P(GoldenTaskTest, TypedTaskIsSavedAsTheGoldenDataFile) {
@@ -51,9 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Displacements, DisplacementGoldenReport,
                          ::testing::ValuesIn(GoldenReports()), test_support::GoldenCaseName);
 
 TEST(DisplacementGoldenReport, TheSingularTaskEndsWithAnErrorBox) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
-  TScratchDir dir;
+  TQuietSink sink;
+  TTempDir dir;
   EXPECT_THROW(
       ComputeDisplacementFile((GoldenDir() / "singular.dat").string(), (dir / "task.txt").string()),
       TApplicationEnd);

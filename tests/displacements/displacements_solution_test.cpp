@@ -141,9 +141,8 @@ class ComputationTest : public ::testing::Test {
  protected:
   std::string Report() const { return (dir_ / "task.txt").string(); }
   std::vector<std::string> ReportText() const { return ReportLines(ReadBytes(Report())); }
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
-  TScratchDir dir_;
+  TQuietSink sink_;
+  TTempDir dir_;
 };
 
 TEST_F(ComputationTest, CombinationStepTakesThePlaceOfTheReleasedArrays) {

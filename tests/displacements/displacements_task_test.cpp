@@ -154,8 +154,7 @@ TEST(AllocationStep, CreatesTheInputArraysTheOptionsCallForWithTheirSizesAndStep
 }
 
 TEST(AllocationStep, FailsWhenAnArrayCannotBeCreated) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TDisplacementTask t;
   t.Header.Clear();
   t.Header.SetNkText("200"), t.Header.SetVText("1"), t.Header.SetMText("1");

@@ -17,8 +17,8 @@ const std::vector<test_support::TGoldenReport>& GoldenReports();
 using test_support::ReadBytes;
 using test_support::ReportLines;
 using test_support::SameReport;
+using test_support::TTempDir;
 using test_support::UpdatingGoldens;
 using test_support::WriteBytes;
-using TScratchDir = test_support::TTempDir;
 
 }  // namespace displacement_test

@@ -148,9 +148,8 @@ TTaskData PortalFrameTask() {
 }
 
 TEST(PortalFrame, ProgramAgreesWithTheAssembledFrame) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
-  TScratchDir dir;
+  TQuietSink sink;
+  TTempDir dir;
   TDisplacementTask task = BuildTask(PortalFrameTask());
   ASSERT_TRUE(ComputeDisplacementReport(task, (dir / "frame.txt").string()));
 

@@ -39,9 +39,8 @@ TEST(WorkedExample, ComputesToTheNumbersTheInstructionQuotes) {
   d.Bn = {0, 0};
   d.A = {{1}, {0}, {1}, {0}};
   d.Sf = {{0, 36}, {0, 18}, {-36, 0}, {-18, 0}};
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
-  TScratchDir dir;
+  TQuietSink sink;
+  TTempDir dir;
   TDisplacementTask task = BuildTask(d);
   ASSERT_TRUE(ComputeDisplacementReport(task, (dir / "example.txt").string()));
   const std::vector<std::string> report = ReportLines(ReadBytes(dir / "example.txt"));

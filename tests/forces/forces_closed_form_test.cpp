@@ -92,8 +92,7 @@ std::vector<std::string> Printed(double variant1, double variant2) {
 
 TEST(ForcesClosedForm, ProppedCantileverGivesTheClassicalReactionAndMoments) {
   forces_test::TTempDir dir;
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TForcesTask task = ProppedCantilever();
   const std::string path = (dir / "beam.txt").string();
   ASSERT_TRUE(ComputeForcesReport(task, path));

@@ -137,8 +137,7 @@ TEST(ForcesDataFile, ZeroRigidityFailsTheFormingWithItsMessageWithoutTouchingThe
 }
 
 TEST(ForcesDataFile, AnotherProgramsFileIsRefusedWithTheWrongFileMessage) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TTempDir dir;
   std::string file = GoldenData("one_variant");
   file.replace(1, 4, "GVOT");
@@ -153,8 +152,7 @@ TEST(ForcesDataFile, AnotherProgramsFileIsRefusedWithTheWrongFileMessage) {
 
 // Every refusal: one message, and the task it was to fill left as it was.
 void ExpectRefused(const std::string& bytes, const std::string& why) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TTempDir dir;
   const std::string path = (dir / "bad.dat").string();
   WriteBytes(path, bytes);
@@ -232,8 +230,7 @@ TEST(ForcesDataFile, CountsThatDisagreeWithTheArraysAreRefused) {
 }
 
 TEST(ForcesDataFile, MissingFileIsReported) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TForcesTask task;
   EXPECT_FALSE(LoadForcesTask("/nonexistent/task.dat", task));
   ASSERT_EQ(sink.Messages.size(), 1u);

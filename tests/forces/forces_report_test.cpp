@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Forces, ForcesGoldenReport,
 
 // The messages as the message box shows them: centred, after an empty line, with one button.
 TEST(ForcesReport, MoreThanTwentyCombinationsExplainWhatIsNotPrinted) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TTempDir dir;
   ASSERT_TRUE(ComputeForcesFile(Golden("manual21", ".dat"), (dir / "r.txt").string()));
   ASSERT_EQ(sink.Messages.size(), 2u);
@@ -48,8 +47,7 @@ TEST(ForcesReport, MoreThanTwentyCombinationsExplainWhatIsNotPrinted) {
 }
 
 TEST(ForcesReport, RefusedPivotEndsTheApplicationLeavingTheEcho) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TTempDir dir;
   const std::string report = (dir / "r.txt").string();
   EXPECT_THROW(ComputeForcesFile(Golden("refused_pivot", ".dat"), report), TApplicationEnd);
@@ -68,8 +66,7 @@ class ForcesReportFailures : public ::testing::Test {
     ASSERT_TRUE(LoadForcesTask(Golden("one_variant", ".dat"), task_));
     report_ = (dir_ / "r.txt").string();
   }
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
   TTempDir dir_;
   TForcesTask task_;
   std::string report_;

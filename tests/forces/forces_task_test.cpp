@@ -217,8 +217,7 @@ TEST(ForcesTask, CreateInputArraysMakesOnlyTheAbsentNeededOnes) {
 }
 
 TEST(ForcesTask, CreateInputArraysStopsAtTheFirstFailure) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TForcesTask task;
   task.Counts.N = 200;
   task.Counts.M = 100;  // [L] of 100 x 200 is beyond 16380 items

@@ -45,8 +45,7 @@ class TClassicalTest : public ::testing::TestWithParam<TClassicalCase> {};
 
 TEST_P(TClassicalTest, ProgramFindsTheClassicalRoot) {
   const TClassicalCase& c = GetParam();
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TStabilityTask task;
   BuildTask(c.Task, task);
   ASSERT_TRUE(CreateStabilityWorkArrays(task));

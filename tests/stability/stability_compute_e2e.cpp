@@ -39,8 +39,7 @@ TEST(StabilityCompute, DamagedFileExitsOneWithAMessage) {
 
 TEST(StabilityCompute, ZeroRigidityExitsOneWithoutAReport) {
   TTempDir temp;
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TTaskTable table = GoldenTable("portal_frame");
   table.Rigidities[2] = 0;
   TStabilityTask task;

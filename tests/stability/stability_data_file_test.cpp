@@ -30,8 +30,7 @@ class TDataFileTest : public ::testing::Test {
     return (temp_ / name).string();
   }
 
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
   TTempDir temp_;
 };
 

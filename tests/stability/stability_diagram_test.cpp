@@ -17,8 +17,7 @@ using test_support::TTempDir;
 using test_support::WriteBytes;
 
 TDiagramSet Diagrams(const std::string& name, std::string& report) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TKeyResults keys;
   TTempDir dir;
   WriteBytes(dir / "task.dat", ReadBytes(GoldenDir() / (name + ".dat")));

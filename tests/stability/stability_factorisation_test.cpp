@@ -88,8 +88,7 @@ TEST(TFactorisationRounding, DeterminantIsAccumulatedAsAReal) {
 // Factors too small for the matrix: the factorisation reaches the first position outside them
 // and ends the application there, as every array access does; the inverse likewise.
 TEST(TFactorisationArrays, FactorsSmallerThanTheMatrixEndTheApplication) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   const TArrayHandle a = Make({{4, 1, 0}, {1, 4, 1}, {0, 1, 4}});
   TArrayHandle l, u, small;
   NewArray(l, 3, 3, false, 1);

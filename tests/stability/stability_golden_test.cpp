@@ -17,8 +17,7 @@ class TGoldenTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(TGoldenTest, TableTaskSavesAsTheGoldenDataFile) {
   const std::string name = GetParam();
   const auto dataPath = GoldenDir() / (name + ".dat");
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TTempDir temp;
   TStabilityTask built;
   BuildTask(GoldenTable(name), built);

@@ -26,8 +26,7 @@ class TReportTest : public ::testing::Test {
     return ComputeStabilityReport(task_, report_.string());
   }
 
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
   TTempDir temp_;
   std::filesystem::path report_ = temp_ / "report.txt";
   TStabilityTask task_;

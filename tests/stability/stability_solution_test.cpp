@@ -27,8 +27,7 @@ class TSolutionTest : public ::testing::Test {
     return *solution_;
   }
 
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
   TStabilityTask task_;
   std::unique_ptr<TStabilitySolution> solution_;
   std::vector<int> stages_;

@@ -17,8 +17,7 @@ namespace {
 
 class TTaskTest : public ::testing::Test {
  protected:
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
   TStabilityTask task_;
 };
 

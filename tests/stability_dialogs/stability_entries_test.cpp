@@ -161,8 +161,7 @@ TEST(StabilityElements, ChecksPrefillAndTheSizeOfA) {
        Answer("Ошибка", "В СИСТЕМЕ HЕТ СЖАТЫХ ЭЛЕМЕHТОВ.", kbEnter)},
       [&] { written = StabilityNewDataEntry(Path(s, "t.dat"), Path(s, "t.txt")); });
   EXPECT_TRUE(written);  // the report holds the input echo
-  TRecordingSink quiet;
-  TScopedSink scoped(&quiet);
+  TQuietSink quiet;
   TStabilityTask task;
   ASSERT_TRUE(LoadStabilityTask(Path(s, "t.dat"), task));
   EXPECT_EQ(GetIntElem(1, 2, task.ElementTypes), 2);

@@ -21,8 +21,7 @@ std::string GoldenCaseName(const ::testing::TestParamInfo<TGoldenReport>& info) 
 
 void ExpectGoldenInProcess(const TGoldenReport& golden, TComputeFile computeFile) {
   SCOPED_TRACE(golden.Program + "/" + golden.Name);
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TTempDir dir;
   const std::string report = (dir / "task.txt").string();
   bool written = false;

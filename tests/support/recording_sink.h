@@ -19,3 +19,13 @@ class TRecordingSink : public TMessageSink {
   uint16_t Message(const std::string& templ, const std::vector<std::string>& args,
                    uint16_t options) override;
 };
+
+// The recording sink installed for its own lifetime: what headless code says while it lives is
+// recorded in Messages and never reaches standard error.
+class TQuietSink : public TRecordingSink {
+ public:
+  TQuietSink() : scoped_(this) {}
+
+ private:
+  TScopedSink scoped_;
+};

@@ -39,6 +39,19 @@ TTempDir::~TTempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::string TTempDir::File(const std::string& name, const std::string& bytes) const {
+  const std::filesystem::path path = path_ / name;
+  std::filesystem::create_directories(path.parent_path());
+  WriteBytes(path, bytes);
+  return path.string();
+}
+
+std::string TTempDir::Folder(const std::string& name) const {
+  const std::filesystem::path path = path_ / name;
+  std::filesystem::create_directories(path);
+  return path.string();
+}
+
 std::vector<std::string> ReportLines(const std::string& cp866) {
   std::vector<std::string> lines;
   size_t start = 0;

@@ -26,6 +26,10 @@ class TTempDir {
   TTempDir& operator=(const TTempDir&) = delete;
   const std::filesystem::path& Path() const { return path_; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  // A file in it (the folders on the way are made) holding the bytes; its path.
+  std::string File(const std::string& name, const std::string& bytes = "") const;
+  // A folder in it (with the folders on the way); its path.
+  std::string Folder(const std::string& name) const;
 
  private:
   std::filesystem::path path_;

@@ -9,14 +9,13 @@ namespace {
 class ChDirDialogTest : public TViewsTest {
  protected:
   ChDirDialogTest() {
-    Tree.Dir("alpha/deep");
-    Tree.Dir("beta");
-    Tree.Dir(".git");
-    Root = std::filesystem::canonical(Tree.Root).string();
+    Dir.Folder("alpha/deep");
+    Dir.Folder("beta");
+    Dir.Folder(".git");
+    // The fixture's scratch folder, entered by its path without links, as the dialog shows it.
+    Root = std::filesystem::canonical(Dir.Path()).string();
     if (chdir(Root.c_str()) != 0) ADD_FAILURE() << "cannot enter " << Root;
   }
-  TKeepDirectory Keep;
-  TTempTree Tree;
   std::string Root;
 };
 
@@ -107,7 +106,7 @@ TEST_F(ChDirDialogTest, TheTreeChoosesWithSpaceOrADoubleClick) {
 }
 
 TEST_F(ChDirDialogTest, ADirectoryThatCannotBeEnteredIsReported) {
-  std::string file = Tree.File("plain.txt");
+  std::string file = Dir.File("plain.txt");
   const std::pair<std::string, std::string> cases[] = {{"nodir", "(нет такого файла или папки)"},
                                                        {file, "(часть пути не является папкой)"},
                                                        {"   ", ""}};

@@ -7,14 +7,13 @@ namespace {
 class FileDialogTest : public TViewsTest {
  protected:
   FileDialogTest() {
-    Tree.File("a.dat", "12345");
-    Tree.File("BEAM.DAT");
-    Tree.File("Zeta.Dat");
-    Tree.File("c.txt");
-    Tree.File(".hidden.dat");
-    Tree.File("sub/inner.dat");
-    Tree.Dir("sub2");
-    if (chdir(Tree.Root.c_str()) != 0) ADD_FAILURE() << "cannot enter " << Tree.Root;
+    Dir.File("a.dat", "12345");
+    Dir.File("BEAM.DAT");
+    Dir.File("Zeta.Dat");
+    Dir.File("c.txt");
+    Dir.File(".hidden.dat");
+    Dir.File("sub/inner.dat");
+    Dir.Folder("sub2");
   }
   std::unique_ptr<TFileDialog> Make(const std::string& wildCard = "*.dat") {
     auto d = std::make_unique<TFileDialog>(wildCard, "Имеющиеся файлы", "Имя файла данных",
@@ -28,15 +27,15 @@ class FileDialogTest : public TViewsTest {
       names.push_back(e.Directory ? e.Name + "/" : e.Name);
     return names;
   }
-  TKeepDirectory Keep;
-  TTempTree Tree;
+  // The fixture's scratch folder, the current directory.
+  const std::string Root = Dir.Path().string();
 };
 
 using Names = std::vector<std::string>;
 
 TEST_F(FileDialogTest, ListsMatchingFilesInAnyCaseThenDirectories) {
   auto d = Make();
-  EXPECT_EQ(d->Directory, Tree.Root + "/");
+  EXPECT_EQ(d->Directory, Root + "/");
   EXPECT_EQ(Listed(*d), (Names{"a.dat", "BEAM.DAT", "Zeta.Dat", "../", "sub/", "sub2/"}));
   EXPECT_EQ(d->FileName->GetText(), "*.dat");
   uint16_t result =
@@ -58,7 +57,7 @@ TEST_F(FileDialogTest, ListsMatchingFilesInAnyCaseThenDirectories) {
 
 // The current folder removed under the program: the dialog lists "/" and says why.
 TEST_F(FileDialogTest, ARemovedCurrentFolderIsReported) {
-  const std::string gone = Tree.Dir("gone");
+  const std::string gone = Dir.Folder("gone");
   ASSERT_EQ(chdir(gone.c_str()), 0);
   ASSERT_EQ(rmdir(gone.c_str()), 0);
   bool shown = false;
@@ -93,21 +92,21 @@ TEST_F(FileDialogTest, EnterOnATypedNameGivesTheFullPathWithTheDefaultExtension)
     auto d = Make(c.wildCard);
     Term.PushText(c.typed + "\r");
     EXPECT_EQ(Exec(d.get()), cmFileOpen) << c.typed;
-    EXPECT_EQ(d->GetFileName(), Tree.Root + c.expected) << c.typed;
+    EXPECT_EQ(d->GetFileName(), Root + c.expected) << c.typed;
   }
 }
 
 TEST_F(FileDialogTest, AbsoluteAndParentPathsAreResolved) {
   auto d = Make();
-  std::string parent = std::filesystem::path(Tree.Root).parent_path().string();
+  std::string parent = std::filesystem::path(Root).parent_path().string();
   d->FileName->SetText("../up");
   EXPECT_EQ(d->GetFileName(), parent + "/up.dat");
-  d->FileName->SetText(Tree.Root + "/sub/../b");
-  EXPECT_EQ(d->GetFileName(), Tree.Root + "/b.dat");
+  d->FileName->SetText(Root + "/sub/../b");
+  EXPECT_EQ(d->GetFileName(), Root + "/b.dat");
 }
 
 TEST_F(FileDialogTest, PathsLongerThanAFileNameStringAreKeptWhole) {
-  std::string deep = Tree.Dir(std::string(60, 'd') + "/" + std::string(60, 'e'));
+  std::string deep = Dir.Folder(std::string(60, 'd') + "/" + std::string(60, 'e'));
   ASSERT_EQ(chdir(deep.c_str()), 0);
   auto d = Make();
   Term.PushText("task\r");
@@ -122,21 +121,21 @@ TEST_F(FileDialogTest, ADirectoryOrAWildcardTypedIsListedAndTheDialogStays) {
   uint16_t result =
       Exec(d.get(), {
                         [&] {
-                          EXPECT_EQ(d->Directory, Tree.Root + "/sub/");
+                          EXPECT_EQ(d->Directory, Root + "/sub/");
                           EXPECT_EQ(Listed(*d), (Names{"inner.dat", "../"}));
                           EXPECT_EQ(d->FileName->GetText(), "*.dat");
                           EXPECT_TRUE(OnScreen("inner.dat"));
                           Term.PushText("../*.TXT\r");
                         },
                         [&] {
-                          EXPECT_EQ(d->Directory, Tree.Root + "/");
+                          EXPECT_EQ(d->Directory, Root + "/");
                           EXPECT_EQ(d->WildCard, "*.TXT");
                           EXPECT_EQ(Listed(*d), (Names{"c.txt", "../", "sub/", "sub2/"}));
                           Term.PushText("report\r");
                         },
                     });
   EXPECT_EQ(result, cmFileOpen);
-  EXPECT_EQ(d->GetFileName(), Tree.Root + "/report.TXT");
+  EXPECT_EQ(d->GetFileName(), Root + "/report.TXT");
 }
 
 TEST_F(FileDialogTest, TheListChoosesFilesAndDirectories) {
@@ -154,14 +153,14 @@ TEST_F(FileDialogTest, TheListChoosesFilesAndDirectories) {
                                         Term.PushClick(sub);
                                       },
                                       [&] {
-                                        EXPECT_EQ(d->Directory, Tree.Root + "/sub/");
+                                        EXPECT_EQ(d->Directory, Root + "/sub/");
                                         EXPECT_EQ(d->FileName->GetText(), "inner.dat");
                                         // Enter on the focused file ends the dialog with it.
                                         Term.PushKey(kbEnter);
                                       },
                                   });
   EXPECT_EQ(result, cmFileOpen);
-  EXPECT_EQ(d->GetFileName(), Tree.Root + "/sub/inner.dat");
+  EXPECT_EQ(d->GetFileName(), Root + "/sub/inner.dat");
 }
 
 TEST_F(FileDialogTest, ADoubleClickOnAFileEndsTheDialogWithIt) {
@@ -173,7 +172,7 @@ TEST_F(FileDialogTest, ADoubleClickOnAFileEndsTheDialogWithIt) {
                            Term.PushClick(zeta);
                          }});
   EXPECT_EQ(result, cmFileOpen);
-  EXPECT_EQ(d->GetFileName(), Tree.Root + "/Zeta.Dat");
+  EXPECT_EQ(d->GetFileName(), Root + "/Zeta.Dat");
 }
 
 TEST_F(FileDialogTest, CancelByEscOrButton) {
@@ -209,7 +208,7 @@ TEST_F(FileDialogTest, WrongNamesAreReportedAndTheDialogStays) {
                                         },
                                         [&] {
                                           EXPECT_FALSE(OnScreen(c.notice)) << c.typed;
-                                          EXPECT_EQ(d->Directory, Tree.Root + "/");
+                                          EXPECT_EQ(d->Directory, Root + "/");
                                           EXPECT_EQ(d->WildCard, "*.dat");
                                           Term.PushKey(kbEsc);
                                         },
@@ -219,7 +218,7 @@ TEST_F(FileDialogTest, WrongNamesAreReportedAndTheDialogStays) {
 }
 
 TEST_F(FileDialogTest, AHugeDirectoryIsListedAsFarAsTheLimitAndReported) {
-  std::string big = Tree.Dir("big");
+  std::string big = Dir.Folder("big");
   for (size_t i = 0; i <= TFileDialog::kMaxEntries; ++i) {
     FILE* f = std::fopen((big + "/f" + std::to_string(i) + ".dat").c_str(), "w");
     ASSERT_NE(f, nullptr);

@@ -28,7 +28,6 @@ class FileViewerTest : public TViewsTest {
     Term.PushKey(key);
     Pump();
   }
-  TTempTree Tree;
 };
 
 std::string Repeat(const std::string& s, int n) {
@@ -41,7 +40,7 @@ TEST_F(FileViewerTest, ReadsCp866LinesAndCutsThemAt255Characters) {
   std::string longLine = Repeat("0123456789", 30);  // 300 characters
   std::string text = Utf8ToCp866("Расчет арки\r\n") + "\r\n" + longLine + "\n" +
                      Utf8ToCp866("│ Хвост") + "\n" + Utf8ToCp866("без конца строки");
-  TFileViewer* v = Open(Tree.File("report.txt", text));
+  TFileViewer* v = Open(Dir.File("report.txt", text));
   ASSERT_NE(v, nullptr);
   ASSERT_EQ(v->LineCount(), 5);
   EXPECT_EQ(v->Line(0), "Расчет арки");
@@ -57,7 +56,7 @@ TEST_F(FileViewerTest, ReadsCp866LinesAndCutsThemAt255Characters) {
 TEST_F(FileViewerTest, LineEndsTabsAndTheDosEndMark) {
   // A CR LF right after the 255th character, a tab, and text after the end-of-file mark.
   std::string exact = Repeat("x", 255);
-  TFileViewer* v = Open(Tree.File("t.txt", exact + "\r\n" + "a\tb\n" + "end\x1A" + "garbage\n"));
+  TFileViewer* v = Open(Dir.File("t.txt", exact + "\r\n" + "a\tb\n" + "end\x1A" + "garbage\n"));
   ASSERT_NE(v, nullptr);
   ASSERT_EQ(v->LineCount(), 3);
   EXPECT_EQ(v->Line(0), exact);
@@ -69,7 +68,7 @@ TEST_F(FileViewerTest, KeysAndTheWheelScroll) {
   std::string text;
   for (int i = 0; i < 50; ++i)
     text += "line " + std::to_string(i) + " " + Repeat("-", 60) + "|" + "\n";
-  TFileViewer* v = Open(Tree.File("long.txt", text));
+  TFileViewer* v = Open(Dir.File("long.txt", text));
   ASSERT_NE(v, nullptr);
   const int last = 50 - 8;    // 8 rows shown
   const int right = 69 - 38;  // the widest line (line 10 and on) less the 38 columns shown
@@ -99,13 +98,21 @@ TEST_F(FileViewerTest, KeysAndTheWheelScroll) {
 }
 
 TEST_F(FileViewerTest, AFileThatCannotBeOpenedIsReportedAndRefused) {
-  for (std::string name : {Tree.Root + "/missing.txt", Tree.Dir("folder.txt")}) {
+  for (std::string name : {(Dir / "missing.txt").string(), Dir.Folder("folder.txt")}) {
     bool shown = false;
     Term.WhenIdle = [&](TVirtualTerminal& t) {
       if (shown) return;
       shown = t.Find("Cannot open file").X >= 0;
       EXPECT_TRUE(shown) << t.Dump();
-      EXPECT_GE(t.Find(name.substr(name.size() - 8) + ".").X, 0) << t.Dump();
+      // The box names the file, its path broken over as many lines as it takes.
+      std::string text;
+      for (int y = 0; y < t.Size().Y; ++y) {
+        const std::string line = t.Text(22, y, 36);
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos)
+          text += line.substr(first, line.find_last_not_of(' ') + 1 - first);
+      }
+      EXPECT_NE(text.find(name + "."), std::string::npos) << t.Dump();
       t.PushKey(kbEnter);
     };
     EXPECT_EQ(Open(name), nullptr) << name;
@@ -117,7 +124,7 @@ TEST_F(FileViewerTest, AFileThatCannotBeOpenedIsReportedAndRefused) {
 // A FIFO would keep the screen waiting for a writer and /dev/zero gives bytes for ever: both are
 // refused at once, with the reason. The alarm ends a regression instead of letting it hang.
 TEST_F(FileViewerTest, AFifoOrADeviceIsRefusedWithoutWaiting) {
-  const std::string fifo = Tree.Root + "/fifo.txt";
+  const std::string fifo = (Dir / "fifo.txt").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   alarm(10);
   for (const std::string& name : {fifo, std::string("/dev/zero")}) {
@@ -142,7 +149,7 @@ TEST_F(FileViewerTest, AHugeFileIsShownUpToTheBound) {
   text.reserve(size_t(lines) * 100);
   for (long i = 0; i < lines; ++i) text += line;
   TScrollBar* none = nullptr;
-  TFileViewer v(TRect(0, 0, 10, 5), none, none, Tree.File("huge.txt", text));
+  TFileViewer v(TRect(0, 0, 10, 5), none, none, Dir.File("huge.txt", text));
   EXPECT_TRUE(v.Valid(cmValid));
   ASSERT_EQ(v.LineCount(), TFileViewer::kMaxFileBytes / 100 + 2);
   EXPECT_EQ(v.Line(v.LineCount() - 3), Repeat("x", 99));
@@ -159,7 +166,7 @@ TEST_F(FileViewerTest, ReadingStopsWhenMemoryRunsShort) {
   auto* app = new TShortApp(&Term);
   App.reset(app);
   TScrollBar* none = nullptr;
-  TFileViewer v(TRect(0, 0, 10, 5), none, none, Tree.File("many.txt", "1\n2\n3\n4\n5\n6\n"));
+  TFileViewer v(TRect(0, 0, 10, 5), none, none, Dir.File("many.txt", "1\n2\n3\n4\n5\n6\n"));
   EXPECT_TRUE(v.Valid(cmValid));
   EXPECT_EQ(v.LineCount(), 3);
 }

@@ -32,7 +32,7 @@ THelpFile* MakeHelp() {
 // The file is read whole from its path; what cannot be read is CannotOpen, and a file longer
 // than the format allows is refused however its first megabyte looks.
 TEST(ReadHelpFile, ReadsTheFileAtItsPath) {
-  TTempTree tree;
+  test_support::TTempDir tree;
   std::string error;
   const std::vector<uint8_t> image = THelpFile::Encode(
       {{1139, "Пролет арки", {"Пролет - расстояние между опорами."}, {}}}, &error);
@@ -42,8 +42,8 @@ TEST(ReadHelpFile, ReadsTheFileAtItsPath) {
   ASSERT_TRUE(file.Ok()) << file.ErrorText();
   EXPECT_EQ(file.GetTopic(1139)->Title, "Пролет арки");
 
-  EXPECT_EQ(ReadHelpFile(tree.Root + "/none.hlp").Status(), THelpFile::TStatus::CannotOpen);
-  EXPECT_EQ(ReadHelpFile(tree.Dir("folder.hlp")).Status(), THelpFile::TStatus::CannotOpen);
+  EXPECT_EQ(ReadHelpFile((tree / "none.hlp").string()).Status(), THelpFile::TStatus::CannotOpen);
+  EXPECT_EQ(ReadHelpFile(tree.Folder("folder.hlp")).Status(), THelpFile::TStatus::CannotOpen);
   const std::string huge = bytes + std::string(THelpFile::kMaxFileSize, '\0');
   EXPECT_EQ(ReadHelpFile(tree.File("huge.hlp", huge)).Status(), THelpFile::TStatus::Damaged);
 }
@@ -150,11 +150,11 @@ TEST_F(HelpWindowTest, AContextWithoutATopicShowsTheNoTopicPage) {
 }
 
 TEST_F(HelpWindowTest, AFileWithoutTopicsGivesThePageWithoutALink) {
-  TTempTree tree;
+  test_support::TTempDir tree;
   std::string damaged = tree.File("zebrhl.hlp", "ZEBRHLP\x1A garbage");
   for (THelpFile* file :
-       {new THelpFile(ReadHelpFile(damaged)), new THelpFile(ReadHelpFile(tree.Root + "/none.hlp")),
-        (THelpFile*)nullptr}) {
+       {new THelpFile(ReadHelpFile(damaged)),
+        new THelpFile(ReadHelpFile((tree / "none.hlp").string())), (THelpFile*)nullptr}) {
     THelpWindow w(file, 0);
     EXPECT_FALSE(w.Viewer->HasTopic());
     EXPECT_EQ(w.Viewer->CrossRefCount(), 0);

@@ -1,5 +1,5 @@
-// The virtual screen with an application on it, and a temporary directory tree, for the tests
-// of the ready-made views.
+// The virtual screen with an application on it, in a scratch folder of its own, for the tests of
+// the ready-made views.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,43 +16,6 @@
 #include "framework/terminal/virtual_terminal.h"
 #include "framework/views_files.h"
 #include "screen_fixture.h"
-
-class TTempTree {
- public:
-  TTempTree() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "views_XXXXXX").string();
-    Root = mkdtemp(pattern.data());
-  }
-  ~TTempTree() {
-    std::error_code ec;
-    std::filesystem::remove_all(Root, ec);
-  }
-  // A file under the root (folders on the way are made), holding the bytes given.
-  std::string File(const std::string& name, const std::string& bytes = "") {
-    std::filesystem::path p = std::filesystem::path(Root) / name;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p.string();
-  }
-  std::string Dir(const std::string& name) {
-    std::filesystem::path p = std::filesystem::path(Root) / name;
-    std::filesystem::create_directories(p);
-    return p.string();
-  }
-  std::string Root;
-};
-
-// Keeps the process's current directory and gives it back.
-class TKeepDirectory {
- public:
-  TKeepDirectory() : saved_(CurrentDirectory()) {}
-  ~TKeepDirectory() {
-    if (chdir(saved_.c_str()) != 0) std::abort();
-  }
-
- private:
-  std::string saved_;
-};
 
 // The support screen fixture with the ways the ready-made views are run: modally with steps, or
 // on the desktop through the application's loop.

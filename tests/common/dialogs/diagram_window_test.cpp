@@ -35,8 +35,7 @@ struct TComputed {
 };
 
 TComputed Compute(const std::string& program, const std::string& name) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TKeyResults keys;
   TTempDir dir;
   WriteBytes(dir / "task.dat", ReadBytes(test_support::GoldenDir(program) / (name + ".dat")));

@@ -78,23 +78,19 @@ struct TFakeProgram {
 class TaskProtocolTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ =
-        fs::temp_directory_path() / ("protocol_" + std::to_string(getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "cwd");
-    fs::create_directories(root_ / "tasks");
+    scratch_.Folder("cwd");
+    scratch_.Folder("tasks");
     old_ = fs::current_path();
     fs::current_path(root_ / "cwd");
   }
   void TearDown() override {
     fs::current_path(old_);
-    fs::permissions(root_ / "cwd", fs::perms::owner_all);
-    fs::remove_all(root_);
+    fs::permissions(root_ / "cwd", fs::perms::owner_all);  // so that it can be removed
   }
-  fs::path root_, old_;
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  test_support::TTempDir scratch_;
+  const fs::path root_ = scratch_.Path();
+  fs::path old_;
+  TQuietSink sink_;
 };
 
 TEST_F(TaskProtocolTest, NewDataIsSavedCheckedAndReported) {
@@ -356,8 +352,7 @@ TEST_F(TaskProtocolTest, SaveFailingUnderAFileSizeLimitKeepsThePreviousFile) {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
-    TRecordingSink sink;
-    TScopedSink scoped(&sink);
+    TQuietSink sink;
     TFakeProgram prog;
     auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
     UseRealDataFiles(p, prog, 100000);
