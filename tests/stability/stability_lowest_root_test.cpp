@@ -186,8 +186,7 @@ struct TSolved {
 };
 
 TSolved Solve(const TTaskTable& table) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TStabilityTask task;
   BuildTask(table, task);
   EXPECT_TRUE(CreateStabilityWorkArrays(task));
