@@ -9,42 +9,11 @@
 #include "common/message_sink.h"
 #include "common/numtext.h"
 #include "displacements/displacements_forms.h"
+#include "displacements/displacements_texts.h"
 
 namespace {
 
-// clang-format off
-const std::string kSumLine1 = "ОШИБКА: сумма порядоков векторов концевых усилий не равена числу  строк матрицы [а].";
-const std::string kSumLine2 = "БУДЕТЕ ВНОСИТЬ ИСПРАВЛЕНИЯ В ПОРЯДКИ МАТРИЦ?";
-const std::string kCountRefused = "Число сочетаний должно быть больше 0 ";
-const std::string kOrderRefused = "Задан недопустимый порядок ";
-const std::string kTypeRefused = "Задан недопустимый тип элемента";
-const std::string kLengthRefused = "Задана недопустимая длина ";
-const std::string kRigidityRefused = "Задана недопустимая жесткость элемента";
-const std::string kOrdersPromptHead = "ПОРЯДКИ ВЕКТОРОВ КОНЦЕВЫХ УСИЛИЙ (перемещений концевых сечений) ЭЛЕМЕНТОВ П(1),П(2),...,П(";
-const std::string kOrdersPromptTail = ") (1<=П(J)<=12)";
-const std::string kTypesPromptLine1 = "НОМЕРА ТИПОВ ЭЛЕМЕНТОВ ОСМП (числа от 1 до 4):";
-const std::string kTypesPromptHead = "Т(1),Т(2),...,T(";
-const std::string kTypesPromptTail = ")";
-const std::string kTensionPrompt = "ДОПОЛНИТЕЛЬНО ВВЕДИТЕ ЗНАЧЕНИЯ ОТНОСИТЕЛЬНЫХ ЖЕСТКОСТЕЙ BN(J) ПРИ РАСТЯЖЕНИИ-СЖАТИИ ДЛЯ ЭЛЕМЕНТОВ СО СЛЕДУЮЩИМИ НОМЕРАМИ:";
-const std::string kLengthsPrompt = "ДЛИНЫ ЭЛЕМЕНТОВ L1,L2,...,L";
-const std::string kRigiditiesPromptHead = "ОТНОСИТЕЛЬНЫЕ ПОГОННЫЕ ЖЕСТКОСТИ ЭЛЕМЕНТОВ С1,С2,...,С";
-const std::string kRigiditiesPromptMiddle = "    (Cj=ij/io, j=1,2,...,";
-const std::string kRigiditiesPromptTail = ")";
-const std::string kStiffnessPrompt1 = "ПО СТОЛБЦАМ МАТРИЦУ ЖЕСТКОСТИ ";
-const std::string kStiffnessPrompt2 = "-ГО ЭЛЕМЕНТА ";
-const std::string kStiffnessPrompt3 = "[K(";
-const std::string kStiffnessPrompt4 = ")]  РАЗМЕРАМИ ";
-const std::string kStiffnessPromptX = "x";
-const std::string kAPrompt = "ПО СТОЛБЦАМ МАТРИЦУ [a] СМЕЩЕНИЙ КОНЦЕВЫХ СЕЧЕНИЙ ЭЛЕМЕНТОВ ОСМП В ЕДИНИЧНЫХ СОСТОЯНИЯХ (РАЗМЕР ";
-const std::string kSoPrompt = "ПО СТОЛБЦАМ МАТРИЦУ [So] УСИЛИЙ В КОНЦЕВЫХ СЕЧЕНИЯХ ЭЛЕМЕНТОВ В ЕДИНИЧНЫХ СОСТОЯНИЯХ ОСМП (РАЗМЕР ";
-const std::string kSfPrompt = "ПО СТОЛБЦАМ МАТРИЦУ [SF] УСИЛИЙ В КОНЦЕВЫХ СЕЧЕНИЯХ ЭЛЕМЕНТОВ ОСМП ОТ ЗАДАННЫХ ВОЗДЕЙСТВИЙ (РАЗМЕР ";
-const std::string kCPrompt = "ПО СТОЛБЦАМ МАТРИЦУ [C] СМЕЩЕНИЙ УЗЛОВ ОСМП В ЕДИНИЧНЫХ СОСТОЯНИЯХ (РАЗМЕР ";
-const std::string kFuPrompt = "ПО СТОЛБЦАМ МАТРИЦУ [Fu] УЗЛОВЫХ НАГРУЗОК (РАЗМЕР ";
-const std::string kSizeX = "x";
-const std::string kSizeClose = ")";
-const std::string kCsPromptLine1 = "ПО СТОЛБЦАМ МАТРИЦУ КОЭФФИЦИЕНТОВ СОЧЕТАНИЙ ВОЗДЕЙСТВИЙ";
-const std::string kCsPromptHead = " (РАЗМЕР ";
-// clang-format on
+using namespace displacements_texts;
 
 constexpr uint16_t kQuestionOptions = mfError | mfYesButton | mfNoButton;
 

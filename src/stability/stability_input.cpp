@@ -9,24 +9,11 @@
 #include "common/matrix_checks.h"
 #include "common/message_sink.h"
 #include "stability/stability_forms.h"
+#include "stability/stability_texts.h"
 
 namespace {
 
-// clang-format off
-const std::string kTypesPrompt = "НОМЕРА ТИПОВ ЭЛЕМЕНТОВ - ";
-const std::string kTypesPromptTail = " целых чисел";
-const std::string kCoefficientsPrompt = "КОЭФФИЦИЕНТЫ, ВЫРАЖАЮЩИЕ ПРОДОЛЬНЫЕ СИЛЫ В ЭЛЕМЕНТАХ ЧЕРЕЗ ПАРАМЕТР НАГРУЗКИ F (для сжатых стержней коэффициенты положительные, для растянутых - отрицательные)";
-const std::string kRigiditiesPrompt = "ОТНОСИТЕЛЬНЫЕ ПОГОННЫЕ ЖЕСТКОСТИ ЭЛЕМЕНТОВ";
-const std::string kRigiditiesCount = "Cj=ij/i0,j=1,...,";
-const std::string kRigiditiesTail = "  (i0-ведущий параметр погонной жесткости)";
-const std::string kLengthsPrompt = "ДЛИНЫ  ЭЛЕМЕНТОВ ";
-const std::string kMatrixPrompt = " ПО СТОЛБЦАМ МАТРИЦУ [A] (смещений концевых сечений элементов в единичных состояниях основной системы метода перемещений)";
-const std::string kMatrixSize = "(размер ";
-const std::string kContinuation = " продолжение";
-const std::string kTypeMessage1 = "Задан недопустимый тип элементов. ";
-const std::string kTypeMessage2 = "Тип элемента может быть числом от 1 до 5. ";
-const std::string kLengthMessage = "Длины элементов заданы неверно (неположительные). ";
-// clang-format on
+using namespace stability_texts;
 
 constexpr int kRealDecimals = 2;
 

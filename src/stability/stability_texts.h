@@ -124,4 +124,21 @@ inline constexpr const char* kHiddenNone = "СКРЫТЫЕ ФОРМЫ ПОТЕР
 inline constexpr const char* kClosingLine =
     "  -----------------------------------------------------";
 
+// clang-format off
+// Input: the prompts of the entry forms and their refusals.
+inline constexpr const char* kTypesPrompt = "НОМЕРА ТИПОВ ЭЛЕМЕНТОВ - ";
+inline constexpr const char* kTypesPromptTail = " целых чисел";
+inline constexpr const char* kCoefficientsPrompt = "КОЭФФИЦИЕНТЫ, ВЫРАЖАЮЩИЕ ПРОДОЛЬНЫЕ СИЛЫ В ЭЛЕМЕНТАХ ЧЕРЕЗ ПАРАМЕТР НАГРУЗКИ F (для сжатых стержней коэффициенты положительные, для растянутых - отрицательные)";
+inline constexpr const char* kRigiditiesPrompt = "ОТНОСИТЕЛЬНЫЕ ПОГОННЫЕ ЖЕСТКОСТИ ЭЛЕМЕНТОВ";
+inline constexpr const char* kRigiditiesCount = "Cj=ij/i0,j=1,...,";
+inline constexpr const char* kRigiditiesTail = "  (i0-ведущий параметр погонной жесткости)";
+inline constexpr const char* kLengthsPrompt = "ДЛИНЫ  ЭЛЕМЕНТОВ ";
+inline constexpr const char* kMatrixPrompt = " ПО СТОЛБЦАМ МАТРИЦУ [A] (смещений концевых сечений элементов в единичных состояниях основной системы метода перемещений)";
+inline constexpr const char* kMatrixSize = "(размер ";
+inline constexpr const char* kContinuation = " продолжение";
+inline constexpr const char* kTypeMessage1 = "Задан недопустимый тип элементов. ";
+inline constexpr const char* kTypeMessage2 = "Тип элемента может быть числом от 1 до 5. ";
+inline constexpr const char* kLengthMessage = "Длины элементов заданы неверно (неположительные). ";
+// clang-format on
+
 }  // namespace stability_texts
