@@ -9,13 +9,7 @@
 namespace forces_dialogs_test {
 namespace {
 
-// The hint line reads `hint`; then the keys are pressed.
-TStep Hint(TForcesScreen& s, const std::string& hint, std::vector<uint16_t> keys) {
-  return [&s, hint, keys](TVirtualTerminal& t) {
-    EXPECT_EQ(s.HintLine(), hint) << t.Dump();
-    for (uint16_t key : keys) t.PushKey(key);
-  };
-}
+constexpr auto Hint = test_support::HintThen;
 
 // Types the values over the input lines of the page from the first, then presses Enter.
 TStep Fill(std::vector<std::string> values) {

@@ -10,13 +10,7 @@
 namespace stability_dialogs_test {
 namespace {
 
-// The hint line reads `hint`; then the keys are pressed.
-TStep Hint(TScreen& s, const std::string& hint, std::vector<uint16_t> keys) {
-  return [&s, hint, keys](TVirtualTerminal& t) {
-    EXPECT_EQ(s.HintLine(), hint) << t.Dump();
-    for (uint16_t key : keys) t.PushKey(key);
-  };
-}
+constexpr auto Hint = test_support::HintThen;
 
 // Elements 1 to 5 of types 1 to 5, then fourteen of type 1: 50 rows of [A], two pages a column.
 TEST(StabilityHints, RowsOfEveryTypeOnBothPagesOfAColumn) {

@@ -205,6 +205,13 @@ int TScreen::HintRow() {
   return hint ? hint->Origin.Y : -1;
 }
 
+TScreen::TStep HintThen(TScreen& screen, const std::string& hint, std::vector<uint16_t> keys) {
+  return [&screen, hint, keys](TVirtualTerminal& t) {
+    EXPECT_EQ(screen.HintLine(), hint) << t.Dump();
+    for (uint16_t key : keys) t.PushKey(key);
+  };
+}
+
 std::string RectText(const TRect& r) {
   return std::to_string(r.A.X) + "," + std::to_string(r.A.Y) + "," + std::to_string(r.B.X) + "," +
          std::to_string(r.B.Y);

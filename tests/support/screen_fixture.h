@@ -178,6 +178,9 @@ class TScreen {
 // The fixture for TEST_F.
 class TScreenTest : public ::testing::Test, public TScreen {};
 
+// A step on a matrix page: the hint line of `screen` reads `hint`; then the keys are pressed.
+TScreen::TStep HintThen(TScreen& screen, const std::string& hint, std::vector<uint16_t> keys);
+
 // A step of a flow through the complex: the file dialog is on top and shows `label` (its input
 // line's caption, "Имя Нового файла" or "Имя файла данных"); `typed` is typed there and Enter
 // pressed.
