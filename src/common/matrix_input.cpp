@@ -4,7 +4,10 @@
 
 TCellHint RowAndColumnHint(TLineHint row, TLineHint column) {
   return [row = std::move(row), column = std::move(column)](int r, int c) {
-    return row(r) + "; " + column(c);
+    const std::string rowText = row(r);
+    const std::string columnText = column(c);
+    if (rowText.empty() || columnText.empty()) return rowText + columnText;
+    return rowText + "; " + columnText;
   };
 }
 

@@ -42,7 +42,7 @@ using TCellHint = std::function<std::string(int row, int column)>;
 // The hint of a row or of a column alone.
 using TLineHint = std::function<std::string(int)>;
 // A hint of the row and one of the column, told together ("участок 2, сечение 1 из 3;
-// неизвестное X1").
+// неизвестное X1"), or the one that names something.
 TCellHint RowAndColumnHint(TLineHint row, TLineHint column);
 // A row or a column named by its number after a head ("сочетание 3", "неизвестное Z4").
 TLineHint NumberedHint(std::string head);
