@@ -34,7 +34,8 @@ TEST_F(ArchProgram, ReportFileThatCannotBeWrittenGivesItsMessageAndNoFlag) {
     sink_.Messages.clear();
     EXPECT_FALSE(ComputeArchReport(path, task)) << path;
     ASSERT_EQ(sink_.Messages.size(), 1u) << path;
-    EXPECT_EQ(sink_.Messages[0].Text, FormatStr(kReportWriteFailedMessage, {path, reason}));
+    EXPECT_EQ(sink_.Messages[0].Text,
+              "\r\x03Не удалось записать файл результатов\r\x03" + path + "\r\x03(" + reason + ")");
     EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
   }
 }

@@ -122,8 +122,8 @@ TEST(ReportWriterTest, AFileSizeLimitFailsTheCloseAndKeepsThePreviousReport) {
 TEST(ReportWriterTest, WriteFailedMessageNamesTheFileOnACentredLine) {
   const std::string text =
       FormatStr(kReportWriteFailedMessage, {"ЗАДАЧА.TXT", "нет места на диске"});
-  EXPECT_EQ(text.rfind("\r\x03", 0), 0u);
-  EXPECT_NE(text.find("\r\x03ЗАДАЧА.TXT\r\x03(нет места на диске)"), std::string::npos);
+  EXPECT_EQ(text,
+            "\r\x03Не удалось записать файл результатов\r\x03ЗАДАЧА.TXT\r\x03(нет места на диске)");
 }
 
 // The run skeleton: what each way of failing leaves in the report and says.

@@ -1,7 +1,5 @@
 #include "golden.h"
 
-#include "stability/stability_texts.h"
-
 namespace stability_test {
 
 const std::vector<std::string>& GoldenNames() {
@@ -24,12 +22,12 @@ const std::vector<std::string>& GoldenNames() {
 std::filesystem::path GoldenDir() { return test_support::GoldenDir("stability"); }
 
 const std::vector<test_support::TGoldenReport>& GoldenReports() {
-  using namespace stability_texts;
   // The progress notes as the computation goes: the root found, the mode found, the hidden
   // forms examined.
-  const std::string root = std::string(kProgressTitle) + " " + kProgressRoot;
-  const std::string vector = root + " " + kProgressVector;
-  const std::string hidden = vector + " " + kProgressHidden;
+  const std::string root =
+      "ИHФОРМАЦИЯ О ХОДЕ РЕШЕHИЯ ЗАДАЧИ: ВЫЧИСЛЕH КОРЕHЬ УРАВHЕHИЯ УСТОЙЧИВОСТИ";
+  const std::string vector = root + " ОПРЕДЕЛЕH СОБСТВЕHHЫЙ ВЕКТОР ПЕРЕМЕЩЕHИЙ";
+  const std::string hidden = vector + " ИССЛЕДОВАHЫ СКРЫТЫЕ ФОРМЫ ПОТЕРИ УСТ-ТИ";
   const std::vector<std::string> rootVectorHidden = {root, vector, hidden};
   const std::vector<std::string> rootHidden = {root, hidden};
   static const std::vector<test_support::TGoldenReport> reports = {
@@ -40,7 +38,8 @@ const std::vector<test_support::TGoldenReport>& GoldenReports() {
       {"stability", "hinged_bar_no_solution", {}},
       {"stability",
        "no_compressed_element",
-       {std::string(kNoCompressedLine1) + " " + kNoCompressedLine2}},
+       {"СОГЛАСHО ВВЕДЕHHЫМ ДАHHЫМ, В СИСТЕМЕ HЕТ СЖАТЫХ ЭЛЕМЕHТОВ. РАСЧЕТ HА УСТОЙЧИВОСТЬ HЕ "
+        "ИМЕЕТ СМЫСЛА."}},
       {"stability", "tension_bracing", rootVectorHidden},
       {"stability", "nine_unknowns", rootVectorHidden},
       {"stability", "minimum_search", {vector, hidden}},

@@ -10,13 +10,10 @@
 #include "common/message_sink.h"
 #include "golden.h"
 #include "recording_sink.h"
-#include "stability/stability_texts.h"
 #include "task_builder.h"
 
 namespace stability_test {
 namespace {
-
-using namespace stability_texts;
 
 class TDataFileTest : public ::testing::Test {
  protected:
@@ -70,8 +67,7 @@ TEST_F(TDataFileTest, FileOfAnotherProgramIsRefused) {
   TStabilityTask task;
   EXPECT_FALSE(LoadStabilityTask(Write(bytes), task));
   ASSERT_EQ(sink_.Messages.size(), 1u);
-  EXPECT_EQ(sink_.Messages[0].Text, std::string("\r\x03") + "Файл данных не для программы \"" +
-                                        kStabilityProgramName + "\"!!!");
+  EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Файл данных не для программы \"Brusk\"!!!");
   EXPECT_EQ(sink_.Messages[0].Options, mfError | mfOKButton);
 }
 
@@ -156,7 +152,7 @@ TEST_F(TDataFileTest, ShortOfMemoryWhileReading) {
   SetLowMemoryForTest(false);
   EXPECT_FALSE(loaded);
   ASSERT_EQ(sink_.Messages.size(), 1u);
-  EXPECT_EQ(sink_.Messages[0].Text, std::string("\r\x03") + kMemoryShortText);
+  EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Для решения задачи не хватает памяти!");
   EXPECT_TRUE(task.ElementTypes.Absent());
 }
 

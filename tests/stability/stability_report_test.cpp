@@ -13,7 +13,6 @@
 #include "golden.h"
 #include "recording_sink.h"
 #include "stability/stability_program.h"
-#include "stability/stability_texts.h"
 #include "task_builder.h"
 
 namespace stability_test {
@@ -60,8 +59,8 @@ TEST_F(TReportTest, UnwritableResultsFileIsNotAWrittenReport) {
   report_ = temp_ / "no such folder" / "report.txt";
   EXPECT_FALSE(Report(GoldenTable("cantilever")));
   ASSERT_EQ(sink_.Messages.size(), 1u);
-  EXPECT_EQ(sink_.Messages[0].Text,
-            FormatStr(kReportWriteFailedMessage, {report_.string(), "нет такого файла или папки"}));
+  EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Не удалось записать файл результатов\r\x03" +
+                                        report_.string() + "\r\x03(нет такого файла или папки)");
 }
 
 // A device under the report's name is no results file: it is refused, not replaced.
@@ -71,7 +70,7 @@ TEST_F(TReportTest, ADeviceIsNotAWrittenReport) {
   EXPECT_FALSE(Report(GoldenTable("portal_frame")));
   ASSERT_FALSE(sink_.Messages.empty());
   EXPECT_EQ(sink_.Messages.back().Text,
-            FormatStr(kReportWriteFailedMessage, {"/dev/full", "это не обычный файл"}));
+            "\r\x03Не удалось записать файл результатов\r\x03/dev/full\r\x03(это не обычный файл)");
 }
 
 // 4*C*phi2 exceeds the largest Real: the report is closed as far as it got, the reason is shown
@@ -101,9 +100,9 @@ TEST_F(TReportTest, LocalBucklingListBreaksBeforeTheFourth) {
                    {{1}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}}};
   ASSERT_TRUE(Report(table));
   const std::string report = Cp866ToUtf8(ReadBytes(report_));
-  const std::string expected = std::string("    ") + stability_texts::kHiddenLocal +
-                               "  2  3  4     \r\n  5 \r\n" + std::string(20, ' ') +
-                               stability_texts::kHiddenAt + " 4.4943\r\n";
+  const std::string expected =
+      "    ЛОКАЛЬНАЯ ПОТЕРЯ УСТОЙЧИВОСТИ ЭЛЕМЕНТОВ NN,  2  3  4     \r\n  5 \r\n" +
+      std::string(20, ' ') + "ПРИ  VCR= 4.4943\r\n";
   EXPECT_NE(report.find(expected), std::string::npos) << report;
 }
 

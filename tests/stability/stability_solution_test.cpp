@@ -11,7 +11,6 @@
 #include "base/message_options.h"
 #include "common/message_sink.h"
 #include "recording_sink.h"
-#include "stability/stability_texts.h"
 #include "task_builder.h"
 
 namespace stability_test {
@@ -53,8 +52,9 @@ TEST_F(TSolutionTest, NoCompressedElementIsReported) {
   EXPECT_FALSE(Solve(table).ComputeLeadParameter());
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Options, mfError | mfOKButton);
-  EXPECT_EQ(sink_.Messages[0].Text, std::string("\r\x03") + stability_texts::kNoCompressedLine1 +
-                                        "\r\x03" + stability_texts::kNoCompressedLine2);
+  EXPECT_EQ(sink_.Messages[0].Text,
+            "\r\x03СОГЛАСHО ВВЕДЕHHЫМ ДАHHЫМ, В СИСТЕМЕ HЕТ СЖАТЫХ ЭЛЕМЕHТОВ."
+            "\r\x03РАСЧЕТ HА УСТОЙЧИВОСТЬ HЕ ИМЕЕТ СМЫСЛА.");
 }
 
 // R(1,1) = 0 in a regular matrix: springs of rigidity 1 and -1 on the first unknown.
@@ -147,13 +147,14 @@ TEST_F(TSolutionTest, ProgressBoxesAndLinesInOrder) {
   s.FindBucklingMode();
   s.StudyHiddenForms();
   EXPECT_EQ(stages_, (std::vector<int>{1, 2, 3}));
-  using namespace stability_texts;
-  const std::string title = std::string("\r\x03") + kProgressTitle + "\r\x03" + kProgressRoot;
+  const std::string title =
+      "\r\x03ИHФОРМАЦИЯ О ХОДЕ РЕШЕHИЯ ЗАДАЧИ:\r\x03ВЫЧИСЛЕH КОРЕHЬ УРАВHЕHИЯ УСТОЙЧИВОСТИ";
   ASSERT_EQ(sink_.Messages.size(), 3u);
   EXPECT_EQ(sink_.Messages[0].Text, title);
-  EXPECT_EQ(sink_.Messages[1].Text, title + "\r\x03" + kProgressVector);
-  EXPECT_EQ(sink_.Messages[2].Text,
-            title + "\r\x03" + kProgressVector + "\r\x03" + kProgressHidden);
+  EXPECT_EQ(sink_.Messages[1].Text, title + "\r\x03ОПРЕДЕЛЕH СОБСТВЕHHЫЙ ВЕКТОР ПЕРЕМЕЩЕHИЙ");
+  EXPECT_EQ(sink_.Messages[2].Text, title +
+                                        "\r\x03ОПРЕДЕЛЕH СОБСТВЕHHЫЙ ВЕКТОР "
+                                        "ПЕРЕМЕЩЕHИЙ\r\x03ИССЛЕДОВАHЫ СКРЫТЫЕ ФОРМЫ ПОТЕРИ УСТ-ТИ");
   for (const auto& message : sink_.Messages) EXPECT_EQ(message.Options, mfWarning | mfOKButton);
   EXPECT_EQ(s.Mode(), TBucklingMode::Determined);
   EXPECT_EQ(s.NormalizingUnknown(), 1);

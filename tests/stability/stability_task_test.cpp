@@ -9,7 +9,6 @@
 #include "recording_sink.h"
 #include "stability/stability_checks.h"
 #include "stability/stability_data_file.h"
-#include "stability/stability_texts.h"
 #include "task_builder.h"
 
 namespace stability_test {
@@ -48,8 +47,8 @@ TEST_F(TTaskTest, EndDisplacementCountFromTheTypes) {
   EXPECT_EQ(task_.EndDisplacementCount, 7);
   EXPECT_EQ(task_.EndDisplacementMatrix->Rows(), 7);
   EXPECT_EQ(task_.EndDisplacementMatrix->Cols(), 2);
-  EXPECT_EQ(task_.EndDisplacementMatrix->Delta(), kEndDisplacementDelta);
-  EXPECT_EQ(task_.ElementTypes->Delta(), kElementTypesDelta);
+  EXPECT_EQ(task_.EndDisplacementMatrix->Delta(), 10);
+  EXPECT_EQ(task_.ElementTypes->Delta(), 10);
   EXPECT_FALSE(task_.Work.ReactionMatrix.Absent());
   EXPECT_TRUE(sink_.Messages.empty());
 }
@@ -115,7 +114,8 @@ TEST_F(TTaskTest, ShortOfMemoryAbandonsTheInput) {
   EXPECT_FALSE(prepared);
   EXPECT_TRUE(task_.ElementTypes.Absent());
   ASSERT_EQ(sink_.Messages.size(), 1u);
-  EXPECT_NE(sink_.Messages[0].Text.find(stability_texts::kMemoryShortText), std::string::npos);
+  EXPECT_NE(sink_.Messages[0].Text.find("Для решения задачи не хватает памяти!"),
+            std::string::npos);
 }
 
 }  // namespace

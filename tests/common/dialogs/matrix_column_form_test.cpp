@@ -26,7 +26,7 @@ TEST_F(MatrixColumnFormTest, ElevenEntriesInOneGridColumn) {
   TArrayHandle arr = NumberedArray(11, 1, false);
   Then([&](TVirtualTerminal& t) {
     EXPECT_EQ(Bounds(), TRect(3, 1, 78, 21));
-    EXPECT_EQ(Page()->Title, kMatrixValuesTitle);
+    EXPECT_EQ(Page()->Title, "ЗНАЧЕНИЯ ЭЛЕМЕНТОВ МАТРИЦЫ");
     const std::vector<TInputLine*> lines = Entries();
     ASSERT_EQ(lines.size(), 11u);
     for (int m = 1; m <= 11; ++m) {
