@@ -257,6 +257,8 @@ int CheckHeader(TForcesTask& task) {
   THeaderRecord& h = task.Header;
   TCheckResult failure = CheckForcesHeader(h, c, TForcesCheckMode::Dialog);
   if (failure && failure->Field == kFocusCombinations) {
+    // Too many variants to form the combinations: "Да" switches to combinations typed by hand,
+    // and the checks after this one run on.
     if (failure->Show() != cmYes) return kFocusCombinations;
     h.SetCombinations(2);
     failure = CheckForcesHeader(h, c, TForcesCheckMode::Dialog);
