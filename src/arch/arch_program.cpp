@@ -1,5 +1,8 @@
 #include "arch/arch_program.h"
 
+#include <cmath>
+#include <utility>
+
 #include "arch/arch_data_file.h"
 #include "arch/arch_diagram.h"
 #include "arch/arch_refusal.h"
@@ -36,6 +39,51 @@ bool ComputeArchReport(const std::string& resultPath, TArchTask& task, TDiagramS
   return true;
 }
 
+namespace {
+
+// The teacher compares what the student typed: the axis and its sizes, then every load list.
+void AddArchInputs(const TArchTask& task, TKeyResults& results) {
+  const TArchValues& v = task.Values;
+  const std::pair<const char*, double> scalars[] = {{"IND", v.IND}, {"L", v.L},   {"FC", v.FC},
+                                                    {"DX", v.DX},   {"XC", v.XC}, {"YB", v.YB},
+                                                    {"YD", v.YD},   {"YK", v.YK}, {"W", v.W}};
+  for (const auto& [name, value] : scalars) results.AddInput(name, std::vector<double>{value});
+  const char* const lists[kLoadListCount] = {"F",  "AF", "M",  "AM",  "Q",
+                                             "AQ", "BQ", "QT", "AQT", "BQT"};
+  for (int list = 0; list < kLoadListCount; ++list) {
+    std::vector<double> items;
+    const auto l = static_cast<TLoadList>(list);
+    for (int i = 1; i <= task.ListSize(l); ++i) items.push_back(task.LoadItem(l, i));
+    results.AddInput(lists[list], std::move(items));
+  }
+}
+
+// The largest bending moment of the table with its abscissa, and M at the quarter points of the
+// span where the table has a section there (the first row of a section with a jump).
+void AddArchMoments(const TArchTask& task, TKeyResults& results) {
+  const std::vector<TArchRow>& rows = task.Solution.Rows;
+  if (rows.empty()) return;
+  const TArchRow* largest = &rows.front();
+  for (const TArchRow& row : rows) {
+    if (std::fabs(row.M) > std::fabs(largest->M)) largest = &row;
+  }
+  results.Add("Mmax", largest->M, kArchMomentDecimals);
+  results.Add("x(Mmax)", largest->X, kArchAbscissaDecimals);
+  const double span = task.Values.L;
+  const std::pair<const char*, double> quarters[] = {
+      {"M(L/4)", 0.25}, {"M(L/2)", 0.5}, {"M(3L/4)", 0.75}};
+  for (const auto& [name, part] : quarters) {
+    for (const TArchRow& row : rows) {
+      if (std::fabs(row.X - part * span) < 0.0005) {
+        results.Add(name, row.M, kArchMomentDecimals);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
 TDiagramSet LastArchDiagrams(const TArchTask& task) {
   return BuildArchDiagrams(task, task.Solution);
 }
@@ -52,6 +100,7 @@ bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath,
   static bool collectionsExist = false;
   if (!LoadArchTask(dataPath, task, collectionsExist)) return false;
   results.SetStudent(task.Geometry.Group(), task.Geometry.Surname());
+  AddArchInputs(task, results);
   if (!ComputeArchReport(reportPath, task, diagrams)) return false;
   const TArchSolution& s = task.Solution;
   results.Add("VA", s.VA, kArchReactionDecimals);
@@ -63,6 +112,7 @@ bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath,
     results.Add("VB", s.VB, kArchReactionDecimals);
     results.Add("H", s.H, kArchReactionDecimals);
   }
+  AddArchMoments(task, results);
   return true;
 }
 
@@ -70,6 +120,7 @@ const TProgramDescriptor kArchProgram = {
     .Signature = kArchSignature,
     .Key = "ZEBR ",
     .Title = "трехшарнирная арка",
+    .Name = "arch",
     .Compute = [](const std::string& dataPath, const std::string& reportPath,
                   TKeyResults& results) { return ComputeArchFile(dataPath, reportPath, results); },
     .ComputeWithDiagrams =

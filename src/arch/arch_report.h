@@ -9,6 +9,9 @@
 // horizontal reaction HA of a tied arch has one digit less.
 inline constexpr int kArchReactionDecimals = 4;
 inline constexpr int kArchTiedHADecimals = 3;
+// The table's abscissas and its bending moments.
+inline constexpr int kArchAbscissaDecimals = 3;
+inline constexpr int kArchMomentDecimals = 4;
 
 // Writes the report lines of a computed task.
 void PrintArchReport(TReportWriter& out, const TArchTask& task, const TArchSolution& solution);

@@ -16,7 +16,9 @@
 #include "base/message_options.h"
 #include "base/regular_file.h"
 #include "base/system_reason.h"
+#include "cli/answer_key.h"
 #include "cli/summary.h"
+#include "common/diagram_svg.h"
 #include "common/file_replace.h"
 #include "common/message_sink.h"
 
@@ -90,10 +92,9 @@ bool FolderFiles(const std::string& folder, std::vector<std::string>& files, std
   std::vector<std::string> names;
   fs::directory_iterator entry(folder, ec);
   for (; !ec && entry != fs::directory_iterator(); entry.increment(ec)) {
-    std::error_code typeError;
-    if (entry->is_regular_file(typeError) && IsDatName(entry->path().filename())) {
-      names.push_back(entry->path().filename().string());
-    }
+    // Any entry named *.dat, a FIFO, a folder or a broken link among them: such a one is listed
+    // with the reason it could not be read, as on the command line.
+    if (IsDatName(entry->path().filename())) names.push_back(entry->path().filename().string());
   }
   if (ec) return false;
   std::sort(names.begin(), names.end(), NameBefore);
@@ -165,7 +166,12 @@ class TBatchSink : public TMessageSink {
     const std::string text = FlattenMessage(FormatStr(templ, args));
     row_.Messages.push_back(text);
     progress_.Erase();
-    std::fprintf(err_, "%s: %s\n", row_.DataPath.c_str(), text.c_str());
+    // A message that names the file already is not prefixed with it a second time.
+    if (text.find(row_.DataPath) != std::string::npos) {
+      std::fprintf(err_, "%s\n", text.c_str());
+    } else {
+      std::fprintf(err_, "%s: %s\n", row_.DataPath.c_str(), text.c_str());
+    }
     std::fflush(err_);
     return question ? cmCancel : cmOK;
   }
@@ -200,6 +206,33 @@ bool WriteUtf8Copy(const std::string& reportPath, const std::string& utf8Path,
   }
   if (WriteWholeFile(utf8Path, Cp866ToUtf8(cp866), error)) return true;
   reason = SystemReason(error);
+  return false;
+}
+
+// A starred frame of warnings in the report's printable part, from its line ".." on.
+bool HasStarredWarnings(const std::string& reportPath) {
+  int error = 0;
+  const int fd = OpenRegularFile(reportPath, error);
+  if (fd < 0) return false;
+  std::string text;
+  char buffer[64 << 10];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  bool printable = false;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line == "..") printable = true;
+    if (printable && !line.empty() && line[0] == '*') return true;
+    start = end + 1;
+  }
   return false;
 }
 
@@ -264,11 +297,28 @@ bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::
     return FileId(path, id) && dataFiles.count(id) > 0;
   };
   std::map<std::string, std::string> outputs;  // path key -> the data file it belongs to
-  for (TBatchRow& row : rows) {
-    row.ReportPath = ReportPathFor(row.DataPath, options.OutDir);
-    if (options.Utf8) row.Utf8Path = Utf8ReportPath(row.ReportPath);
+  const auto outputsOf = [&options](TBatchRow& row, const std::string& report) {
+    row.ReportPath = report;
+    row.Utf8Path = options.Utf8 ? Utf8ReportPath(report) : std::string();
+    row.SvgPath = options.Svg ? fs::path(report).replace_extension(".svg").string() : std::string();
     std::vector<std::string> paths = {row.ReportPath};
     if (options.Utf8) paths.push_back(row.Utf8Path);
+    if (options.Svg) paths.push_back(row.SvgPath);
+    return paths;
+  };
+  for (TBatchRow& row : rows) {
+    std::vector<std::string> paths = outputsOf(row, ReportPathFor(row.DataPath, options.OutDir));
+    // Files of one name from several folders into one --out folder: NAME~2.txt, NAME~3.txt, ...
+    for (int n = 2; !options.OutDir.empty() && n < 10000; ++n) {
+      const bool taken = std::any_of(paths.begin(), paths.end(), [&](const std::string& path) {
+        return outputs.count(PathKey(path)) > 0;
+      });
+      if (!taken) break;
+      const fs::path name = fs::path(row.DataPath).filename().replace_extension();
+      paths = outputsOf(
+          row,
+          (fs::path(options.OutDir) / (name.string() + "~" + std::to_string(n) + ".txt")).string());
+    }
     for (const std::string& path : paths) {
       if (onDataFile(path)) {
         row.Status = TComputeStatus::ReportOnData;
@@ -286,13 +336,20 @@ bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::
     for (const std::string& path : paths) outputs[PathKey(path)] = row.DataPath;
   }
   if (!options.SummaryPath.empty()) {
-    if (onDataFile(options.SummaryPath)) {
-      error = "сводку нельзя записать на место файла данных " + options.SummaryPath;
-      return false;
-    }
-    if (outputs.count(PathKey(options.SummaryPath)) > 0) {
-      error = "сводку нельзя записать на место отчёта " + options.SummaryPath;
-      return false;
+    for (const std::string& path : SummaryPaths(options.SummaryPath)) {
+      std::error_code ec;
+      if (fs::is_directory(path, ec)) {
+        error = "сводку нельзя записать на место папки " + path;
+        return false;
+      }
+      if (onDataFile(path)) {
+        error = "сводку нельзя записать на место файла данных " + path;
+        return false;
+      }
+      if (outputs.count(PathKey(path)) > 0) {
+        error = "сводку нельзя записать на место отчёта " + path;
+        return false;
+      }
     }
   }
   return true;
@@ -310,14 +367,27 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
     }
     TBatchSink sink(row, progress, err);
     TScopedSink scoped(&sink);
-    const TComputeOutcome outcome = ComputeDataFile(row.DataPath, row.ReportPath, row.Results);
+    TDiagramSet diagrams;
+    const TComputeOutcome outcome = ComputeDataFile(row.DataPath, row.ReportPath, row.Results,
+                                                    options.Svg ? &diagrams : nullptr);
     row.Status = outcome.Status;
+    row.Descriptor = outcome.Program;
     if (outcome.Program) row.Program = outcome.Program->Title;
+    std::error_code ec;
+    row.ReportLeft =
+        row.Status != TComputeStatus::ReportOnData && fs::is_regular_file(row.ReportPath, ec);
+    if (row.Status != TComputeStatus::Computed) continue;
+    row.NoSolution = !row.Results.Note.empty();
+    row.Warnings = HasStarredWarnings(row.ReportPath);
     std::string reason;
-    if (options.Utf8 && row.Status == TComputeStatus::Computed &&
-        !WriteUtf8Copy(row.ReportPath, row.Utf8Path, reason)) {
+    if (options.Utf8 && !WriteUtf8Copy(row.ReportPath, row.Utf8Path, reason)) {
       ShowMessage("Не удалось записать отчёт в UTF-8: %s (%s)", kErrorOptions,
                   {row.Utf8Path, reason});
+      row.Status = TComputeStatus::Refused;
+    }
+    if (options.Svg && outcome.Program && outcome.Program->ComputeWithDiagrams &&
+        !diagrams.Empty() && !WriteDiagramSvg(row.SvgPath, diagrams, reason)) {
+      ShowMessage(kDiagramsWriteFailedMessage, kErrorOptions, {row.SvgPath, reason});
       row.Status = TComputeStatus::Refused;
     }
   }
@@ -335,13 +405,27 @@ int RunBatchCommand(const TBatchOptions& options, std::FILE* out, std::FILE* err
     std::fprintf(err, "stroymeh: %s\n", error.c_str());
     return 2;
   }
+  // The key first: a key that cannot be computed stops the batch before any report is written.
+  TAnswerKey key;
+  if (!options.KeyPath.empty() && !key.Load(options.KeyPath, err, error)) {
+    std::fprintf(err, "stroymeh: %s\n", error.c_str());
+    return 2;
+  }
   RunBatch(options, rows, err);
-  std::fputs(SummaryTable(rows).c_str(), out);
+  if (!options.KeyPath.empty()) {
+    for (TBatchRow& row : rows) CompareWithKey(row, key.For(row), options.TolerancePercent);
+  }
+  FindCopies(rows);
+  const TSummaryLayout layout{.WithKey = !options.KeyPath.empty(),
+                              .RussianCsv = options.RussianCsv};
+  std::fputs(SummaryTable(rows, layout).c_str(), out);
   std::fflush(out);
   bool ok = AllComputed(rows);
+  std::string failed;
   std::string reason;
-  if (!options.SummaryPath.empty() && !WriteSummaryCsv(options.SummaryPath, rows, reason)) {
-    std::fprintf(err, "stroymeh: не удалось записать сводку %s (%s)\n", options.SummaryPath.c_str(),
+  if (!options.SummaryPath.empty() &&
+      !WriteSummaryCsvs(options.SummaryPath, rows, layout, failed, reason)) {
+    std::fprintf(err, "stroymeh: не удалось записать сводку %s (%s)\n", failed.c_str(),
                  reason.c_str());
     ok = false;
   }

@@ -14,14 +14,28 @@ struct TBatchOptions {
   std::string OutDir;               // empty: every report beside its data file
   std::string SummaryPath;          // empty: no CSV
   bool Utf8 = false;                // a UTF-8 copy NAME.utf8.txt beside every written report
+  bool Svg = false;                 // NAME.svg beside every report of a program with diagrams
   bool Progress = false;            // a progress line on standard error (a terminal)
+  std::string KeyPath;              // the answer key: a data file or a folder; empty: none
+  // The relative tolerance of the comparison with the key, in per cent; a value near zero is
+  // compared with an absolute floor instead: one unit of the last digit the report prints.
+  double TolerancePercent = 0.5;
+  bool RussianCsv = false;  // --csv ru: semicolons and decimal commas
 };
 
 struct TBatchRow {
   std::string DataPath;  // as given, or the folder joined with the file's name
   std::string ReportPath;
   std::string Utf8Path;  // empty without --utf8
+  std::string SvgPath;   // empty without --svg
   std::string Program;   // the program's title; empty when the signature names none
+  const TProgramDescriptor* Descriptor = nullptr;  // the program the signature names
+  bool ReportLeft = false;  // a report (whole or partial) stands on disk after the run
+  bool NoSolution = false;  // the report says that the task has no solution
+  bool Warnings = false;    // the report's printable part holds starred warnings
+  std::string Check;        // the comparison with the key; empty without --key
+  std::string InputDiff;    // the first input array element that differs from the key's
+  std::string Copies;       // the files whose inputs or key results are this one's
   TComputeStatus Status = TComputeStatus::NotDataFile;
   std::vector<std::string> Messages;  // what the run said, one message each, flattened
   TKeyResults Results;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/message_options.h"
@@ -39,9 +40,22 @@ void PrintComputeUsage(std::FILE* out) {
       "    --out ПАПКА                      отчёты в эту папку, а не рядом с файлами\n"
       "    --summary СВОДКА.csv             сводка ещё и в файл CSV (UTF-8)\n"
       "    --utf8                           каждый отчёт ещё и в UTF-8: ЗАДАЧА.utf8.txt\n"
+      "    --svg                            эпюры каждой задачи арки и устойчивости в\n"
+      "                                     ЗАДАЧА.svg рядом с отчётом\n"
+      "    --key КЛЮЧ.dat|ПАПКА             сверка с ключом: с одной задачей или с файлом\n"
+      "                                     ключа того же имени (иначе той же группы и\n"
+      "                                     фамилии); столбцы \"Сверка\" и \"Расхождение\n"
+      "                                     данных\"\n"
+      "    --tol П                          допуск сверки, % от значения ключа (0.5); для\n"
+      "                                     значений около нуля - единица последнего\n"
+      "                                     печатаемого знака\n"
+      "    --csv ru                         CSV для русской таблицы: \";\" и десятичная\n"
+      "                                     запятая (по умолчанию \",\" и точка)\n"
       "  stroymeh compute --help            справка о compute\n"
       "Коды завершения compute: 0 - отчёт записан (у пачки - все отчёты), 1 - отчёт не\n"
-      "записан (у пачки - хотя бы один), 2 - ошибка в командной строке.\n",
+      "записан (у пачки - хотя бы один), 2 - ошибка в командной строке.\n"
+      "Со сверкой код 0 тоже значит \"все рассчитаны\"; все совпали с ключом, если\n"
+      "последняя строка сводки - \"Совпадают с ключом: N из N.\" с равными N.\n",
       out);
 }
 
@@ -141,6 +155,11 @@ int UsageError(const std::string& what, const char* hint) {
 
 std::string Quoted(const std::string& word) { return "«" + word + "»"; }
 
+bool NamesAnSvg(const std::string& next) {
+  std::error_code ec;
+  return next.rfind("--", 0) != 0 && !std::filesystem::is_directory(next, ec) && !IsDataFile(next);
+}
+
 // The request of the arguments, or their refusal with its reason.
 TComputeRequest Refused(std::string what) {
   TComputeRequest request;
@@ -180,12 +199,14 @@ TComputeRequest ParseComputeArguments(const std::vector<std::string>& args) {
       request.Verbose = true;
       continue;
     }
-    // The diagrams of one task: the one-file form stays.
+    // The diagrams of one task (--svg NAME, the one-file form stays), or of every report of a
+    // batch (--svg last, or before an option, a folder or a data file of the complex).
     if (arg == "--svg" || arg.rfind("--svg=", 0) == 0) {
-      if (!svgPath.empty()) return Refused("--svg указан дважды");
-      if (arg == "--svg" && i + 1 < args.size()) svgPath = args[++i];
+      if (!svgPath.empty() || options.Svg) return Refused("--svg указан дважды");
+      if (arg == "--svg" && i + 1 < args.size() && NamesAnSvg(args[i + 1])) svgPath = args[++i];
       if (arg != "--svg") svgPath = arg.substr(6);
-      if (svgPath.empty()) return Refused("после --svg не указано имя");
+      if (arg != "--svg" && svgPath.empty()) return Refused("после --svg= не указано имя");
+      if (arg == "--svg" && svgPath.empty()) options.Svg = request.Batch = true;
       continue;
     }
     request.Batch = true;
@@ -195,10 +216,15 @@ TComputeRequest ParseComputeArguments(const std::vector<std::string>& args) {
     }
     std::string* value = nullptr;
     std::string name = arg;
+    std::string tolerance;
+    std::string csv;
     const size_t equals = arg.find('=');
     if (equals != std::string::npos) name = arg.substr(0, equals);
     if (name == "--out") value = &options.OutDir;
     if (name == "--summary") value = &options.SummaryPath;
+    if (name == "--key") value = &options.KeyPath;
+    if (name == "--tol") value = &tolerance;
+    if (name == "--csv") value = &csv;
     if (value == nullptr) return Refused("неизвестный параметр " + Quoted(arg));
     if (equals != std::string::npos) {
       *value = arg.substr(equals + 1);
@@ -208,6 +234,17 @@ TComputeRequest ParseComputeArguments(const std::vector<std::string>& args) {
       return Refused("после " + name + " не указано имя");
     }
     if (value->empty()) return Refused("пустое имя после " + name);
+    if (name == "--tol") {
+      char* end = nullptr;
+      const double percent = std::strtod(tolerance.c_str(), &end);
+      if (end == tolerance.c_str() || *end != '\0' || !(percent >= 0) || percent > 100)
+        return Refused("допуск --tol - число процентов от 0 до 100, а не " + Quoted(tolerance));
+      options.TolerancePercent = percent;
+    }
+    if (name == "--csv") {
+      if (csv != "ru" && csv != "en") return Refused("--csv ru или --csv en, а не " + Quoted(csv));
+      options.RussianCsv = csv == "ru";
+    }
   }
   if (names.empty()) return Refused("не указан файл данных");
   std::error_code ec;
@@ -228,7 +265,7 @@ TComputeRequest ParseComputeArguments(const std::vector<std::string>& args) {
       return Refused("файл эпюр не может совпадать с файлом данных или отчёта");
     return request;
   }
-  if (!svgPath.empty()) return Refused("--svg - только для расчёта одного файла");
+  if (!svgPath.empty()) return Refused("--svg ИМЯ.svg - только для расчёта одного файла");
   for (const std::string& name : names) {
     if (name.empty()) return Refused("пустое имя файла данных");
   }

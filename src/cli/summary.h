@@ -1,32 +1,49 @@
-// The summary of a batch: an aligned table for the terminal and a CSV file for a spreadsheet.
+// The summary of a batch: an aligned table for the terminal and CSV files for a spreadsheet, one
+// section (and one CSV) a program, columns in a fixed order, rows sorted by group and surname.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "cli/batch.h"
 
-// The status as the summary words it: "рассчитан", "отказ", "файл повреждён", "не файл данных".
-std::string StatusText(TComputeStatus status);
+struct TSummaryLayout {
+  bool WithKey = false;     // the columns of the comparison with the key
+  bool RussianCsv = false;  // semicolons and decimal commas
+};
 
-// The table: a header line, then one line a file with the file name, group, surname, program
-// and status in aligned columns and, last, the key results as NAME=VALUE (or the reason the
-// file was not computed); then the count of the files computed.
-std::string SummaryTable(const std::vector<TBatchRow>& rows);
+// The status as the summary words it: "рассчитан", "рассчитан: нет решения", "рассчитан с
+// предупреждениями", "отказ", "файл повреждён", "не файл данных".
+std::string StatusText(const TBatchRow& row);
 
-// The key result columns of the CSV: every name met in the rows, in the order of its row. A new
-// name goes after the name it follows in its own row and after the names of other rows that
-// stand there, but before the next name of its own row: the unknowns of a larger task fall in
-// among those of a smaller one, and the tied arch's HA, RB, NZ come after VA, VB, H.
+// The rows as the summary lists them: the programs in the order of their registration (the
+// files of no program last), within a program by group, then surname (ё sorts as е, case
+// aside), then file name.
+std::vector<size_t> SummaryOrder(const std::vector<TBatchRow>& rows);
+
+// The key result columns of the rows (of one program): the variant first, then the quantity in
+// its program's order, then the index: X1(1), X2(1), X1(2), X2(2); VA, VB, H, HA, RB, NZ.
 std::vector<std::string> KeyColumns(const std::vector<TBatchRow>& rows);
 
-// The CSV text: UTF-8 with a byte-order mark (so that a spreadsheet takes it for UTF-8), CR LF
-// line ends, the header row "Файл,Отчёт,Группа,Фамилия,Программа,Состояние,Сообщения" and the
-// key columns, then one row a file. Numbers are written as the report prints them, with a
-// decimal point; a text field is quoted when it holds a comma, a quote or a line break, and
-// one that a spreadsheet would take for a formula gets a leading apostrophe.
-std::string SummaryCsv(const std::vector<TBatchRow>& rows);
+// The table: a section a program, each with its title, a header line and one line a file in
+// aligned columns (file, group, surname, status, the comparison with the key, the copies), last
+// the key results as NAME=VALUE (or the reason the file was not computed); then the count of the
+// files computed and, with a key, of those that match it.
+std::string SummaryTable(const std::vector<TBatchRow>& rows, const TSummaryLayout& layout = {});
 
-// Writes the CSV as every file of the program is written (file_replace.h); false with the
-// reason, in Russian, when it could not be written.
-bool WriteSummaryCsv(const std::string& path, const std::vector<TBatchRow>& rows,
-                     std::string& reason);
+// One CSV: UTF-8 with a byte-order mark, CR LF line ends, the header row "Файл,Отчёт,Группа,
+// Фамилия,Программа,Состояние,Сверка,Расхождение данных,Совпадает с,Сообщения" and, for a
+// program, its key columns; one row a file (of that program, or every file for nullptr). A text
+// field is quoted when it holds the separator, a quote or a line break; one that a spreadsheet
+// would take for a formula gets a leading apostrophe.
+std::string SummaryCsv(const std::vector<TBatchRow>& rows, const TSummaryLayout& layout,
+                       const TProgramDescriptor* program);
+
+// The files `--summary FILE.csv` may write: FILE.csv (every file, without key results) and
+// FILE.<program>.csv for each registered program (its files with their key results).
+std::vector<std::string> SummaryPaths(const std::string& path);
+
+// Writes FILE.csv and the CSV of every program that has files in the batch, each as every file
+// of the program is written (file_replace.h); false with the path and the reason, in Russian,
+// of the first that could not be written.
+bool WriteSummaryCsvs(const std::string& path, const std::vector<TBatchRow>& rows,
+                      const TSummaryLayout& layout, std::string& failedPath, std::string& reason);

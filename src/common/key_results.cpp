@@ -1,5 +1,7 @@
 #include "common/key_results.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "common/numtext.h"
@@ -14,4 +16,22 @@ void TKeyResults::SetStudent(std::string group, std::string surname) {
 
 void TKeyResults::Add(std::string name, double value, int decimals) {
   Values.push_back({std::move(name), value, decimals});
+}
+
+void TKeyResults::AddInput(std::string name, const TArrayHandle& array) {
+  TTaskArray input{std::move(name), 0, 0, {}};
+  if (!array.Absent()) {
+    // Only the elements the items hold: a damaged count never reads past the collection.
+    const int64_t elements =
+        std::min<int64_t>(int64_t(array->Rows()) * array->Cols(), std::max(array->Count() - 2, 0));
+    input.Rows = array->Rows();
+    input.Cols = array->Cols();
+    for (int k = 0; k < elements; ++k) input.Values.push_back(array->RealItem(k + 2));
+  }
+  Inputs.push_back(std::move(input));
+}
+
+void TKeyResults::AddInput(std::string name, std::vector<double> values) {
+  const int count = int(values.size());
+  Inputs.push_back({std::move(name), count > 0 ? 1 : 0, count, std::move(values)});
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/arrays.h"
+
 struct TKeyValue {
   std::string Name;  // as the report names the quantity: "VA", "X1(2)", "VCR", "B(3)"
   double Value = 0;
@@ -11,6 +13,16 @@ struct TKeyValue {
 
   // The value as the report prints it, without the leading blanks.
   std::string Text() const;
+};
+
+// An input array of the task as the student typed or derived it, for the teacher's comparison
+// with an answer key and between students: a matrix by rows, or a vector (one row), or a single
+// value (1 x 1).
+struct TTaskArray {
+  std::string Name;  // as the instructions name it: "[L]", "[A]", "F", "L"
+  int Rows = 0;
+  int Cols = 0;
+  std::vector<double> Values;  // row by row
 };
 
 struct TKeyResults {
@@ -22,7 +34,12 @@ struct TKeyResults {
   std::vector<TKeyValue> Values;
   // What the report says where a key result would stand (no solution was found), if anything.
   std::string Note;
+  // The task's input arrays, filled once the file is loaded.
+  std::vector<TTaskArray> Inputs;
 
   void SetStudent(std::string group, std::string surname);
   void Add(std::string name, double value, int decimals);
+  // The array's elements as they stand (none for an absent array).
+  void AddInput(std::string name, const TArrayHandle& array);
+  void AddInput(std::string name, std::vector<double> values);
 };

@@ -11,6 +11,7 @@ struct TProgramDescriptor {
   const char* Signature;  // of its data files: "ZEBA", "KVIN", "GVOT", "BRUS"
   const char* Key;        // of its task-run flows, five characters: "ZEBR ", "Kvint", ...
   const char* Title;      // shown by --help and the batch summary, e.g. "метод сил"
+  const char* Name;       // a Latin word for file names: "arch", "forces", "displacements", ...
   // Loads the data file (only reads it), computes and writes the report, as an old-data run
   // without correction does, but with no backup and no save. Messages go through the sink.
   // Returns the written flag. May throw TApplicationEnd (the report then stays as far as it got).

@@ -1,5 +1,7 @@
 #include "displacements/displacements_program.h"
 
+#include <utility>
+
 #include "base/message_options.h"
 #include "base/message_text.h"
 #include "common/errors.h"
@@ -60,6 +62,17 @@ bool ComputeDisplacementFile(const std::string& dataPath, const std::string& rep
   TDisplacementTask task;
   if (!LoadDisplacementTask(dataPath, task)) return false;
   results.SetStudent(task.Header.Group(), task.Header.Surname());
+  const TDisplacementArrays& a = task.Arrays;
+  for (const auto& [name, array] : {std::pair<const char*, const TArrayHandle*>{"П", &a.Orders},
+                                    {"Т", &a.Types},
+                                    {"[K]", &a.K},
+                                    {"[a]", &a.A},
+                                    {"[So]", &a.So},
+                                    {"[SF]", &a.Sf},
+                                    {"[C]", &a.NodeDisplacements},
+                                    {"[Fu]", &a.Fu},
+                                    {"[CS]", &a.Cs}})
+    results.AddInput(name, *array);
   if (!AllocateDisplacementInputs(task)) return false;
   if (!ComputeDisplacementReport(task, reportPath)) return false;
   for (int v = 1; v <= task.V; ++v) {
@@ -75,5 +88,6 @@ const TProgramDescriptor kDisplacementProgram = {
     .Signature = kDisplacementSignature,
     .Key = "Gavot",
     .Title = "метод перемещений",
+    .Name = "displacements",
     .Compute = ComputeDisplacementFile,
 };

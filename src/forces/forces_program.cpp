@@ -1,5 +1,7 @@
 #include "forces/forces_program.h"
 
+#include <utility>
+
 #include "base/message_options.h"
 #include "base/message_text.h"
 #include "common/errors.h"
@@ -73,6 +75,12 @@ bool ComputeForcesFile(const std::string& dataPath, const std::string& reportPat
   TForcesTask task;
   if (!LoadForcesTask(dataPath, task)) return false;
   results.SetStudent(task.Header.Group(), task.Header.Surname());
+  for (const auto& [name, array] : {std::pair<const char*, const TArrayHandle*>{"П", &task.Orders},
+                                    {"[L]", &task.L},
+                                    {"[LS]", &task.LS},
+                                    {"[B]", &task.B},
+                                    {"[CS]", &task.CS}})
+    results.AddInput(name, *array);
   if (!CreateInputArrays(task)) return false;
   TForcesResults solution;
   if (!CreateResultArrays(task, solution)) return false;
@@ -92,5 +100,6 @@ const TProgramDescriptor kForcesProgram = {
     .Signature = kForcesSignature,
     .Key = "Kvint",
     .Title = "метод сил",
+    .Name = "forces",
     .Compute = ComputeForcesFile,
 };

@@ -1,6 +1,7 @@
 #include "stability/stability_program.h"
 
 #include <optional>
+#include <utility>
 
 #include "common/report_writer.h"
 #include "stability/stability_checks.h"
@@ -77,6 +78,13 @@ bool ComputeStabilityFile(const std::string& dataPath, const std::string& report
   TStabilityTask task;
   if (!LoadStabilityTask(dataPath, task)) return false;
   results.SetStudent(task.Header.Group(), task.Header.Surname());
+  for (const auto& [name, array] :
+       {std::pair<const char*, const TArrayHandle*>{"T", &task.ElementTypes},
+        {"n", &task.ForceCoefficients},
+        {"C", &task.RelativeRigidities},
+        {"L", &task.ElementLengths},
+        {"[A]", &task.EndDisplacementMatrix}})
+    results.AddInput(name, *array);
   const bool written =
       ComputeStabilityReport(task, reportPath, [&](const TStabilitySolution& solution) {
         if (diagrams) *diagrams = BuildStabilityDiagrams(solution, solution.CriticalFound());
@@ -87,6 +95,14 @@ bool ComputeStabilityFile(const std::string& dataPath, const std::string& report
           return;
         }
         results.Add("VCR", solution.Vcr(), kVcrDecimals);
+        // mu(j) of every element whose characteristics the report gives.
+        if (!task.Work.Characteristics.Absent()) {
+          for (int j = 1; j <= task.Elements; ++j) {
+            if (solution.CharacteristicsDetermined(j))
+              results.Add("μ(" + std::to_string(j) + ")", GetElem(2, j, task.Work.Characteristics),
+                          kVcrDecimals);
+          }
+        }
         if (solution.Mode() != TBucklingMode::Determined) return;
         for (int i = 1; i <= task.Unknowns; ++i) {
           results.Add("B(" + std::to_string(i) + ")", GetElem(i, 1, task.Work.Eigenvector),
@@ -101,6 +117,7 @@ const TProgramDescriptor kStabilityProgram = {
     .Signature = stability_texts::kStabilitySignature,
     .Key = "Brusk",
     .Title = "устойчивость",
+    .Name = "stability",
     .Compute =
         [](const std::string& dataPath, const std::string& reportPath, TKeyResults& results) {
           return ComputeStabilityFile(dataPath, reportPath, results);

@@ -208,9 +208,12 @@ TEST(StabilitySvg, MarksTheReportsCriticalValue) {
 TEST(ComputeSvg, ProgramsWithoutDiagramsAndBadArgumentsAreSaidSo) {
   TTempDir dir;
   WriteBytes(dir / "task.dat", ReadBytes(DataDir() / "example.dat"));
-  EXPECT_EQ(Compute(dir, {"task.dat", "--svg"}), 2);
   EXPECT_EQ(Compute(dir, {"task.dat", "--svg", "a.svg", "--svg", "b.svg"}), 2);
-  EXPECT_EQ(Compute(dir, {"task.dat", "--svg", "task.dat"}), 2);
+  EXPECT_EQ(Compute(dir, {"task.dat", "--svg=task.dat"}), 2);
+  // --svg last: a batch, whose every arch or stability report gets its diagrams beside it.
+  EXPECT_EQ(Compute(dir, {"task.dat", "--svg"}), 0);
+  EXPECT_NE(ReadBytes(dir / "task.svg").find("<svg"), std::string::npos);
+  std::filesystem::remove(dir / "task.svg");
   EXPECT_EQ(ReadBytes(dir / "task.dat"), ReadBytes(DataDir() / "example.dat"));
   // An SVG that cannot be written: the report is there, the status says the run failed.
   EXPECT_EQ(Compute(dir, {"task.dat", "--svg", "none/task.svg"}, "err.log"), 1);

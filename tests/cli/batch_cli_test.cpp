@@ -97,8 +97,7 @@ std::vector<std::map<std::string, std::string>> ReadSummary(const std::string& b
   std::vector<std::map<std::string, std::string>> rows;
   if (records.empty()) return rows;
   const std::vector<std::string>& header = records[0];
-  const std::vector<std::string> fixed = {"Файл",      "Отчёт",     "Группа",   "Фамилия",
-                                          "Программа", "Состояние", "Сообщения"};
+  const std::vector<std::string> fixed = {"Файл", "Отчёт", "Группа", "Фамилия"};
   EXPECT_TRUE(std::equal(fixed.begin(), fixed.end(), header.begin()));
   for (size_t r = 1; r < records.size(); ++r) {
     EXPECT_EQ(records[r].size(), header.size()) << "record " << r;
@@ -167,8 +166,10 @@ std::map<std::string, std::string> ReportFigures(const std::string& program,
 }
 
 std::map<std::string, std::string> KeyCells(const std::map<std::string, std::string>& row) {
-  static const std::set<std::string> fixed = {"Файл",      "Отчёт",     "Группа",   "Фамилия",
-                                              "Программа", "Состояние", "Сообщения"};
+  static const std::set<std::string> fixed = {
+      "Файл",        "Отчёт",     "Группа", "Фамилия",
+      "Программа",   "Состояние", "Сверка", "Расхождение данных",
+      "Совпадает с", "Сообщения"};
   std::map<std::string, std::string> keys;
   for (const auto& [name, value] : row) {
     if (fixed.count(name) == 0 && !value.empty()) keys[name] = value;
@@ -214,6 +215,13 @@ TEST_F(BatchCliTest, FolderOfGoldenTasksGivesTheOneFileReportsAndTheirKeyResults
 
   const auto rows = ReadSummary(test_support::ReadBytes(dir_ / "summary.csv"));
   ASSERT_EQ(rows.size(), programOf.size() + 2);  // notes.txt is no *.dat
+  // The key results stand in the CSV of each program.
+  std::map<std::string, std::map<std::string, std::string>> keyRows;
+  for (const char* program : kPrograms) {
+    const fs::path csv = dir_ / ("summary." + std::string(program) + ".csv");
+    ASSERT_TRUE(fs::exists(csv)) << csv;
+    for (const auto& row : ReadSummary(test_support::ReadBytes(csv))) keyRows[row.at("Файл")] = row;
+  }
   std::set<std::string> listed;
   for (const auto& row : rows) {
     const std::string name = fs::path(row.at("Файл")).filename().string();
@@ -241,12 +249,13 @@ TEST_F(BatchCliTest, FolderOfGoldenTasksGivesTheOneFileReportsAndTheirKeyResults
     EXPECT_TRUE(
         test_support::SameReport(test_support::ReadBytes(dir_ / "single" / (stem + ".txt")), bytes))
         << name;
-    EXPECT_EQ(row.at("Состояние") == "рассчитан", single.Status == 0) << name;
+    EXPECT_EQ(row.at("Состояние").rfind("рассчитан", 0) == 0, single.Status == 0) << name;
     if (single.Status != 0) {
       EXPECT_EQ(row.at("Состояние"), "отказ") << name;
       EXPECT_THAT(row.at("Сообщения"), HasSubstr("РЕШЕНИЕ ЗАДАЧИ")) << name;
-      EXPECT_EQ(row.at("Отчёт"), "") << name;
-      EXPECT_TRUE(KeyCells(row).empty()) << name;
+      // The report as far as it got is named: the teacher finds it on disk.
+      EXPECT_EQ(fs::path(row.at("Отчёт")), fs::path("reports") / (stem + ".txt")) << name;
+      EXPECT_TRUE(KeyCells(keyRows.at(row.at("Файл"))).empty()) << name;
       EXPECT_FALSE(fs::exists(dir_ / "reports" / (stem + ".utf8.txt"))) << name;
       continue;
     }
@@ -258,7 +267,19 @@ TEST_F(BatchCliTest, FolderOfGoldenTasksGivesTheOneFileReportsAndTheirKeyResults
     EXPECT_THAT(text, HasSubstr(row.at("Фамилия"))) << name;
 
     const auto figures = ReportFigures(programOf[name], test_support::ReportLines(bytes));
-    EXPECT_EQ(KeyCells(row), figures) << name;
+    const auto cells = KeyCells(keyRows.at(row.at("Файл")));
+    for (const auto& [figure, value] : figures) {
+      EXPECT_EQ(cells.count(figure) ? cells.at(figure) : "(none)", value) << name << " " << figure;
+    }
+    EXPECT_EQ(figures.empty(), cells.empty()) << name;
+    // The status says what the report says: no solution, or starred warnings.
+    if (text.find("НЕТ РЕШЕНИЯ") != std::string::npos) {
+      EXPECT_EQ(row.at("Состояние"), "рассчитан: нет решения") << name;
+    } else if (text.find("\n*****") != std::string::npos) {
+      EXPECT_EQ(row.at("Состояние"), "рассчитан с предупреждениями") << name;
+    } else {
+      EXPECT_EQ(row.at("Состояние"), "рассчитан") << name;
+    }
     // Only a stability task without a compressed element or without a root has none.
     if (figures.empty()) {
       EXPECT_EQ(programOf[name], "stability") << name;
@@ -306,12 +327,12 @@ TEST_F(BatchCliTest, NoOutputFallsOnADataFileOrOnAnotherFilesOutput) {
        "compute a.dat b.dat",
        0,
        {"a.txt", "b.txt"}},
-      // Reports of one name from two folders in one output folder: the first one stands.
+      // Reports of one name from two folders in one output folder: the second is numbered.
       {"one name twice",
        {{"x/t.dat", arch}, {"y/t.dat", forces}},
        "compute --out out x y",
-       1,
-       {"out/t.txt"}},
+       0,
+       {"out/t.txt", "out/t~2.txt"}},
       // The report of t.dat would be t.txt, a data file of the batch; t.txt's own report would
       // be itself.
       {"report on a data file", {{"t.dat", arch}, {"t.txt", forces}}, "compute t.txt t.dat", 1, {}},
@@ -337,7 +358,8 @@ TEST_F(BatchCliTest, NoOutputFallsOnADataFileOrOnAnotherFilesOutput) {
     }
     for (const std::string& report : c.reports) {
       const fs::path data = fs::path(report).replace_extension(".dat");
-      const std::string source = c.files[0].first == "x/t.dat" ? "x/t.dat" : data.string();
+      std::string source = data.string();
+      if (c.files[0].first == "x/t.dat") source = report == "out/t.txt" ? "x/t.dat" : "y/t.dat";
       const TRun single = RunIn(scratch.Path(), "compute '" + source + "' single.txt");
       EXPECT_EQ(single.Status, 0) << c.what;
       EXPECT_TRUE(test_support::SameReport(test_support::ReadBytes(scratch.Path() / "single.txt"),
@@ -364,7 +386,8 @@ TEST_F(BatchCliTest, FolderGivesItsDataFilesInTheOrderOfTheirNamesWithNumbersByV
   const TRun run = RunIn(dir_, "compute tasks");
   EXPECT_EQ(run.Status, 0) << run.Err;
   std::vector<size_t> at;
-  for (const char* name : {"tasks/T1.DAT", "tasks/t2.dat", "tasks/t02b.dat", "tasks/t10.dat"}) {
+  // One folder for all: the table names the files alone.
+  for (const char* name : {"T1.DAT ", "t2.dat ", "t02b.dat ", "t10.dat "}) {
     at.push_back(run.Out.find(name));
     EXPECT_NE(at.back(), std::string::npos) << name;
   }
@@ -385,7 +408,7 @@ TEST_F(BatchCliTest, ProgressLineStandsOnlyOnATerminal) {
   EXPECT_THAT(seen, HasSubstr("\r\x1b[K[1/2] tasks/a.dat"));
   EXPECT_THAT(seen, HasSubstr("\r\x1b[K[2/2] tasks/b.dat"));
   // Erased before the summary.
-  EXPECT_THAT(seen, HasSubstr("tasks/b.dat\r\x1b[KФайл"));
+  EXPECT_THAT(seen, HasSubstr("tasks/b.dat\r\x1b[Kтрехшарнирная арка:"));
 }
 
 }  // namespace

@@ -16,8 +16,11 @@ namespace {
 bool NeverComputes(const std::string&, const std::string&, TKeyResults&) { return false; }
 
 // A program of the complex as far as the choice of the form sees one: its signature.
-const TProgramDescriptor kTestProgram = {
-    .Signature = "TEST", .Key = "Test ", .Title = "проверка", .Compute = NeverComputes};
+const TProgramDescriptor kTestProgram = {.Signature = "TEST",
+                                         .Key = "Test ",
+                                         .Title = "проверка",
+                                         .Name = "test",
+                                         .Compute = NeverComputes};
 
 struct TArgsCase {
   const char* Name;
@@ -33,6 +36,10 @@ struct TArgsCase {
   bool Utf8 = false;
   bool Verbose = false;
   bool Help = false;
+  bool SvgBatch = false;
+  std::string Key = {};
+  double Tolerance = 0.5;
+  bool RussianCsv = false;
 };
 
 class ComputeArguments : public ::testing::Test {
@@ -68,6 +75,10 @@ class ComputeArguments : public ::testing::Test {
     EXPECT_EQ(r.Options.SummaryPath, c.Summary);
     EXPECT_EQ(r.Options.Utf8, c.Utf8);
     EXPECT_EQ(r.Verbose, c.Verbose);
+    EXPECT_EQ(r.Options.Svg, c.SvgBatch);
+    EXPECT_EQ(r.Options.KeyPath, c.Key);
+    EXPECT_EQ(r.Options.TolerancePercent, c.Tolerance);
+    EXPECT_EQ(r.Options.RussianCsv, c.RussianCsv);
     EXPECT_EQ(r.Help, c.Help);
   }
 
@@ -144,6 +155,18 @@ TEST_F(ComputeArguments, SeveralFilesAFolderOrAnOptionMakeABatch) {
        .Inputs = {"a.dat", "b.dat"},
        .OutDir = "reports",
        .Summary = "group.csv"},
+      {.Name = "--svg without an SVG name: the diagrams of every report",
+       .Args = {"{d}/task.dat", "--svg"},
+       .Batch = true,
+       .Inputs = {"{d}/task.dat"},
+       .SvgBatch = true},
+      {.Name = "the key, its tolerance and the Russian CSV",
+       .Args = {"--key", "key", "--tol=1.5", "--csv", "ru", "a.dat"},
+       .Batch = true,
+       .Inputs = {"a.dat"},
+       .Key = "key",
+       .Tolerance = 1.5,
+       .RussianCsv = true},
       {.Name = "the last of an option given twice",
        .Args = {"--out=one", "--out=two", "a.dat"},
        .Batch = true,
@@ -172,24 +195,27 @@ TEST_F(ComputeArguments, UsageErrors) {
       {.Name = "an empty --out value",
        .Args = {"--out", "", "a.dat"},
        .Error = "пустое имя после --out"},
-      {.Name = "--svg at the end",
-       .Args = {"a.dat", "--svg"},
-       .Error = "после --svg не указано имя"},
       {.Name = "an empty --svg=",
        .Args = {"--svg=", "a.dat"},
-       .Error = "после --svg не указано имя"},
+       .Error = "после --svg= не указано имя"},
       {.Name = "--svg twice",
        .Args = {"--svg", "a.svg", "--svg=b.svg", "a.dat"},
        .Error = "--svg указан дважды"},
-      {.Name = "--svg in a batch",
+      {.Name = "an SVG name in a batch",
        .Args = {"--utf8", "--svg", "m.svg", "a.dat"},
-       .Error = "--svg - только для расчёта одного файла"},
+       .Error = "--svg ИМЯ.svg - только для расчёта одного файла"},
       {.Name = "the diagrams on the report",
-       .Args = {"a.dat", "r.txt", "--svg", "r.txt"},
+       .Args = {"a.dat", "r.svg", "--svg", "r.svg"},
        .Error = "файл эпюр не может совпадать с файлом данных или отчёта"},
-      {.Name = "the diagrams on the data file",
-       .Args = {"{d}/task.dat", "--svg", "{d}/task.dat"},
-       .Error = "файл эпюр не может совпадать с файлом данных или отчёта"},
+      {.Name = "the batch's --svg twice",
+       .Args = {"--svg", "--svg", "a.dat"},
+       .Error = "--svg указан дважды"},
+      {.Name = "a tolerance that is no percentage",
+       .Args = {"--key", "k.dat", "--tol", "1,5", "a.dat"},
+       .Error = "допуск --tol - число процентов от 0 до 100, а не «1,5»"},
+      {.Name = "a locale of the CSV that is none",
+       .Args = {"--csv", "de", "a.dat"},
+       .Error = "--csv ru или --csv en, а не «de»"},
       {.Name = "an empty data-file name", .Args = {""}, .Error = "пустое имя файла данных"},
       {.Name = "an empty report name", .Args = {"a.dat", ""}, .Error = "пустое имя файла отчёта"},
       {.Name = "an empty name in a batch",
