@@ -190,12 +190,13 @@ const TKeyTask* TAnswerKey::For(const TBatchRow& row) const {
 }
 
 void CompareWithKey(TBatchRow& row, const TKeyTask* key, double tolerancePercent) {
-  if (row.Descriptor == nullptr) return;  // no task of the complex: its status says so
+  // No task of the complex, or one that could not be read: its status says so.
+  if (row.Descriptor == nullptr || !row.Results.Loaded) return;
   if (key == nullptr) {
     row.Check = "нет ключа";
     return;
   }
-  if (row.Results.Loaded) row.InputDiff = FirstInputDiff(row.Results, key->Results);
+  row.InputDiff = FirstInputDiff(row.Results, key->Results);
   if (row.Status != TComputeStatus::Computed) {
     row.Check = "не рассчитан";
     return;

@@ -15,12 +15,16 @@
 #include <sstream>
 
 #include "base/cp866.h"
+#include "forces/forces_data_file.h"
+#include "forces/forces_task.h"
 #include "program_run.h"
 #include "test_files.h"
 
 namespace fs = std::filesystem;
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using ::testing::Not;
 
 namespace {
@@ -54,7 +58,7 @@ TRun RunIn(const fs::path& dir, const std::string& args) {
 }
 
 // RFC 4180 records: fields split at commas, quoted fields with doubled quotes, CR LF ends.
-std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text, char separator = ',') {
   std::vector<std::vector<std::string>> records;
   std::vector<std::string> record;
   std::string field;
@@ -72,7 +76,7 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
       }
     } else if (c == '"') {
       quoted = true;
-    } else if (c == ',') {
+    } else if (c == separator) {
       record.push_back(field);
       field.clear();
     } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
@@ -370,6 +374,80 @@ TEST_F(BatchCliTest, NoOutputFallsOnADataFileOrOnAnotherFilesOutput) {
       EXPECT_THAT(run.Out, HasSubstr("отказ")) << c.what;
     }
   }
+}
+
+// A folder of a group as a teacher gets it, with a folder of answer keys: a force-method task
+// of two students with their own headers and one copied from the other, one with a wrong element
+// of [L], an arch, a stability and a displacement task, and a damaged file.
+TEST_F(BatchCliTest, AGroupAgainstItsKeyFolder) {
+  const auto student = [&](const fs::path& source, const fs::path& to, const char* group,
+                           const char* surname, double wrongL) {
+    TForcesTask task;
+    ASSERT_TRUE(LoadForcesTask(source.string(), task));
+    task.Header.SetGroup(Utf8ToCp866(group));
+    task.Header.SetSurname(Utf8ToCp866(surname));
+    if (wrongL != 0) SetElem(2, 1, wrongL, task.L);
+    fs::create_directories(to.parent_path());
+    ASSERT_TRUE(SaveForcesTask(to.string(), task));
+  };
+  const fs::path beam = Golden("forces") / "one_variant.dat";
+  student(beam, dir_ / "group" / "ivanov.dat", "С-31", "Иванов", 0);
+  student(beam, dir_ / "group" / "petrov.dat", "С-31", "Петров", 0);
+  student(beam, dir_ / "group" / "sidorov.dat", "С-31", "Сидоров", -7.25);
+  Copy(Golden("arch") / "example.dat", dir_ / "group" / "arch.dat");
+  Copy(Golden("stability") / "cantilever.dat", dir_ / "group" / "STAB.DAT");
+  Copy(Golden("displacements") / "auto_k.dat", dir_ / "group" / "frame.dat");
+  const std::string arch = test_support::ReadBytes(Golden("arch") / "example.dat");
+  test_support::WriteBytes(dir_ / "group" / "damaged.dat", arch.substr(0, arch.size() / 2));
+  // The keys: the beam for everybody by group and surname, the arch and stability by file name.
+  student(beam, dir_ / "key" / "ivanov.dat", "С-31", "Иванов", 0);
+  student(beam, dir_ / "key" / "petrov.dat", "С-31", "Петров", 0);
+  student(beam, dir_ / "key" / "sidorov.dat", "С-31", "Сидоров", 0);
+  Copy(Golden("arch") / "example.dat", dir_ / "key" / "ARCH.dat");
+  Copy(Golden("stability") / "clamped_hinged_bar.dat", dir_ / "key" / "stab.dat");
+
+  const TRun run = RunIn(dir_, "compute --key key --summary group.csv group");
+  EXPECT_EQ(run.Status, 1) << run.Err;  // the damaged file
+  std::map<std::string, std::map<std::string, std::string>> rows;
+  std::vector<std::string> order;
+  for (const auto& row : ReadSummary(test_support::ReadBytes(dir_ / "group.csv"))) {
+    rows[row.at("Файл")] = row;
+    order.push_back(row.at("Файл"));
+  }
+  // The programs in their order, within one by group and surname; the files without a folder.
+  EXPECT_THAT(order, ElementsAre("damaged.dat", "arch.dat", "ivanov.dat", "petrov.dat",
+                                 "sidorov.dat", "frame.dat", "STAB.DAT"));
+  EXPECT_EQ(rows["arch.dat"].at("Сверка"), "совпадает");
+  EXPECT_EQ(rows["ivanov.dat"].at("Сверка"), "совпадает");
+  EXPECT_EQ(rows["ivanov.dat"].at("Совпадает с"), "petrov.dat (данные)");
+  EXPECT_EQ(rows["petrov.dat"].at("Совпадает с"), "ivanov.dat (данные)");
+  EXPECT_EQ(rows["sidorov.dat"].at("Расхождение данных"), "[L] 2,1: -7.25 ≠ 3");
+  EXPECT_THAT(rows["sidorov.dat"].at("Сверка"), StartsWith("отличается: X1(1) "));
+  EXPECT_EQ(rows["frame.dat"].at("Сверка"), "нет ключа");
+  EXPECT_THAT(rows["STAB.DAT"].at("Сверка"), StartsWith("отличается: VCR 1.5708 ≠ "));
+  EXPECT_EQ(rows["damaged.dat"].at("Состояние"), "файл повреждён");
+  EXPECT_EQ(rows["damaged.dat"].at("Сверка"), "");
+  EXPECT_THAT(run.Out, HasSubstr("Совпадают с ключом: 3 из 7."));
+
+  // The force method's own CSV: its key columns after the fixed ones, variant by variant.
+  const std::string forces = test_support::ReadBytes(dir_ / "group.forces.csv");
+  const auto records = ReadCsv(forces.substr(3));
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_THAT(records[0],
+              ElementsAre("Файл", "Отчёт", "Группа", "Фамилия", "Состояние", "Сверка",
+                          "Расхождение данных", "Совпадает с", "Сообщения", "X1(1)", "X2(1)"));
+  EXPECT_EQ(records[1][9], "3.4000");
+  for (const char* name : {"group.arch.csv", "group.stability.csv", "group.displacements.csv"})
+    EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+
+  // A Russian spreadsheet's CSV: semicolons and decimal commas.
+  const TRun ru = RunIn(dir_, "compute --csv ru --summary ru.csv group/ivanov.dat group/arch.dat");
+  EXPECT_EQ(ru.Status, 0) << ru.Err;
+  const auto ruRecords = ReadCsv(test_support::ReadBytes(dir_ / "ru.forces.csv").substr(3), ';');
+  ASSERT_EQ(ruRecords.size(), 2u);
+  ASSERT_EQ(ruRecords[1].size(), 11u);
+  EXPECT_EQ(ruRecords[1][9], "3,4000");
+  EXPECT_EQ(ruRecords[1][10], "-2,4000");
 }
 
 TEST_F(BatchCliTest, AFileNamedTwiceIsComputedOnce) {
