@@ -18,6 +18,17 @@ uint8_t ExitBit(TMatrixExit exit) {
   return 0;
 }
 
+// What every display records of its form.
+template <typename TForm>
+TFormShown Display(char kind, const TForm& form, std::string prompt) {
+  TFormShown shown;
+  shown.Kind = kind;
+  shown.Title = form.Title;
+  shown.Prompt = std::move(prompt);
+  shown.EntryHelp = form.Help.Entry;
+  return shown;
+}
+
 double ValueAt(const TArrayHandle& arr, int i, int j) {
   return arr->IsInteger() ? GetIntElem(i, j, arr) : GetElem(i, j, arr);
 }
@@ -69,11 +80,7 @@ int RefusedEntry(const std::vector<TEntryCheck>& checks, const std::vector<TEntr
 }
 
 TMatrixExit TScriptedForms::EnterColumns(const TColumnForm& form, TArrayHandle& arr) {
-  TFormShown shown;
-  shown.Kind = 'C';
-  shown.Title = form.Title;
-  shown.Prompt = form.Prompt;
-  shown.EntryHelp = form.Help.Entry;
+  TFormShown shown = Display('C', form, form.Prompt);
   shown.Columns = form;
   for (int c = 1; c <= form.Cols; ++c)
     for (int r = 0; r < form.Rows; ++r) shown.Positions.push_back({form.FirstRow + r, c});
@@ -81,11 +88,7 @@ TMatrixExit TScriptedForms::EnterColumns(const TColumnForm& form, TArrayHandle& 
 }
 
 TMatrixExit TScriptedForms::EnterVector(const TVectorForm& form, TArrayHandle& arr) {
-  TFormShown shown;
-  shown.Kind = 'V';
-  shown.Title = form.Title;
-  shown.Prompt = form.Prompt;
-  shown.EntryHelp = form.Help.Entry;
+  TFormShown shown = Display('V', form, form.Prompt);
   shown.Vector = form;
   shown.Numbers = form.Elements;
   if (shown.Numbers.empty())
@@ -96,11 +99,7 @@ TMatrixExit TScriptedForms::EnterVector(const TVectorForm& form, TArrayHandle& a
 }
 
 TMatrixExit TScriptedForms::EnterBlock(const TBlockForm& form, TArrayHandle& arr) {
-  TFormShown shown;
-  shown.Kind = 'B';
-  shown.Title = form.Title;
-  shown.Prompt = form.Prompt;
-  shown.EntryHelp = form.Help.Entry;
+  TFormShown shown = Display('B', form, form.Prompt);
   shown.Block = form;
   const int columns = form.Columns > 0 ? form.Columns : form.Order;
   for (int r = 0; r < form.Order; ++r)
@@ -111,11 +110,8 @@ TMatrixExit TScriptedForms::EnterBlock(const TBlockForm& form, TArrayHandle& arr
 
 TMatrixExit TScriptedForms::EnterElementMatrices(const TElementMatricesForm& form,
                                                  TArrayHandle& arr) {
-  TFormShown shown;
-  shown.Kind = 'K';
-  shown.Title = form.Title;
-  if (form.Prompt && !form.Orders.empty()) shown.Prompt = form.Prompt(1, form.Orders[0]);
-  shown.EntryHelp = form.Help.Entry;
+  const bool prompted = form.Prompt && !form.Orders.empty();
+  TFormShown shown = Display('K', form, prompted ? form.Prompt(1, form.Orders[0]) : "");
   shown.Elements = form;
   int first = 1;
   for (int order : form.Orders) {

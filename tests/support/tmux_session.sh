@@ -5,6 +5,9 @@ command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
 export LC_ALL=C.UTF-8
 SCRATCH=$(mktemp -d)
 T="tmux -L stroymeh-$SESSION-$$ -f /dev/null"
+# One server for the whole test, kept when a test ends its last session to start the next one
+# (else the next session may reach the server while it exits).
+$T start-server \; set -s exit-empty off
 cleanup() { $T kill-server 2>/dev/null; rm -rf "$SCRATCH"; }
 trap cleanup EXIT
 
