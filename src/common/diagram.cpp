@@ -11,6 +11,16 @@ const TDiagramPlot* TDiagramSet::Find(const std::string& key) const {
 }
 
 std::string DiagramValueText(double value, int width, int decimals) {
+  if (std::fabs(value) >= kDiagramExponentFrom) {
+    // [minus]d.ddE+dd: as many decimals as leave the text at 9 characters.
+    std::string text;
+    for (int places = 3; places >= 1; --places) {
+      text = FormatRealExp(value, places + 7);
+      text.erase(0, text.find_first_not_of(' '));
+      if (text.size() <= 9) break;
+    }
+    return text;
+  }
   std::string text = FormatReal(value, width, decimals);
   const size_t first = text.find_first_not_of(' ');
   return first == std::string::npos ? text : text.substr(first);

@@ -90,7 +90,10 @@ struct TDiagramSet {
 std::vector<TDiagramLabel> ExtremeLabels(const std::vector<TDiagramPoint>& points, int width,
                                          int decimals);
 
-// A value as w:d without the leading blanks.
+// A value as w:d without the leading blanks. From 1e9 on, where the digits before the point
+// alone would run over the axis and the other labels (det R(V) of a large frame), in the
+// exponent form of at most 9 characters: 3.089E+66.
+inline constexpr double kDiagramExponentFrom = 1e9;
 std::string DiagramValueText(double value, int width, int decimals);
 
 // The abscissas of everything drawn: the shape, its marks and loads, the plots' points; at

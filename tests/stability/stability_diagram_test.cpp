@@ -7,6 +7,8 @@
 #include "golden.h"
 #include "recording_sink.h"
 #include "stability/stability_program.h"
+#include "stability/stability_report.h"
+#include "task_builder.h"
 
 namespace {
 
@@ -72,6 +74,44 @@ TEST(StabilityDiagram, HoldsTheReportsTableAndMarksItsRoot) {
     }
   EXPECT_EQ(roots, 1);
   EXPECT_TRUE(set.Note.empty());
+}
+
+// A frame of 22 unknowns: det R(V) runs to 1e27, which neither the table column nor an axis
+// holds in fixed form. The labels read as the table does, the axis numbers fit its margin.
+TEST(StabilityDiagram, LargeDeterminantsAreWrittenWithAnExponent) {
+  TRecordingSink sink;
+  TScopedSink scoped(&sink);
+  TTempDir dir;
+  stability_test::TTaskTable t{"", "", 22, {}, {}, {}, {}, {}};
+  auto row = [](int unknown) {
+    std::vector<double> r(22, 0.0);
+    if (unknown > 0) r[unknown - 1] = 1;
+    return r;
+  };
+  for (int j = 1; j <= 21; ++j) {  // columns clamped at the foot, the sway unknown 22
+    t.Types.push_back(1), t.Forces.push_back(1), t.Rigidities.push_back(1), t.Lengths.push_back(4);
+    t.A.push_back(row(j)), t.A.push_back(row(22)), t.A.push_back(row(0));
+  }
+  for (int b = 1; b <= 20; ++b) {
+    t.Types.push_back(1), t.Forces.push_back(0), t.Rigidities.push_back(2), t.Lengths.push_back(6);
+    t.A.push_back(row(b)), t.A.push_back(row(0)), t.A.push_back(row(b + 1));
+  }
+  TStabilityTask task;
+  stability_test::BuildTask(t, task);
+  ASSERT_TRUE(
+      ComputeStabilityReport(task, (dir / "task.txt").string(), [&](const TStabilitySolution& s) {
+        const TDiagramSet set = BuildStabilityDiagrams(s, true);
+        ASSERT_EQ(set.Plots.size(), 1u);
+        EXPECT_EQ(set.Plots[0].Labels[0].Text, "4.230885E+27");
+      }));
+  const auto table = PrintedTable(ReadBytes(dir / "task.txt"));
+  ASSERT_FALSE(table.empty());
+  EXPECT_EQ(table[0].second, "4.230885E+27");
+  for (const auto& r : table) EXPECT_LE(r.second.size(), 13u) << r.second;
+  EXPECT_EQ(DiagramValueText(4.230885e27, 1, 0), "4.231E+27");
+  EXPECT_EQ(DiagramValueText(-3.28184e63, 1, 0), "-3.28E+63");
+  EXPECT_EQ(DiagramValueText(3.0e166, 1, 0), "3.00E+166");
+  EXPECT_EQ(DiagramValueText(999999999.0, 1, 0), "999999999");
 }
 
 TEST(StabilityDiagram, WithoutASolutionTheTableIsDrawnAndNoRootMarked) {
