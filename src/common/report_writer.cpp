@@ -78,6 +78,13 @@ void TReportWriter::Finish(bool commit) {
   unlink(tempPath_.c_str());
 }
 
+void TReportWriter::Discard() {
+  if (!file_) return;
+  std::fclose(file_);
+  file_ = nullptr;
+  unlink(tempPath_.c_str());
+}
+
 bool TReportWriter::Close() {
   if (!file_) return false;
   Finish(false);
@@ -116,7 +123,8 @@ bool RunAndReport(const std::string& path, const std::function<bool()>& solve,
   try {
     complete = write(out);
   } catch (const TComputationError& error) {
-    out.Close();
+    // A report cut off where the computation stopped is no report: the previous one stays.
+    out.Discard();
     ShowComputationError(error);
     return false;
   } catch (const TRefusedPivot& refusal) {

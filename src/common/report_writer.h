@@ -33,6 +33,8 @@ class TReportWriter {
   void BlankBreak() { Line(" "); }
   // Flushes and closes; true when the file was opened and every write succeeded.
   bool Close();
+  // Closes and removes the new report: the previous one under its name stays as it was.
+  void Discard();
   bool Ok() const { return ok_; }
   // Why the report could not be created or written, in Russian (empty while all is well).
   std::string FailureReason() const;
@@ -65,7 +67,8 @@ void ShowComputationError(const TComputationError& error);
 // One computation and its report, as every program runs it. `solve`, when given, runs before
 // the report is opened; `write` prints into the open report, computing as it goes. Each returns
 // false when the run cannot go on, after its own message. How a run fails is decided here:
-//  - a TComputationError: the report is closed as far as it got and the explanation shown;
+//  - a TComputationError: the new report is discarded (a previous one stays as it was) and the
+//    explanation shown;
 //  - a TRefusedPivot: its message, then TApplicationEnd (the report stays as far as it got);
 //  - a report that cannot be created or written: kReportWriteFailedMessage with its name and
 //    the reason.

@@ -138,14 +138,19 @@ class RunAndReportTest : public ::testing::Test {
       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
 };
 
-TEST_F(RunAndReportTest, AComputationErrorClosesTheReportAsFarAsItGotAndSaysWhy) {
-  const bool written = RunAndReport(path_, {}, [](TReportWriter& out) -> bool {
+// A report cut off where the computation stopped is not left under the report's name; the
+// report of an earlier run stays as it was.
+TEST_F(RunAndReportTest, AComputationErrorLeavesNoPartReportAndSaysWhy) {
+  const auto stopped = [](TReportWriter& out) -> bool {
     out.Line("ЭХО");
     throw TComputationError("Переполнение.");
-  });
-  EXPECT_FALSE(written);
-  EXPECT_EQ(ReadBytes(path_), "\x9D\x95\x8E\r\n");
-  ASSERT_EQ(sink_.Messages.size(), 1u);
+  };
+  EXPECT_FALSE(RunAndReport(path_, {}, stopped));
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  test_support::WriteBytes(path_, "old");
+  EXPECT_FALSE(RunAndReport(path_, {}, stopped));
+  EXPECT_EQ(ReadBytes(path_), "old");
+  ASSERT_EQ(sink_.Messages.size(), 2u);
   EXPECT_EQ(sink_.Messages[0].Text, "\r\x03Переполнение.");
   EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
 }

@@ -171,7 +171,7 @@ TEST_F(ComputationTest, CombinationStepTakesThePlaceOfTheReleasedArrays) {
   EXPECT_EQ(t.Nc, 4);
 }
 
-TEST_F(ComputationTest, ArithmeticThatCannotGoOnClosesTheReportAndSaysWhy) {
+TEST_F(ComputationTest, ArithmeticThatCannotGoOnLeavesNoReportAndSaysWhy) {
   TTaskData d = SingularTask();
   d.Lengths = {0, 3};  // a zero length: the stiffness of element 1 is infinite
   TDisplacementTask t = BuildTask(d);
@@ -179,11 +179,8 @@ TEST_F(ComputationTest, ArithmeticThatCannotGoOnClosesTheReportAndSaysWhy) {
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Text.rfind("\r\x03", 0), 0u);
   EXPECT_EQ(sink_.Messages[0].Options, 0x0401);
-  // The echo was written and the file closed before the results part began.
-  const std::vector<std::string> lines = ReportText();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), ".."), 0);
-  EXPECT_EQ(lines.back(), " ");
+  // The echo that was written before the results part is no report.
+  EXPECT_FALSE(std::filesystem::exists(Report()));
 }
 
 TEST_F(ComputationTest, CombinationArraysBeyondTheLimitEndTheReportAfterTheForces) {

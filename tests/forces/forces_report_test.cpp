@@ -72,15 +72,13 @@ class ForcesReportFailures : public ::testing::Test {
   std::string report_;
 };
 
-TEST_F(ForcesReportFailures, OverflowClosesTheReportAndIsNotAWrittenReport) {
+TEST_F(ForcesReportFailures, OverflowLeavesNoReportAndIsNotAWrittenReport) {
   // [D] = [L]^T [B] [L] exceeds the largest Real.
   SetElem(1, 1, 1.0e30, task_.L);
   EXPECT_FALSE(ComputeForcesReport(task_, report_));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_NE(sink_.Messages[0].Text.find("Переполнение"), std::string::npos);
-  const std::string written = ReadBytes(report_);
-  EXPECT_FALSE(written.empty());  // the echo was written and the file closed
-  EXPECT_EQ(written.find("\r\n..\r\n"), std::string::npos);  // no results part
+  EXPECT_FALSE(std::filesystem::exists(report_));  // not the echo alone under the report's name
 }
 
 TEST_F(ForcesReportFailures, AReportThatCannotBeCreatedIsReported) {

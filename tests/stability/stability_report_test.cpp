@@ -73,8 +73,8 @@ TEST_F(TReportTest, ADeviceIsNotAWrittenReport) {
             "\r\x03Не удалось записать файл результатов\r\x03/dev/full\r\x03(это не обычный файл)");
 }
 
-// 4*C*phi2 exceeds the largest Real: the report is closed as far as it got, the reason is shown
-// and the report does not count as written.
+// 4*C*phi2 exceeds the largest Real: the reason is shown, the report does not count as written,
+// and the lines written so far are not left under the report's name.
 TEST_F(TReportTest, OverflowEndsTheRunWithItsMessage) {
   TTaskTable table = GoldenTable("cantilever");
   table.Rigidities[0] = 1e38;
@@ -82,10 +82,7 @@ TEST_F(TReportTest, OverflowEndsTheRunWithItsMessage) {
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_NE(sink_.Messages[0].Text.find("Переполнение"), std::string::npos);
   EXPECT_EQ(sink_.Messages[0].Options, mfError | mfOKButton);
-  // The overflow came in the first evaluation: the report ends after its heading.
-  const std::string written = ReadBytes(report_);
-  EXPECT_NE(written.find("\r\n..\r\n"), std::string::npos);
-  EXPECT_EQ(written.find("DET(R)"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(report_));
 }
 
 // Four fully fixed bars buckle locally just above VCR: the list of them breaks before the 4th.
