@@ -41,3 +41,49 @@ uint16_t GetCtrlCode(char32_t controlChar) {
   if (controlChar < 1 || controlChar > 26) return kbNoKey;
   return uint16_t((kLetterScan[controlChar - 1] << 8) | controlChar);
 }
+
+uint16_t FunctionKeyCode(int n, uint16_t controlKeyState) {
+  static const uint16_t plain[] = {kbF1, kbF2, kbF3, kbF4,  kbF5,  kbF6,
+                                   kbF7, kbF8, kbF9, kbF10, kbF11, kbF12};
+  static const uint16_t shift[] = {kbShiftF1, kbShiftF2,  kbShiftF3,  kbShiftF4,
+                                   kbShiftF5, kbShiftF6,  kbShiftF7,  kbShiftF8,
+                                   kbShiftF9, kbShiftF10, kbShiftF11, kbShiftF12};
+  static const uint16_t ctrl[] = {kbCtrlF1, kbCtrlF2, kbCtrlF3, kbCtrlF4,  kbCtrlF5,  kbCtrlF6,
+                                  kbCtrlF7, kbCtrlF8, kbCtrlF9, kbCtrlF10, kbCtrlF11, kbCtrlF12};
+  static const uint16_t alt[] = {kbAltF1, kbAltF2, kbAltF3, kbAltF4,  kbAltF5,  kbAltF6,
+                                 kbAltF7, kbAltF8, kbAltF9, kbAltF10, kbAltF11, kbAltF12};
+  if (n < 1 || n > 12) return kbNoKey;
+  if (controlKeyState & kbAltShift) return alt[n - 1];
+  if (controlKeyState & kbCtrlShift) return ctrl[n - 1];
+  if (controlKeyState & kbShift) return shift[n - 1];
+  return plain[n - 1];
+}
+
+uint16_t EditKeyCode(uint16_t key, uint16_t controlKeyState) {
+  const bool ctrl = controlKeyState & kbCtrlShift;
+  const bool shift = controlKeyState & kbShift;
+  switch (key) {
+    case kbLeft:
+      return ctrl ? kbCtrlLeft : kbLeft;
+    case kbRight:
+      return ctrl ? kbCtrlRight : kbRight;
+    case kbUp:
+      return ctrl ? kbCtrlUp : kbUp;
+    case kbDown:
+      return ctrl ? kbCtrlDown : kbDown;
+    case kbHome:
+      return ctrl ? kbCtrlHome : kbHome;
+    case kbEnd:
+      return ctrl ? kbCtrlEnd : kbEnd;
+    case kbPgUp:
+      return ctrl ? kbCtrlPgUp : kbPgUp;
+    case kbPgDn:
+      return ctrl ? kbCtrlPgDn : kbPgDn;
+    case kbIns:
+      return ctrl ? kbCtrlIns : shift ? kbShiftIns : kbIns;
+    case kbDel:
+      return ctrl ? kbCtrlDel : shift ? kbShiftDel : kbDel;
+    default:
+      return key;
+  }
+}

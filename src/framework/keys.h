@@ -176,3 +176,9 @@ uint16_t GetAltCode(char32_t ch);
 char32_t GetAltChar(uint16_t keyCode);
 // The Ctrl+letter code of a control character 1..26; kbNoKey otherwise.
 uint16_t GetCtrlCode(char32_t controlChar);
+// F1..F12 (n) in the form of the shift states held: Alt, else Ctrl, else Shift, else plain;
+// kbNoKey for another n.
+uint16_t FunctionKeyCode(int n, uint16_t controlKeyState);
+// A cursor or editing key (kbLeft ... kbDel) in the form of the shift states held: the Ctrl
+// forms, and Shift+Ins / Shift+Del; other keys unchanged.
+uint16_t EditKeyCode(uint16_t key, uint16_t controlKeyState);

@@ -19,74 +19,27 @@ uint16_t ModifierState(int param) {
   return state;
 }
 
-uint16_t FunctionKey(int n, uint16_t state) {
-  static const uint16_t plain[] = {kbF1, kbF2, kbF3, kbF4,  kbF5,  kbF6,
-                                   kbF7, kbF8, kbF9, kbF10, kbF11, kbF12};
-  static const uint16_t shift[] = {kbShiftF1, kbShiftF2,  kbShiftF3,  kbShiftF4,
-                                   kbShiftF5, kbShiftF6,  kbShiftF7,  kbShiftF8,
-                                   kbShiftF9, kbShiftF10, kbShiftF11, kbShiftF12};
-  static const uint16_t ctrl[] = {kbCtrlF1, kbCtrlF2, kbCtrlF3, kbCtrlF4,  kbCtrlF5,  kbCtrlF6,
-                                  kbCtrlF7, kbCtrlF8, kbCtrlF9, kbCtrlF10, kbCtrlF11, kbCtrlF12};
-  static const uint16_t alt[] = {kbAltF1, kbAltF2, kbAltF3, kbAltF4,  kbAltF5,  kbAltF6,
-                                 kbAltF7, kbAltF8, kbAltF9, kbAltF10, kbAltF11, kbAltF12};
-  if (n < 1 || n > 12) return kbNoKey;
-  if (state & kbAltShift) return alt[n - 1];
-  if (state & kbCtrlShift) return ctrl[n - 1];
-  if (state & kbShift) return shift[n - 1];
-  return plain[n - 1];
-}
-
-// Navigation keys with their Ctrl and Shift forms.
-uint16_t EditKey(uint16_t key, uint16_t state) {
-  bool ctrl = state & kbCtrlShift;
-  bool shift = state & kbShift;
-  switch (key) {
-    case kbLeft:
-      return ctrl ? kbCtrlLeft : kbLeft;
-    case kbRight:
-      return ctrl ? kbCtrlRight : kbRight;
-    case kbUp:
-      return ctrl ? kbCtrlUp : kbUp;
-    case kbDown:
-      return ctrl ? kbCtrlDown : kbDown;
-    case kbHome:
-      return ctrl ? kbCtrlHome : kbHome;
-    case kbEnd:
-      return ctrl ? kbCtrlEnd : kbEnd;
-    case kbPgUp:
-      return ctrl ? kbCtrlPgUp : kbPgUp;
-    case kbPgDn:
-      return ctrl ? kbCtrlPgDn : kbPgDn;
-    case kbIns:
-      return ctrl ? kbCtrlIns : shift ? kbShiftIns : kbIns;
-    case kbDel:
-      return ctrl ? kbCtrlDel : shift ? kbShiftDel : kbDel;
-    default:
-      return key;
-  }
-}
-
 // The final bytes that CSI and SS3 sequences share: the cursor keys, Home, End and F1-F4, in the
 // forms of the modifiers held. kbNoKey for any other final byte.
 uint16_t CursorOrFunctionKey(char final, uint16_t state) {
   switch (final) {
     case 'A':
-      return EditKey(kbUp, state);
+      return EditKeyCode(kbUp, state);
     case 'B':
-      return EditKey(kbDown, state);
+      return EditKeyCode(kbDown, state);
     case 'C':
-      return EditKey(kbRight, state);
+      return EditKeyCode(kbRight, state);
     case 'D':
-      return EditKey(kbLeft, state);
+      return EditKeyCode(kbLeft, state);
     case 'H':
-      return EditKey(kbHome, state);
+      return EditKeyCode(kbHome, state);
     case 'F':
-      return EditKey(kbEnd, state);
+      return EditKeyCode(kbEnd, state);
     case 'P':
     case 'Q':
     case 'R':
     case 'S':
-      return FunctionKey(final - 'P' + 1, state);
+      return FunctionKeyCode(final - 'P' + 1, state);
     default:
       return kbNoKey;
   }
@@ -418,7 +371,7 @@ TInputParser::TStep TInputParser::ParseCsi(size_t start, bool alt) {
     if (n < p + 2) return TStep::NeedMore;
     char c = buffer_[p + 1];
     if (c >= 'A' && c <= 'E') {
-      EmitKey(FunctionKey(c - 'A' + 1, altState), 0, altState, p + 2);
+      EmitKey(FunctionKeyCode(c - 'A' + 1, altState), 0, altState, p + 2);
       return TStep::Done;
     }
     return TStep::Invalid;
@@ -507,10 +460,10 @@ TInputParser::TStep TInputParser::ParseCsi(size_t start, bool alt) {
   if (fkey != 0) {
     // rxvt reports Shift+F3..F10 as 25..34.
     if (code >= 25) state |= kbLeftShift;
-    EmitKey(FunctionKey(fkey, state), 0, state, consumed);
+    EmitKey(FunctionKeyCode(fkey, state), 0, state, consumed);
     return TStep::Done;
   }
-  EmitKey(EditKey(key, state), 0, state, consumed);
+  EmitKey(EditKeyCode(key, state), 0, state, consumed);
   return TStep::Done;
 }
 
