@@ -7,7 +7,6 @@
 #include "framework/menu_bar.h"
 #include "framework/message_box.h"
 #include "framework/status_line.h"
-#include "framework/terminal/ncurses_terminal.h"
 #include "framework/window.h"
 
 TProgram* TProgram::Application = nullptr;
@@ -23,7 +22,7 @@ namespace {
 
 TTerminal* CreateTerminal(std::unique_ptr<TTerminal>& owned, TTerminal* given) {
   if (given) return given;
-  owned = std::make_unique<TNcursesTerminal>();
+  owned = OpenDefaultTerminal();
   return owned.get();
 }
 

@@ -30,8 +30,9 @@ struct TProgramInit {
 
 class TProgram : public TGroup {
  public:
-  // terminal == nullptr: a TNcursesTerminal is created and owned (throws when the terminal
-  // cannot be taken over). Otherwise the terminal is borrowed and must outlive the program.
+  // terminal == nullptr: the platform's terminal (OpenDefaultTerminal) is created and owned
+  // (throws when it cannot be taken over). Otherwise the terminal is borrowed and must outlive the
+  // program.
   explicit TProgram(TTerminal* terminal = nullptr, const TProgramInit& init = {});
   ~TProgram() override;
 

@@ -1,4 +1,5 @@
-// The printer: the system's first printer, reached through the CUPS client `lp`.
+// The printer: the system's first printer, reached through the CUPS client `lp`
+// (printer.cpp); in the web page, the browser's print dialog (printer_browser.cpp).
 #pragma once
 #include <string>
 

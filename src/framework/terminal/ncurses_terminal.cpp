@@ -584,3 +584,5 @@ TInputResult TNcursesTerminal::Read(TEvent& event, int timeoutMs) {
     }
   }
 }
+
+std::unique_ptr<TTerminal> OpenDefaultTerminal() { return std::make_unique<TNcursesTerminal>(); }

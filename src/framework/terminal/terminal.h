@@ -1,7 +1,9 @@
-// The screen and input backend behind the framework: a real terminal (TNcursesTerminal) or the
-// virtual screen of the tests (TVirtualTerminal).
+// The screen and input backend behind the framework: a real terminal (TNcursesTerminal), the
+// web page (TBrowserTerminal, in the WebAssembly build) or the virtual screen of the tests
+// (TVirtualTerminal).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/event.h"
@@ -67,3 +69,7 @@ class TTerminal {
   virtual void Suspend() {}
   virtual void Resume() {}
 };
+
+// The platform's own screen: the controlling terminal through ncursesw, or the web page in the
+// WebAssembly build. Throws std::runtime_error when it cannot be taken over.
+std::unique_ptr<TTerminal> OpenDefaultTerminal();
