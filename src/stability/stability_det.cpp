@@ -1,8 +1,8 @@
 #include "stability/stability_det.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "base/number_chars.h"
 #include "common/numtext.h"
 
 namespace {
@@ -90,12 +90,9 @@ std::string DetText(const TDet& det, int width, int decimals) {
       shown /= 10;  // 9.9999996 shown as 10.00000: one more in the exponent
       ++shownExponent;
     }
-    char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::fixed, places).ptr;
     std::string digits = std::to_string(std::abs(shownExponent));
     if (digits.size() < 2) digits.insert(0, "0");
-    text = std::string(det.Negative() ? "-" : " ") + std::string(buffer, end) + "E" +
+    text = std::string(det.Negative() ? "-" : " ") + FixedChars(shown, places) + "E" +
            (shownExponent < 0 ? "-" : "+") + digits;
     if (static_cast<int>(text.size()) <= width) break;
   }
