@@ -153,12 +153,13 @@ TDiagramSet BuildArchDiagrams(const TArchTask& task, const TArchSolution& soluti
 
   // The forces between the sections by the same section formulas, and at x = L the statics'
   // values at hinge B where the grid ends short of it.
+  const TArchLoads loads(task);
   auto eval = [&](double x, std::array<double, 3>& values) {
     try {
       Real y, phi;
       axis.AtSection(x, y, phi);
       std::vector<TArchRow> rows;
-      ArchSectionRows(task, solution, x, y, phi, false, rows);
+      ArchSectionRows(task, loads, solution, x, y, phi, false, rows);
       values = {rows[0].M, rows[0].Q, rows[0].N};
       return true;
     } catch (const TArchRefusal&) {

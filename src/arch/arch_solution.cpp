@@ -1,5 +1,6 @@
 #include "arch/arch_solution.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arch/arch_axis.h"
@@ -25,62 +26,88 @@ Real Rd(double x) { return RoundReal(x); }
 
 }  // namespace
 
-void ArchLoadSums(const TArchTask& task, int kind, double X, Real& SV, Real& SM) {
-  const int count = task.Values.Counts[kind];
-  for (int i = 1; i <= count; ++i) {
-    switch (kind) {
-      case kForces: {
-        const double P = task.LoadItem(kForceValues, i);
-        const double a = task.LoadItem(kForceX, i);
-        if (a + 0.001 <= X) {
-          SV = Rd(SV + P);
-          SM = Rd(SM + P * (X - a));
-        }
-        break;
-      }
-      case kMoments: {
-        const double M = task.LoadItem(kMomentValues, i);
-        const double a = task.LoadItem(kMomentX, i);
-        if (a + 0.00001 < X) SM = Rd(SM - M);
-        break;
-      }
-      case kUniform: {
-        const double q = task.LoadItem(kUniformIntensity, i);
-        const double a = task.LoadItem(kUniformStart, i);
-        const double b = task.LoadItem(kUniformEnd, i);
-        if (a < X) {
-          Real t = Rd(q * (X - a));
-          SV = Rd(SV + t);
-          SM = Rd(SM + t * (X - a) / 2);
-          // The part of the load beyond its end is taken off again.
-          if (b < X) {
-            t = Rd(-q * (X - b));
-            SM = Rd(SM + t * (X - b) / 2);
-            SV = Rd(SV + t);
-          }
-        }
-        break;
-      }
-      case kTriangular: {
-        // Zero at a, q at b.
-        const double q = task.LoadItem(kTriangleIntensity, i);
-        const double a = task.LoadItem(kTriangleStart, i);
-        const double b = task.LoadItem(kTriangleEnd, i);
-        if (a <= X) {
-          Real t;
-          if (b > X) {
-            t = Rd(q * 0.5 * (X - a) * (X - a) / (b - a));
-            SM = Rd(SM + t * (X - a) / 3);
-          } else {
-            t = Rd(q * 0.5 * (b - a));
-            SM = Rd(SM + t * (X - (2 * b + a) / 3));
-          }
-          SV = Rd(SV + t);
-        }
-        break;
-      }
+TArchLoads::TArchLoads(const TArchTask& task) {
+  for (int kind = 0; kind < kLoadKinds; ++kind) {
+    const int count = task.Values.Counts[kind];
+    const int first = TArchTask::FirstListOfKind(kind);
+    for (int list = first; list < first + TArchTask::ListsOfKind(kind); ++list) {
+      std::vector<Real>& items = Lists[list];
+      items.reserve(static_cast<size_t>(std::max(count, 0)));
+      for (int i = 1; i <= count; ++i)
+        items.push_back(task.LoadItem(static_cast<TLoadList>(list), i));
     }
   }
+}
+
+void ArchLoadSums(const TArchLoads& loads, int kind, double X, Real& SV, Real& SM) {
+  // Local sums and item pointers: through the references every step would go to memory.
+  Real sv = SV, sm = SM;
+  switch (kind) {
+    case kForces: {
+      const Real* P = loads[kForceValues].data();
+      const Real* a = loads[kForceX].data();
+      const size_t n = loads[kForceValues].size();
+      for (size_t i = 0; i < n; ++i) {
+        if (a[i] + 0.001 <= X) {
+          sv = Rd(sv + P[i]);
+          sm = Rd(sm + P[i] * (X - a[i]));
+        }
+      }
+      break;
+    }
+    case kMoments: {
+      const Real* M = loads[kMomentValues].data();
+      const Real* a = loads[kMomentX].data();
+      const size_t n = loads[kMomentValues].size();
+      for (size_t i = 0; i < n; ++i) {
+        if (a[i] + 0.00001 < X) sm = Rd(sm - M[i]);
+      }
+      break;
+    }
+    case kUniform: {
+      const Real* q = loads[kUniformIntensity].data();
+      const Real* a = loads[kUniformStart].data();
+      const Real* b = loads[kUniformEnd].data();
+      const size_t n = loads[kUniformIntensity].size();
+      for (size_t i = 0; i < n; ++i) {
+        if (a[i] < X) {
+          Real t = Rd(q[i] * (X - a[i]));
+          sv = Rd(sv + t);
+          sm = Rd(sm + t * (X - a[i]) / 2);
+          // The part of the load beyond its end is taken off again.
+          if (b[i] < X) {
+            t = Rd(-q[i] * (X - b[i]));
+            sm = Rd(sm + t * (X - b[i]) / 2);
+            sv = Rd(sv + t);
+          }
+        }
+      }
+      break;
+    }
+    case kTriangular: {
+      // Zero at a, q at b.
+      const Real* q = loads[kTriangleIntensity].data();
+      const Real* a = loads[kTriangleStart].data();
+      const Real* b = loads[kTriangleEnd].data();
+      const size_t n = loads[kTriangleIntensity].size();
+      for (size_t i = 0; i < n; ++i) {
+        if (a[i] <= X) {
+          Real t;
+          if (b[i] > X) {
+            t = Rd(q[i] * 0.5 * (X - a[i]) * (X - a[i]) / (b[i] - a[i]));
+            sm = Rd(sm + t * (X - a[i]) / 3);
+          } else {
+            t = Rd(q[i] * 0.5 * (b[i] - a[i]));
+            sm = Rd(sm + t * (X - (2 * b[i] + a[i]) / 3));
+          }
+          sv = Rd(sv + t);
+        }
+      }
+      break;
+    }
+  }
+  SV = sv;
+  SM = sm;
 }
 
 void InsertSectionPoints(std::vector<Real>& sections, const std::vector<Real>& points) {
@@ -102,8 +129,8 @@ void InsertSectionPoints(std::vector<Real>& sections, const std::vector<Real>& p
   }
 }
 
-void ArchSectionRows(const TArchTask& task, const TArchSolution& s, double x, double y, double phi,
-                     bool secondRow, std::vector<TArchRow>& rows) {
+void ArchSectionRows(const TArchTask& task, const TArchLoads& loads, const TArchSolution& s,
+                     double x, double y, double phi, bool secondRow, std::vector<TArchRow>& rows) {
   // Section forces from the left part: the support reactions, the loads left of the section
   // and, where the section cuts the tie, the tie force.
   const TArchValues& v = task.Values;
@@ -113,20 +140,24 @@ void ArchSectionRows(const TArchTask& task, const TArchSolution& s, double x, do
   Real SVx = 0, SMx = 0, PS = 0, MS = 0, TS = 0;
   bool forceHere = false, momentHere = false, tieEndHere = false;
   if (v.NF() != 0) {
-    ArchLoadSums(task, kForces, x, SVx, SMx);
-    for (int i = 1; i <= v.NF(); ++i) {
-      if (task.LoadItem(kForceX, i) == x) {
+    ArchLoadSums(loads, kForces, x, SVx, SMx);
+    const std::vector<Real>& P = loads[kForceValues];
+    const std::vector<Real>& a = loads[kForceX];
+    for (size_t i = 0; i < P.size(); ++i) {
+      if (a[i] == x) {
         forceHere = true;
-        PS = Rd(PS + task.LoadItem(kForceValues, i));
+        PS = Rd(PS + P[i]);
       }
     }
   }
   if (v.NM() != 0) {
-    ArchLoadSums(task, kMoments, x, SVx, SMx);
-    for (int i = 1; i <= v.NM(); ++i) {
-      const double a = task.LoadItem(kMomentX, i);
+    ArchLoadSums(loads, kMoments, x, SVx, SMx);
+    const std::vector<Real>& moments = loads[kMomentValues];
+    const std::vector<Real>& at = loads[kMomentX];
+    for (size_t i = 0; i < moments.size(); ++i) {
+      const double a = at[i];
       if (std::fabs(a - x) > 0.001) continue;
-      const double M = task.LoadItem(kMomentValues, i);
+      const double M = moments[i];
       const bool counted = a + 0.00001 < x;  // already in SM by the sums above
       if (x < 0.001) {
         // A moment at the left support belongs to the first row.
@@ -140,8 +171,8 @@ void ArchSectionRows(const TArchTask& task, const TArchSolution& s, double x, do
       }
     }
   }
-  if (v.NQ() != 0) ArchLoadSums(task, kUniform, x, SVx, SMx);
-  if (v.NQT() != 0) ArchLoadSums(task, kTriangular, x, SVx, SMx);
+  if (v.NQ() != 0) ArchLoadSums(loads, kUniform, x, SVx, SMx);
+  if (v.NQT() != 0) ArchLoadSums(loads, kTriangular, x, SVx, SMx);
 
   TArchRow row;
   row.X = x;
@@ -240,18 +271,17 @@ TArchSolution SolveArch(const TArchTask& task) {
   // the line y = 0 at XB: moments about that point give VA0 free of HA and RB.
   s.XB = tie ? Rd(L + v.YB * std::sin(s.WR) / std::cos(s.WR)) : v.L;
   if (s.XB == 0) throw TArchRefusal(kSupportThroughA);
+  const TArchLoads loads(task);
   Real SV = 0, SM = 0;
-  ArchLoadSums(task, kForces, s.XB, SV, SM);
-  ArchLoadSums(task, kMoments, L + 0.001, SV, SM);
-  ArchLoadSums(task, kUniform, s.XB, SV, SM);
-  ArchLoadSums(task, kTriangular, s.XB, SV, SM);
+  ArchLoadSums(loads, kForces, s.XB, SV, SM);
+  ArchLoadSums(loads, kMoments, L + 0.001, SV, SM);
+  ArchLoadSums(loads, kUniform, s.XB, SV, SM);
+  ArchLoadSums(loads, kTriangular, s.XB, SV, SM);
   // A force standing over XB is left of no point the sums look at, yet the support carries it:
   // it goes into SV, and with no arm about XB it leaves VA0 as it is.
-  for (int i = 1; i <= v.NF(); ++i) {
-    const double a = task.LoadItem(kForceX, i);
-    if (!(a + 0.001 <= s.XB) && std::fabs(a - s.XB) <= 0.001) {
-      SV = Rd(SV + task.LoadItem(kForceValues, i));
-    }
+  for (size_t i = 0; i < loads[kForceX].size(); ++i) {
+    const double a = loads[kForceX][i];
+    if (!(a + 0.001 <= s.XB) && std::fabs(a - s.XB) <= 0.001) SV = Rd(SV + loads[kForceValues][i]);
   }
   s.VA0 = Rd(SM / s.XB);
   s.VB0 = Rd(SV - s.VA0);
@@ -264,7 +294,7 @@ TArchSolution SolveArch(const TArchTask& task) {
   // The key hinge carries no moment: that gives the thrust along the line of the support hinges
   // or the tie force.
   SM = 0;
-  for (int kind = 0; kind < kLoadKinds; ++kind) ArchLoadSums(task, kind, v.XC, SV, SM);
+  for (int kind = 0; kind < kLoadKinds; ++kind) ArchLoadSums(loads, kind, v.XC, SV, SM);
   s.MC = Rd(s.VA0 * v.XC - SM);
   if (tie) s.MC = Rd(s.MC - s.HA * s.YC);
   s.Z = Rd(s.MC / s.FO);
@@ -278,14 +308,9 @@ TArchSolution SolveArch(const TArchTask& task) {
 
   // Sections: the grid, then the loads' points, the key hinge and the ends of a raised tie.
   for (int i = 1; i <= s.NS; ++i) s.SectionX.push_back(Rd((i - 1) * v.DX));
-  auto points = [&task](TLoadList list, int count) {
-    std::vector<Real> p;
-    for (int i = 1; i <= count; ++i) p.push_back(task.LoadItem(list, i));
-    return p;
-  };
-  s.SpecialPoints = points(kForceX, v.NF());
+  s.SpecialPoints = loads[kForceX];
   InsertSectionPoints(s.SectionX, s.SpecialPoints);
-  std::vector<Real> more = points(kMomentX, v.NM());
+  std::vector<Real> more = loads[kMomentX];
   more.push_back(v.XC);
   if (s.RaisedTie) {
     more.push_back(s.XD);
@@ -303,7 +328,7 @@ TArchSolution SolveArch(const TArchTask& task) {
 
   for (size_t j = 0; j < s.SectionX.size(); ++j) {
     const bool last = j + 1 == s.SectionX.size();
-    ArchSectionRows(task, s, s.SectionX[j], s.SectionY[j], s.SectionT[j], !last, s.Rows);
+    ArchSectionRows(task, loads, s, s.SectionX[j], s.SectionY[j], s.SectionT[j], !last, s.Rows);
   }
   return s;
 }
