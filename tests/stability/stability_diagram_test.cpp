@@ -82,22 +82,8 @@ TEST(StabilityDiagram, LargeDeterminantsAreWrittenWithAnExponent) {
   TRecordingSink sink;
   TScopedSink scoped(&sink);
   TTempDir dir;
-  stability_test::TTaskTable t{"", "", 22, {}, {}, {}, {}, {}};
-  auto row = [](int unknown) {
-    std::vector<double> r(22, 0.0);
-    if (unknown > 0) r[unknown - 1] = 1;
-    return r;
-  };
-  for (int j = 1; j <= 21; ++j) {  // columns clamped at the foot, the sway unknown 22
-    t.Types.push_back(1), t.Forces.push_back(1), t.Rigidities.push_back(1), t.Lengths.push_back(4);
-    t.A.push_back(row(j)), t.A.push_back(row(22)), t.A.push_back(row(0));
-  }
-  for (int b = 1; b <= 20; ++b) {
-    t.Types.push_back(1), t.Forces.push_back(0), t.Rigidities.push_back(2), t.Lengths.push_back(6);
-    t.A.push_back(row(b)), t.A.push_back(row(0)), t.A.push_back(row(b + 1));
-  }
   TStabilityTask task;
-  stability_test::BuildTask(t, task);
+  stability_test::BuildTask(stability_test::Portal(20, 1), task);  // nk 22
   ASSERT_TRUE(
       ComputeStabilityReport(task, (dir / "task.txt").string(), [&](const TStabilitySolution& s) {
         const TDiagramSet set = BuildStabilityDiagrams(s, true);

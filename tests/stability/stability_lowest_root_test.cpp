@@ -18,56 +18,11 @@
 namespace stability_test {
 namespace {
 
-// Hinged bars (type 4, n 1, C 1, L 1) in a line between two fixed supports, a spring C = k at
-// every inner node; the unknowns are the transverse displacements of the inner nodes.
-TTaskTable HingedChain(int inner, double k) {
-  TTaskTable t{"", "", inner, {}, {}, {}, {}, {}};
-  const int bars = inner + 1;
-  for (int b = 1; b <= bars; ++b) {
-    t.Types.push_back(4), t.Forces.push_back(1), t.Rigidities.push_back(1);
-    t.Lengths.push_back(1);
-    std::vector<double> row(inner, 0.0);
-    if (b <= inner) row[b - 1] = 1;
-    if (b > 1) row[b - 2] = -1;
-    t.A.push_back(row);
-  }
-  for (int s = 1; s <= inner; ++s) {
-    t.Types.push_back(5), t.Forces.push_back(0), t.Rigidities.push_back(k), t.Lengths.push_back(1);
-    std::vector<double> row(inner, 0.0);
-    row[s - 1] = 1;
-    t.A.push_back(row);
-  }
-  return t;
-}
-
 // The chain buckles when k = V^2 * lambda for an eigenvalue lambda = 4 sin^2(i*pi/(2(n+1))) of
 // the second differences; the largest one gives the lowest V.
 double ChainRoot(int inner, double k) {
   const double s = std::sin(inner * std::numbers::pi / (2.0 * (inner + 1)));
   return std::sqrt(k / (4 * s * s));
-}
-
-// A portal of `bays` bays: columns (type 1, h 4, C c, n 1) clamped at the foot, beams (type 1,
-// l 6, C 2c); the unknowns are the joint rotations and the sway (the last one).
-TTaskTable Portal(int bays, double c) {
-  const int joints = bays + 1;
-  const int nk = joints + 1;
-  TTaskTable t{"", "", nk, {}, {}, {}, {}, {}};
-  auto row = [nk](int unknown) {
-    std::vector<double> r(nk, 0.0);
-    if (unknown > 0) r[unknown - 1] = 1;
-    return r;
-  };
-  for (int j = 1; j <= joints; ++j) {
-    t.Types.push_back(1), t.Forces.push_back(1), t.Rigidities.push_back(c), t.Lengths.push_back(4);
-    t.A.push_back(row(j)), t.A.push_back(row(nk)), t.A.push_back(row(0));
-  }
-  for (int b = 1; b <= bays; ++b) {
-    t.Types.push_back(1), t.Forces.push_back(0), t.Rigidities.push_back(2 * c);
-    t.Lengths.push_back(6);
-    t.A.push_back(row(b)), t.A.push_back(row(0)), t.A.push_back(row(b + 1));
-  }
-  return t;
 }
 
 // The element stiffness from the classical functions: phi1(v) = v^2 tg v/(3(tg v - v)),

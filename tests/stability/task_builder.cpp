@@ -37,6 +37,47 @@ void BuildTask(const TTaskTable& table, TStabilityTask& task) {
   }
 }
 
+TTaskTable HingedChain(int inner, double k) {
+  TTaskTable t{"", "", inner, {}, {}, {}, {}, {}};
+  const int bars = inner + 1;
+  for (int b = 1; b <= bars; ++b) {
+    t.Types.push_back(4), t.Forces.push_back(1), t.Rigidities.push_back(1);
+    t.Lengths.push_back(1);
+    std::vector<double> row(inner, 0.0);
+    if (b <= inner) row[b - 1] = 1;
+    if (b > 1) row[b - 2] = -1;
+    t.A.push_back(row);
+  }
+  for (int s = 1; s <= inner; ++s) {
+    t.Types.push_back(5), t.Forces.push_back(0), t.Rigidities.push_back(k), t.Lengths.push_back(1);
+    std::vector<double> row(inner, 0.0);
+    row[s - 1] = 1;
+    t.A.push_back(row);
+  }
+  return t;
+}
+
+TTaskTable Portal(int bays, double c) {
+  const int joints = bays + 1;
+  const int nk = joints + 1;
+  TTaskTable t{"", "", nk, {}, {}, {}, {}, {}};
+  auto row = [nk](int unknown) {
+    std::vector<double> r(nk, 0.0);
+    if (unknown > 0) r[unknown - 1] = 1;
+    return r;
+  };
+  for (int j = 1; j <= joints; ++j) {
+    t.Types.push_back(1), t.Forces.push_back(1), t.Rigidities.push_back(c), t.Lengths.push_back(4);
+    t.A.push_back(row(j)), t.A.push_back(row(nk)), t.A.push_back(row(0));
+  }
+  for (int b = 1; b <= bays; ++b) {
+    t.Types.push_back(1), t.Forces.push_back(0), t.Rigidities.push_back(2 * c);
+    t.Lengths.push_back(6);
+    t.A.push_back(row(b)), t.A.push_back(row(0)), t.A.push_back(row(b + 1));
+  }
+  return t;
+}
+
 TTaskTable GoldenTable(const std::string& name) {
   // One bar, C = 1, L = 1, n = 1, in its classical end conditions.
   if (name == "clamped_hinged_bar") {

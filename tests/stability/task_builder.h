@@ -22,6 +22,14 @@ struct TTaskTable {
 // Fills task: header texts, counts, the five arrays with the growth steps of the input.
 void BuildTask(const TTaskTable& table, TStabilityTask& task);
 
+// Hinged bars (type 4, n 1, C 1, L 1) in a line between two fixed supports, a spring C = k at
+// every inner node; the unknowns are the transverse displacements of the inner nodes.
+TTaskTable HingedChain(int inner, double k);
+
+// A portal of `bays` bays: columns (type 1, h 4, C c, n 1) clamped at the foot, beams (type 1,
+// l 6, C 2c); the unknowns are the joint rotations and the sway (the last one).
+TTaskTable Portal(int bays, double c);
+
 // The golden tasks by name (see GoldenNames()).
 TTaskTable GoldenTable(const std::string& name);
 
