@@ -25,10 +25,12 @@ const char* const kQuantityOrder[] = {"VA",   "VB",      "H",      "HA",     "RB
                                       "Mmax", "x(Mmax)", "M(L/4)", "M(L/2)", "M(3L/4)", "X",
                                       "Z",    "VCR",     "μ",      "B"};
 
+std::string ValidUtf8(const std::string& text);
+
 // Control characters (a damaged header may hold any byte) would break a line of the table or a
 // record of the CSV, and could drive the terminal: each becomes '?'.
 std::string Printable(const std::string& text) {
-  std::string result = text;
+  std::string result = ValidUtf8(text);
   for (char& c : result) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = '?';
@@ -36,42 +38,50 @@ std::string Printable(const std::string& text) {
   return result;
 }
 
-// A file name as the summary shows it: bytes that are not UTF-8 as U+FFFD, so that the CSV stays
-// valid UTF-8, and a control character escaped as \xHH, so that the name can still be told.
+// Bytes that are not UTF-8 (a file name may hold any) as U+FFFD, so that the CSV stays valid
+// UTF-8 and the terminal shows one mark for each.
+std::string ValidUtf8(const std::string& text) {
+  std::string valid;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const size_t length = byte < 0x80                   ? 1
+                          : byte >= 0xC2 && byte < 0xE0 ? 2
+                          : byte >= 0xE0 && byte < 0xF0 ? 3
+                          : byte >= 0xF0 && byte < 0xF5 ? 4
+                                                        : 0;
+    bool ok = length > 0 && i + length <= text.size();
+    for (size_t k = 1; ok && k < length; ++k)
+      ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (ok && length >= 3) {
+      const auto second = static_cast<unsigned char>(text[i + 1]);
+      // No overlong forms, no surrogates, nothing past U+10FFFF.
+      ok = !(byte == 0xE0 && second < 0xA0) && !(byte == 0xED && second >= 0xA0) &&
+           !(byte == 0xF0 && second < 0x90) && !(byte == 0xF4 && second >= 0x90);
+    }
+    if (!ok) {
+      valid += "\xEF\xBF\xBD";
+      ++i;
+      continue;
+    }
+    valid.append(text, i, length);
+    i += length;
+  }
+  return valid;
+}
+
+// A file name as the summary shows it: valid UTF-8, and a control character escaped as \xHH so
+// that the name can still be told.
 std::string DisplayName(const std::string& name) {
   std::string shown;
-  size_t i = 0;
-  while (i < name.size()) {
-    const auto byte = static_cast<unsigned char>(name[i]);
+  for (const char c : ValidUtf8(name)) {
+    const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) {
       static const char kHex[] = "0123456789ABCDEF";
       shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
-      ++i;
-      continue;
+    } else {
+      shown += c;
     }
-    size_t length = byte < 0x80                   ? 1
-                    : byte >= 0xC2 && byte < 0xE0 ? 2
-                    : byte >= 0xE0 && byte < 0xF0 ? 3
-                    : byte >= 0xF0 && byte < 0xF5 ? 4
-                                                  : 0;
-    bool valid = length > 0 && i + length <= name.size();
-    for (size_t k = 1; valid && k < length; ++k)
-      valid = (static_cast<unsigned char>(name[i + k]) & 0xC0) == 0x80;
-    if (valid && length == 3) {
-      const auto b1 = static_cast<unsigned char>(name[i + 1]);
-      valid = !(byte == 0xE0 && b1 < 0xA0) && !(byte == 0xED && b1 >= 0xA0);
-    }
-    if (valid && length == 4) {
-      const auto b1 = static_cast<unsigned char>(name[i + 1]);
-      valid = !(byte == 0xF0 && b1 < 0x90) && !(byte == 0xF4 && b1 >= 0x90);
-    }
-    if (!valid) {
-      shown += "\xEF\xBF\xBD";
-      ++i;
-      continue;
-    }
-    shown += name.substr(i, length);
-    i += length;
   }
   return shown;
 }
@@ -314,7 +324,7 @@ std::string SummaryTable(const std::vector<TBatchRow>& rows, const TSummaryLayou
         line.push_back(OrDash(row.Check));
         line.push_back(OrDash(row.InputDiff));
       }
-      line.push_back(OrDash(row.Copies));
+      line.push_back(OrDash(DisplayName(row.Copies)));
       line.push_back(ResultsColumn(row, columns));
       lines.push_back(line);
     }
@@ -369,7 +379,8 @@ std::string SummaryCsv(const std::vector<TBatchRow>& rows, const TSummaryLayout&
   for (const size_t i : order) {
     const TBatchRow& row = rows[i];
     std::vector<std::string> fields = {
-        CsvField(files[i], layout), CsvField(row.ReportLeft ? row.ReportPath : "", layout),
+        CsvField(files[i], layout),
+        CsvField(row.ReportLeft ? DisplayName(row.ReportPath) : "", layout),
         CsvField(row.Results.Group, layout), CsvField(row.Results.Surname, layout)};
     if (program == nullptr) fields.push_back(CsvField(row.Program, layout));
     for (const std::string& text :

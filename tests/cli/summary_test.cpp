@@ -91,6 +91,18 @@ TEST(SummaryCsv, FieldsReadAsTextAndNumbersAsNumbersInEitherLocale) {
                           "\"p;q.dat\";\"p;q.dat.txt\";С-31;Яковлев;метод сил;рассчитан;;;;"));
 }
 
+// A file name of any bytes: the CSV stays UTF-8 (U+FFFD for a byte that is none) and a control
+// character is escaped, in the file and the report columns alike.
+TEST(SummaryCsv, FileNamesOfAnyBytesStayValidUtf8) {
+  TBatchRow row = Computed("x\xff\x01.dat", {});
+  row.ReportPath = "x\xff\x01.txt";
+  row.ReportLeft = true;
+  EXPECT_THAT(Lines(SummaryCsv({row}, {}, nullptr).substr(3), "\r\n"),
+              ElementsAre(::testing::_,
+                          "x\xEF\xBF\xBD\\x01.dat,x\xEF\xBF\xBD\\x01.txt,С-31,Иванов,"
+                          "метод сил,рассчитан,,,,"));
+}
+
 TEST(SummaryOrder, ByGroupThenSurnameWithЁAsЕThenFile) {
   const auto student = [](const char* file, const char* group, const char* surname) {
     TBatchRow row = Computed(file, {});
