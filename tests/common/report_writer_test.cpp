@@ -131,8 +131,7 @@ class RunAndReportTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::remove(path_); }
 
-  TRecordingSink sink_;
-  TScopedSink scoped_{&sink_};
+  TQuietSink sink_;
   // One file a test: the tests run in parallel.
   const std::string path_ = TempPath(
       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");

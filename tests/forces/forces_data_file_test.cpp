@@ -124,8 +124,7 @@ TEST(ForcesDataFile, ZeroRigidityFailsTheFormingWithItsMessageWithoutTouchingThe
   const std::string path = (dir / "t.dat").string();
   WriteBytes(path, FileOf(task));
   TForcesTask target = LoadGolden("one_variant");
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   EXPECT_FALSE(LoadForcesTask(path, target));
   ASSERT_EQ(sink.Messages.size(), 1u);
   EXPECT_EQ(sink.Messages[0].Text,

@@ -79,8 +79,7 @@ TEST(StabilityDiagram, HoldsTheReportsTableAndMarksItsRoot) {
 // A frame of 22 unknowns: det R(V) runs to 1e27, which neither the table column nor an axis
 // holds in fixed form. The labels read as the table does, the axis numbers fit its margin.
 TEST(StabilityDiagram, LargeDeterminantsAreWrittenWithAnExponent) {
-  TRecordingSink sink;
-  TScopedSink scoped(&sink);
+  TQuietSink sink;
   TTempDir dir;
   TStabilityTask task;
   stability_test::BuildTask(stability_test::Portal(20, 1), task);  // nk 22
