@@ -1,7 +1,6 @@
 #include "base/cp866.h"
 
 #include <array>
-#include <unordered_map>
 
 namespace {
 
@@ -26,13 +25,18 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
     0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E, 0x00B0, 0x2219, 0x00B7, 0x221A,
     0x2116, 0x00A4, 0x25A0, 0x00A0};
 
-const std::unordered_map<char32_t, unsigned char>& ReverseTable() {
-  static const auto* table = [] {
-    auto* t = new std::unordered_map<char32_t, unsigned char>;
-    for (int i = 0; i < 128; ++i) (*t)[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
-    return t;
-  }();
-  return *table;
+// The upper half's code points all lie below U+25A1: a direct table by code point, built at
+// compile time, 0 where code page 866 has no such character.
+constexpr char32_t kReverseEnd = 0x25A1;
+constexpr auto kReverse = [] {
+  std::array<unsigned char, kReverseEnd> table{};
+  for (int i = 0; i < 128; ++i) table[kUpperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+  return table;
+}();
+
+// The CP866 byte of a code point of 0x80 and above, 0 when it has none.
+constexpr unsigned char UpperByte(char32_t codePoint) {
+  return codePoint < kReverseEnd ? kReverse[codePoint] : 0;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -97,15 +101,12 @@ char32_t DecodeUtf8(std::string_view text, size_t& pos) {
 
 char32_t FromCp866(unsigned char byte) { return byte < 0x80 ? byte : kUpperHalf[byte - 0x80]; }
 
-bool HasCp866(char32_t codePoint) {
-  return codePoint < 0x80 || ReverseTable().count(codePoint) != 0;
-}
+bool HasCp866(char32_t codePoint) { return codePoint < 0x80 || UpperByte(codePoint) != 0; }
 
 unsigned char ToCp866(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
-  const auto& table = ReverseTable();
-  const auto it = table.find(codePoint);
-  return it == table.end() ? '?' : it->second;
+  const unsigned char byte = UpperByte(codePoint);
+  return byte != 0 ? byte : '?';
 }
 
 std::string Cp866ToUtf8(std::string_view cp866) {
@@ -120,12 +121,19 @@ std::string Utf8ToCp866(std::string_view utf8, bool* ok) {
   out.reserve(utf8.size());
   size_t pos = 0;
   while (pos < utf8.size()) {
+    const auto first = static_cast<unsigned char>(utf8[pos]);
+    if (first < 0x80) {
+      out += static_cast<char>(first);
+      ++pos;
+      continue;
+    }
     const char32_t c = DecodeUtf8(utf8, pos);
-    if (!HasCp866(c)) {
+    const unsigned char byte = UpperByte(c);
+    if (byte == 0) {
       out += '?';
       if (ok) *ok = false;
     } else {
-      out += static_cast<char>(ToCp866(c));
+      out += static_cast<char>(byte);
     }
   }
   return out;

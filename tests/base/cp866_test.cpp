@@ -31,6 +31,12 @@ TEST(Cp866Test, CharactersWithoutACp866FormAreMarked) {
   EXPECT_FALSE(ok);
   EXPECT_FALSE(HasCp866(U'€'));
   EXPECT_TRUE(HasCp866(U'Ж'));
+  // Around the last sign of the code page (■ U+25A0), the first Cyrillic one and far beyond.
+  EXPECT_EQ(ToCp866(U'■'), 0xFE);
+  for (const char32_t none : {U'□', U'Ѐ', U'\u00A1', U'😀'}) {
+    EXPECT_FALSE(HasCp866(none)) << static_cast<unsigned>(none);
+    EXPECT_EQ(ToCp866(none), '?') << static_cast<unsigned>(none);
+  }
   ok = true;
   EXPECT_EQ(Utf8ToCp866("\xFF", &ok), "?");  // malformed UTF-8
   EXPECT_FALSE(ok);
