@@ -7,6 +7,7 @@
 
 #include "base/message_options.h"
 #include "base/message_text.h"
+#include "common/data_file.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
 #include "common/stream.h"
@@ -51,13 +52,12 @@ bool IsDataFile(const std::string& path) { return ProgramOfDataFile(path) != nul
 TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& reportPath,
                                 TKeyResults& results, TDiagramSet* diagrams) {
   TComputeOutcome outcome;
-  std::string signature;
-  std::string reason;
-  // Read only; the data file is never renamed or rewritten by `compute`.
-  if (!ReadFileSignature(dataPath, signature, reason)) {
+  // Read only, and once; the data file is never renamed or rewritten by `compute`.
+  const TDataFileImage image(dataPath);
+  if (!image.Opened()) {
     ShowMessage(
         CentredLine("Не удалось открыть файл данных") + CentredLine("%s") + CentredLine("(%s)"),
-        kErrorOptions, {dataPath, reason});
+        kErrorOptions, {dataPath, image.Reason()});
     return outcome;
   }
   if (SameFileOnDisk(dataPath, reportPath)) {
@@ -67,7 +67,7 @@ TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& 
     outcome.Status = TComputeStatus::ReportOnData;
     return outcome;
   }
-  outcome.Program = FindProgram(signature);
+  outcome.Program = FindProgram(image.Signature());
   if (outcome.Program == nullptr) {
     ShowMessage(CentredLine("Файл не является файлом данных комплекса:") + CentredLine("%s"),
                 kErrorOptions, {dataPath});

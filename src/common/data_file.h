@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/stream.h"
 
@@ -27,3 +28,29 @@ void ForgetSaveFailure();
 bool LoadDataFile(const std::string& path, const std::string& signature,
                   const std::string& programName,
                   const std::function<bool(TStream&, std::string& reason)>& readBody);
+
+// `compute` reads a data file once: the whole file is read here, the signature taken from its
+// bytes, and while the image lives the first LoadDataFile of the same path on this thread takes
+// those bytes instead of opening the file again.
+class TDataFileImage {
+ public:
+  explicit TDataFileImage(const std::string& path);
+  ~TDataFileImage();
+  TDataFileImage(const TDataFileImage&) = delete;
+  TDataFileImage& operator=(const TDataFileImage&) = delete;
+  // False with the reason when the file does not open (or is no regular file).
+  bool Opened() const { return opened_; }
+  const std::string& Reason() const { return reason_; }
+  const std::string& Signature() const { return signature_; }
+  // Hands the bytes over once, to a load of the same path.
+  bool Take(const std::string& path, std::vector<uint8_t>& bytes);
+
+ private:
+  std::string path_;
+  bool opened_ = false;
+  bool taken_ = false;
+  std::string reason_;
+  std::string signature_;
+  std::vector<uint8_t> bytes_;
+  TDataFileImage* outer_ = nullptr;
+};

@@ -166,6 +166,16 @@ bool TFileStream::AtEnd() {
   return bufferPos_ >= buffer_.size() && !Fill();
 }
 
+std::vector<uint8_t> TFileStream::ReadRest() {
+  std::vector<uint8_t> rest;
+  while (!AtEnd()) {
+    rest.insert(rest.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(bufferPos_),
+                buffer_.end());
+    bufferPos_ = buffer_.size();
+  }
+  return rest;
+}
+
 bool TFileStream::Fill() {
   // One read: a regular file gives everything asked for up to its end; anything that gives
   // less (a pipe) is read on by the next Fill.

@@ -58,6 +58,8 @@ class TFileStream : public TStream {
   ~TFileStream() override;  // an unclosed created file is removed, never left half-written
   // Closes the file; for stCreate flushes and renames. Returns Ok() after that.
   bool Close();
+  // The bytes of a file opened for reading not yet read, to its end.
+  std::vector<uint8_t> ReadRest();
   bool AtEnd() override;
 
  protected:

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "common/message_sink.h"
@@ -174,16 +175,42 @@ TEST_F(DataFileTest, LoadRefusalsAreWorded) {
        kDamaged + "файл короче, чем указано в нём"},
       {"no array", "\x04KVIN\x00\x00", 7, kDamaged + "данные файла не согласуются между собой"},
   };
-  for (const Case& c : cases) {
-    fs::remove(file_);
-    if (c.contents) WriteFile(std::string(c.contents, c.size));
-    sink_.Messages.clear();
-    TArrayHandle h;
-    EXPECT_FALSE(Load(h)) << c.what;
-    EXPECT_TRUE(h.Absent()) << c.what;
-    EXPECT_THAT(Texts(), ::testing::ElementsAre(c.message)) << c.what;
-    EXPECT_EQ(sink_.Messages[0].Options, 0x0401) << c.what;
+  // The same refusals whether the loader opens the file or takes the bytes compute read.
+  for (const bool fromImage : {false, true}) {
+    for (const Case& c : cases) {
+      fs::remove(file_);
+      if (c.contents) WriteFile(std::string(c.contents, c.size));
+      sink_.Messages.clear();
+      const std::optional<TDataFileImage> image =
+          fromImage ? std::make_optional<TDataFileImage>(file_) : std::nullopt;
+      TArrayHandle h;
+      EXPECT_FALSE(Load(h)) << c.what << fromImage;
+      EXPECT_TRUE(h.Absent()) << c.what;
+      EXPECT_THAT(Texts(), ::testing::ElementsAre(c.message)) << c.what << fromImage;
+      EXPECT_EQ(sink_.Messages[0].Options, 0x0401) << c.what;
+    }
   }
+}
+
+// compute reads the data file once: the signature comes from the image, and the first load of
+// that path takes its bytes even when the file has changed since; a later load opens the file.
+TEST_F(DataFileTest, TheFirstLoadTakesTheImageOfTheFile) {
+  ASSERT_TRUE(SaveDataFile(file_, "KVIN", WriteArray));
+  {
+    const TDataFileImage image(file_);
+    ASSERT_TRUE(image.Opened());
+    EXPECT_EQ(image.Signature(), "KVIN");
+    WriteFile("\x04GVOT\x32\x00");
+    TArrayHandle h;
+    ASSERT_TRUE(Load(h));
+    EXPECT_EQ(GetIntElem(1, 2, h), 42);
+    TArrayHandle again;
+    EXPECT_FALSE(Load(again));
+    EXPECT_THAT(Texts(), ::testing::ElementsAre("\r\x03" + kNotForProgram + "\"KVINT\"!!!"));
+  }
+  const TDataFileImage missing((dir_ / "none.dat").string());
+  EXPECT_FALSE(missing.Opened());
+  EXPECT_EQ(missing.Reason(), "нет такого файла или папки");
 }
 
 // A FIFO without a writer under a data file's name would hold the open for ever, and a device
