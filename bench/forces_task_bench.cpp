@@ -42,7 +42,7 @@ TForcesTask LargestTask() {
   task.Counts.MaxOrder = kOrder;
   NewArray(task.Orders, kSegments, 1, true, 10);
   for (int i = 1; i <= kSegments; ++i) SetIntElem(i, 1, kOrder, task.Orders);
-  CreateInputArrays(task);
+  CreateForcesInputArrays(task);
   // Each unknown acts over its own band of segments, so that [D] is well conditioned.
   for (int r = 1; r <= kM; ++r) {
     for (int k = 1; k <= kN; ++k) {

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   try {
     if (task.Counts.FlexMode == 1) FormFlexibilityBlocks(task);
-    Require(CreateInputArrays(task));
+    Require(CreateForcesInputArrays(task));
     ComputeForcesReport(task, "/dev/null");
   } catch (const TComputationError&) {
   } catch (const TApplicationEnd&) {

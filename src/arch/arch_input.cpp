@@ -86,7 +86,7 @@ bool RunLoadTables(TArchInputViews& views, TArchTask& task) {
   return true;
 }
 
-bool RunArchInput(TArchInputViews& views, TArchTask& task, bool editMode, bool& collectionsExist) {
+bool EnterArchTask(TArchInputViews& views, TArchTask& task, bool editMode, bool& collectionsExist) {
   return RunGeometryDialog(views, task, editMode) &&
          RunLoadCountDialog(views, task, editMode, collectionsExist) && RunLoadTables(views, task);
 }

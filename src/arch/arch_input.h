@@ -39,4 +39,4 @@ bool RunLoadCountDialog(TArchInputViews& views, TArchTask& task, bool editMode,
 // The load tables of the kinds whose count is not 0, page by page.
 bool RunLoadTables(TArchInputViews& views, TArchTask& task);
 // The three in order: the input of an entry. False when the student cancelled.
-bool RunArchInput(TArchInputViews& views, TArchTask& task, bool editMode, bool& collectionsExist);
+bool EnterArchTask(TArchInputViews& views, TArchTask& task, bool editMode, bool& collectionsExist);

@@ -150,7 +150,7 @@ TPass RunPass(TDisplacementInputViews& views, TMatrixForms& forms, TDisplacement
     pass = RunTypes(forms, task);
     if (pass != TPass::Done) return pass;
   }
-  if (!PrepareDisplacementInputs(task)) return TPass::Abandoned;
+  if (!CreateDisplacementInputArrays(task)) return TPass::Abandoned;
 
   if (task.AutoStiffness()) {
     if (!EnsureArray(a.Lengths, task.M, 1, false, kElementVectorDelta) ||
@@ -273,7 +273,7 @@ TColumnForm MatrixForm(const TDisplacementTask& task, TDisplacementMatrix matrix
   return {};
 }
 
-bool PrepareDisplacementInputs(TDisplacementTask& task) {
+bool CreateDisplacementInputArrays(TDisplacementTask& task) {
   if (!AllocateDisplacementInputs(task)) return false;
   TDisplacementArrays& a = task.Arrays;
   // The solution overwrites these, but only within the sizes it finds: after a correction that

@@ -47,4 +47,4 @@ bool EnterDisplacementTask(TDisplacementInputViews& views, TMatrixForms& forms,
 // the input arrays the task's options make present are created where absent, and those the
 // solution forms itself ([K] unless typed, [So] through [K]) are brought to their size. False
 // after the array routines' message when one cannot be.
-bool PrepareDisplacementInputs(TDisplacementTask& task);
+bool CreateDisplacementInputArrays(TDisplacementTask& task);

@@ -48,7 +48,7 @@ std::string RefusedPivotMessage(int pivot) {
 
 bool ComputeDisplacementReport(TDisplacementTask& task, const std::string& reportPath) {
   return RunAndReport(
-      reportPath, [&task] { return AllocateDisplacementResults(task); },
+      reportPath, [&task] { return CreateDisplacementResultArrays(task); },
       [&task](TReportWriter& out) { return SolveAndReport(task, out); });
 }
 

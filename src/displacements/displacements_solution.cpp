@@ -103,7 +103,7 @@ void FormExternalStiffness(const TAccess& a, const TAccess& so, const TAccess& r
 
 }  // namespace
 
-bool AllocateDisplacementResults(TDisplacementTask& task) {
+bool CreateDisplacementResultArrays(TDisplacementTask& task) {
   TDisplacementArrays& a = task.Arrays;
   for (TArrayHandle* handle : {&a.R, &a.Rf, &a.RfWork, &a.Z}) {
     if (!handle->Absent()) continue;

@@ -9,7 +9,7 @@
 
 // Creates [R], [RF], the work copy of [RF] and [Z] (those still absent), in this order. False
 // after the array routines' message when one cannot be created.
-bool AllocateDisplacementResults(TDisplacementTask& task);
+bool CreateDisplacementResultArrays(TDisplacementTask& task);
 
 // The automatic [K] of typical elements from their types, orders, L, C and BN.
 void FormStiffnessMatrices(TDisplacementTask& task);

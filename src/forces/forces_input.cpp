@@ -170,7 +170,7 @@ TStep EnterFromHeader(TForcesInputViews& views, TMatrixForms& forms, TForcesTask
     bool ok = false;
     SumOrders(task.TempOrders, c.M, c.NBT, false, ok, c.SumT, c.MaxOrder);
   }
-  if (!CreateInputArrays(task)) return TStep::Abandon;
+  if (!CreateForcesInputArrays(task)) return TStep::Abandon;
 
   const std::string sizesAddition = c.NDef > 0 ? kUnitActionsJoined : " ";
   const TLineHint sections = SectionRows(OrdersOf(task.Orders, c.NB));
@@ -321,7 +321,7 @@ bool RunSecondDialog(TForcesInputViews& views, TForcesTask& task) {
   return true;
 }
 
-bool EnterTask(TForcesInputViews& views, TMatrixForms& forms, TForcesTask& task, bool isNew) {
+bool EnterForcesTask(TForcesInputViews& views, TMatrixForms& forms, TForcesTask& task, bool isNew) {
   // A restart keeps the header as typed: only the first pass of a new task starts from the
   // defaults.
   for (bool fromDefaults = isNew;; fromDefaults = false) {

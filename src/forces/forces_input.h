@@ -52,4 +52,4 @@ bool RunSecondDialog(TForcesInputViews& views, TForcesTask& task);
 // abandoned the input, when an array could not be made (its message shown), or when the
 // flexibility blocks formed from the lengths and rigidities could not be computed (its
 // message shown).
-bool EnterTask(TForcesInputViews& views, TMatrixForms& forms, TForcesTask& task, bool isNew);
+bool EnterForcesTask(TForcesInputViews& views, TMatrixForms& forms, TForcesTask& task, bool isNew);

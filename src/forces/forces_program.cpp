@@ -56,7 +56,7 @@ bool SolveAndReport(TReportWriter& out, TForcesTask& task, TForcesResults& res) 
 
 bool ComputeForcesReport(TForcesTask& task, const std::string& reportPath) {
   TForcesResults res;
-  if (!CreateResultArrays(task, res)) return false;
+  if (!CreateForcesResultArrays(task, res)) return false;
   return ComputeForcesReport(task, res, reportPath);
 }
 
@@ -81,9 +81,9 @@ bool ComputeForcesFile(const std::string& dataPath, const std::string& reportPat
                                     {"[B]", &task.B},
                                     {"[CS]", &task.CS}})
     results.AddInput(name, *array);
-  if (!CreateInputArrays(task)) return false;
+  if (!CreateForcesInputArrays(task)) return false;
   TForcesResults solution;
-  if (!CreateResultArrays(task, solution)) return false;
+  if (!CreateForcesResultArrays(task, solution)) return false;
   if (!ComputeForcesReport(task, solution, reportPath)) return false;
   // [X] holds the variants in its first V columns, the states of the displacements after them.
   const TForcesCounts& c = task.Counts;

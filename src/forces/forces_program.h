@@ -14,8 +14,8 @@
 // the reason shown). A refused pivot of the canonical equations shows its message and throws
 // TApplicationEnd, leaving the report with its echo.
 bool ComputeForcesReport(TForcesTask& task, const std::string& reportPath);
-// The same with the work arrays already made by CreateResultArrays (an entry that creates them
-// before it saves the task).
+// The same with the work arrays already made by CreateForcesResultArrays (an entry that creates
+// them before it saves the task).
 bool ComputeForcesReport(TForcesTask& task, TForcesResults& results, const std::string& reportPath);
 
 // Loads a data file (only reads it), computes the task and writes its report, as an old-data

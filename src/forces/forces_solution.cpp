@@ -80,7 +80,7 @@ void FormFlexibilityBlocks(TForcesTask& task) {
   }
 }
 
-bool CreateResultArrays(const TForcesTask& task, TForcesResults& res) {
+bool CreateForcesResultArrays(const TForcesTask& task, TForcesResults& res) {
   const TForcesCounts& c = task.Counts;
   return Create(res.BtL, c.M + c.SumT, std::max(c.V, c.N), 1) && Create(res.D, c.N, c.N, 1) &&
          Create(res.DF, c.N, c.VS, 1) && Create(res.X, c.N, c.VS, 1) &&

@@ -38,7 +38,7 @@ void FormFlexibilityBlocks(TForcesTask& task);
 
 // Creates BtL, [D], [DF], [X] and the solver's copy of [D]. False after its message when one
 // cannot be created.
-bool CreateResultArrays(const TForcesTask& task, TForcesResults& results);
+bool CreateForcesResultArrays(const TForcesTask& task, TForcesResults& results);
 
 // [D] and [DF] with the temperature and settlement terms; [T] in [LS] becomes [BT]·[T].
 void FormCanonicalEquations(TForcesTask& task, TForcesResults& results);

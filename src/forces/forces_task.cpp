@@ -89,7 +89,7 @@ void SumOrders(const TArrayHandle& arr, int expected, int count, bool check, boo
   ok = !check || sum == expected;
 }
 
-bool CreateInputArrays(TForcesTask& task) {
+bool CreateForcesInputArrays(TForcesTask& task) {
   for (TInputArray which : kInputArrays) {
     if (which == TInputArray::Orders || which == TInputArray::TempOrders) continue;
     const TInputArrayLayout layout = InputArrayLayout(which, task.Counts);

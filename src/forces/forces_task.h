@@ -160,4 +160,4 @@ void SumOrders(const TArrayHandle& arr, int expected, int count, bool check, boo
 // Creates every input array that is absent and needed, in the order [L], [LS], [B], lengths,
 // rigidities, [LO], [LFO], [CS], each with zero elements; false as soon as one creation fails
 // (its message shown).
-bool CreateInputArrays(TForcesTask& task);
+bool CreateForcesInputArrays(TForcesTask& task);

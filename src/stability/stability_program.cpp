@@ -56,7 +56,7 @@ bool ComputeStabilityReport(TStabilityTask& task, const std::string& reportPath,
       failure->Show();
       return false;
     }
-    return CreateStabilityWorkArrays(task);
+    return CreateStabilityResultArrays(task);
   };
   const auto write = [&](TReportWriter& out) {
     SolveAndReport(out, task, solution);

@@ -52,7 +52,7 @@ class TStabilitySolution {
   // studied; called right after the stage's message box.
   using TProgress = std::function<void(int stage)>;
 
-  // The task's work arrays must exist at its sizes (CreateStabilityWorkArrays).
+  // The task's work arrays must exist at its sizes (CreateStabilityResultArrays).
   TStabilitySolution(TStabilityTask& task, TProgress progress);
 
   // k(j), the leading element and nu(j). False when no element is compressed, after its message.

@@ -67,10 +67,10 @@ bool PrepareElementArrays(TStabilityTask& task, bool createArrays) {
                     kEndDisplacementDelta, createArrays)) {
     return false;
   }
-  return CreateStabilityWorkArrays(task);
+  return CreateStabilityResultArrays(task);
 }
 
-bool CreateStabilityWorkArrays(TStabilityTask& task) {
+bool CreateStabilityResultArrays(TStabilityTask& task) {
   const int m = task.Elements;
   const int nk = task.Unknowns;
   const int rows = task.EndDisplacementCount;

@@ -63,7 +63,7 @@ class TStabilityHeader {
 };
 
 // The arrays of the solution, one set per run. Each is created (or brought to its size) by
-// CreateStabilityWorkArrays.
+// CreateStabilityResultArrays.
 struct TStabilityWorkArrays {
   TArrayHandle ElementCoefficients;  // k(j), 1 x M
   TArrayHandle LeadCoefficients;     // nu(j) = k(j)/k(lead), 1 x M
@@ -119,7 +119,7 @@ bool PrepareElementArrays(TStabilityTask& task, bool createArrays);
 
 // Brings every work array to the size the task's counts require (creating the absent ones).
 // False after the memory or size message of the arrays when one could not be provided.
-bool CreateStabilityWorkArrays(TStabilityTask& task);
+bool CreateStabilityResultArrays(TStabilityTask& task);
 
 // Frees every present array of the task, the work arrays included.
 void DisposeStabilityArrays(TStabilityTask& task);

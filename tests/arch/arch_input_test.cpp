@@ -108,7 +108,7 @@ TEST_F(ArchInput, NewTaskTypedThroughAllDialogs) {
   views_.Counts = {TypeCounts({"2", "0", "0", "1"})};
   views_.Tables = {TypeFields({"10", "5", "7", "12"}, cmMatrixNext),
                    TypeFields({"3", "2", "9"}, cmMatrixSave)};
-  ASSERT_TRUE(RunArchInput(views_, task_, false, exist_));
+  ASSERT_TRUE(EnterArchTask(views_, task_, false, exist_));
   EXPECT_TRUE(exist_);
   EXPECT_EQ(task_.Geometry.Surname(), "Иванов");
   EXPECT_EQ(task_.Values.L, 20);
@@ -228,7 +228,7 @@ TEST_F(ArchInput, CancelOnATablePageAbandonsTheInput) {
 TEST_F(ArchInput, AllCountsZeroSkipTheTables) {
   views_.Geometry = {TypeGeometry("20")};
   views_.Counts = {TypeCounts({"0", "0", "0", "0"})};
-  EXPECT_TRUE(RunArchInput(views_, task_, false, exist_));
+  EXPECT_TRUE(EnterArchTask(views_, task_, false, exist_));
   EXPECT_EQ(views_.Shown.size(), 2u);
 }
 
@@ -245,7 +245,7 @@ TEST_F(ArchInput, EditModeShowsTheLoadedTask) {
     return cmOK;
   }};
   views_.Tables = {TypeFields({}, cmMatrixNext), TypeFields({}, cmMatrixSave)};
-  ASSERT_TRUE(RunArchInput(views_, task_, true, exist_));
+  ASSERT_TRUE(EnterArchTask(views_, task_, true, exist_));
   EXPECT_THAT(views_.Shown[2].Fields, ElementsAre("  12.000", "   7.300", "   8.000", "  16.000"));
   EXPECT_EQ(task_.LoadItem(kUniformEnd, 1), 10);
 }

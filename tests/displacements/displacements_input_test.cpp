@@ -695,7 +695,7 @@ TEST_F(DisplacementInput, UncorrectedOldDataGetsEveryArrayTheSolutionNeeds) {
   built.Arrays.DisposeAll();
   ASSERT_TRUE(LoadDisplacementTask(path, task_));
   EXPECT_TRUE(task_.Arrays.So.Absent());
-  ASSERT_TRUE(PrepareDisplacementInputs(task_));
+  ASSERT_TRUE(CreateDisplacementInputArrays(task_));
   ASSERT_FALSE(task_.Arrays.So.Absent());
   EXPECT_EQ(task_.Arrays.So->Rows(), task_.Ma);
   EXPECT_EQ(task_.Arrays.So->Cols(), task_.Nk);

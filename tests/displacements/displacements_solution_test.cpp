@@ -99,7 +99,7 @@ TTaskData OneUnknownTask() {
 
 TEST(Solution, OneUnknownStepByStep) {
   TDisplacementTask t = BuildTask(OneUnknownTask());
-  ASSERT_TRUE(AllocateDisplacementResults(t));
+  ASSERT_TRUE(CreateDisplacementResultArrays(t));
   FormExternalStiffness(t);
   EXPECT_EQ(GetElem(1, 1, t.Arrays.R), 5);  // 1*3 + 2*1
   FormFreeTerms(t);

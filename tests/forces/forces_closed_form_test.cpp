@@ -46,7 +46,7 @@ TForcesTask ProppedCantilever() {
   c.MaxOrder = 2;
   NewArray(task.Orders, 3, 1, true, 10);
   for (int i = 1; i <= 3; ++i) SetIntElem(i, 1, 2, task.Orders);
-  EXPECT_TRUE(CreateInputArrays(task));
+  EXPECT_TRUE(CreateForcesInputArrays(task));
   for (int r = 1; r <= 6; ++r) {
     const double x = kRowAt[r - 1];
     SetElem(r, 1, kLength - x, task.L);  // X1 = 1 upwards at the prop

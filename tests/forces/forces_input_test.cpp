@@ -103,7 +103,7 @@ THeaderTyping Plain() {
 
 class ForcesInput : public ::testing::Test {
  protected:
-  bool Enter(bool isNew = true) { return EnterTask(script_, script_, task_, isNew); }
+  bool Enter(bool isNew = true) { return EnterForcesTask(script_, script_, task_, isNew); }
   const std::vector<TRecordingSink::TEntry>& Messages() const { return sink_.Messages; }
 
   TForcesTask task_;
@@ -473,7 +473,7 @@ TEST_F(ForcesInput, OrdersThatMissMAskWhetherToCorrectThem) {
                       return TMatrixExit::Saved;
                     },
                     Press(TMatrixExit::Cancelled)};
-    EXPECT_FALSE(EnterTask(script, script, task, true));
+    EXPECT_FALSE(EnterForcesTask(script, script, task, true));
     EXPECT_EQ(script.Sequence, "HVVC");
     EXPECT_EQ(task.Counts.MaxOrder, 4);
     EXPECT_EQ(Messages().size(), 1u);
@@ -541,7 +541,7 @@ TEST_F(ForcesInput, CancelAnywhereAbandonsTheInput) {
     if (at == 1) script.Seconds = {Slots({}, cmCancel)};
     if (at >= 2) script.Steps[at - 2] = Press(TMatrixExit::Cancelled);
     script.Steps.resize(std::min<size_t>(script.Steps.size(), at >= 2 ? at - 1 : 0));
-    EXPECT_FALSE(EnterTask(script, script, task, true));
+    EXPECT_FALSE(EnterForcesTask(script, script, task, true));
     EXPECT_EQ(script.Sequence.size(), at + 1);
   }
 }
@@ -574,7 +574,7 @@ TEST_F(ForcesInput, ArraysFollowACorrectedHeader) {
                     return TMatrixExit::Saved;
                   },
                   Press(TMatrixExit::Saved), Press(TMatrixExit::Saved)};
-  ASSERT_TRUE(EnterTask(script, script, loaded, false));
+  ASSERT_TRUE(EnterForcesTask(script, script, loaded, false));
   EXPECT_EQ(script.Sequence, "HVCCB");
   EXPECT_EQ(loaded.Counts.N, 4);
 }

@@ -98,7 +98,7 @@ TEST_F(ForcesReportFailures, WorkArraysBeyondTheLimitWriteNoReport) {
   c.MaxOrder = 1;
   NewArray(big.Orders, 1, 1, true, 10);
   SetIntElem(1, 1, 1, big.Orders);
-  ASSERT_TRUE(CreateInputArrays(big));
+  ASSERT_TRUE(CreateForcesInputArrays(big));
   EXPECT_FALSE(ComputeForcesReport(big, report_));
   EXPECT_FALSE(std::filesystem::exists(report_));
   ASSERT_EQ(sink_.Messages.size(), 1u);
@@ -118,7 +118,7 @@ TEST_F(ForcesReportFailures, CombinationsBeyondTheLimitEndTheReportThere) {
   c.AutoCombinations = true;
   NewArray(big.Orders, c.NB, 1, true, 10);
   for (int i = 1; i <= c.NB; ++i) SetIntElem(i, 1, 6, big.Orders);
-  ASSERT_TRUE(CreateInputArrays(big));
+  ASSERT_TRUE(CreateForcesInputArrays(big));
   for (int r = 1; r <= c.M; ++r) {
     SetElem(r, 1, 1.0, big.L);
     SetElem(r, 1, 1.0, big.B);

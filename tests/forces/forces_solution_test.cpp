@@ -28,7 +28,7 @@ TForcesTask MakeTask(int n, std::vector<int> orders, int v, int nDef = 0) {
 TEST(ForcesFlexibility, BlocksFormedFromLengthsAndRigidities) {
   TForcesTask task = MakeTask(1, {1, 2, 3, 4}, 1);
   task.Counts.FlexMode = 1;
-  ASSERT_TRUE(CreateInputArrays(task));
+  ASSERT_TRUE(CreateForcesInputArrays(task));
   const double lengths[] = {3, 6, 6, 12}, rigidities[] = {1, 2, 1, 1};
   for (int i = 1; i <= 4; ++i) {
     SetElem(i, 1, lengths[i - 1], task.Lengths);
@@ -61,14 +61,14 @@ TEST(ForcesFlexibility, BlocksFormedFromLengthsAndRigidities) {
 TEST(ForcesSolution, OneUnknownOverOneSegment) {
   TForcesTask task = MakeTask(1, {1}, 1);
   task.Counts.FlexMode = 1;
-  ASSERT_TRUE(CreateInputArrays(task));
+  ASSERT_TRUE(CreateForcesInputArrays(task));
   SetElem(1, 1, 3.0, task.Lengths);
   SetElem(1, 1, 1.0, task.Rigidities);
   SetElem(1, 1, 1.0, task.L);
   SetElem(1, 1, 6.0, task.LS);
   FormFlexibilityBlocks(task);
   TForcesResults res;
-  ASSERT_TRUE(CreateResultArrays(task, res));
+  ASSERT_TRUE(CreateForcesResultArrays(task, res));
   FormCanonicalEquations(task, res);
   EXPECT_EQ(GetElem(1, 1, task.B), 3.0);
   EXPECT_EQ(GetElem(1, 1, res.D), 3.0);
@@ -83,12 +83,12 @@ TEST(ForcesSolution, OneUnknownOverOneSegment) {
 
 TEST(ForcesSolution, RefusedPivotIsReportedWithItsIndex) {
   TForcesTask task = MakeTask(2, {2}, 1);
-  ASSERT_TRUE(CreateInputArrays(task));
+  ASSERT_TRUE(CreateForcesInputArrays(task));
   SetElem(1, 1, 1.0, task.L);  // the second unknown has no forces
   SetElem(1, 1, 1.0, task.B);
   SetElem(2, 2, 1.0, task.B);
   TForcesResults res;
-  ASSERT_TRUE(CreateResultArrays(task, res));
+  ASSERT_TRUE(CreateForcesResultArrays(task, res));
   FormCanonicalEquations(task, res);
   const TSolveResult r = SolveForUnknowns(task, res);
   EXPECT_FALSE(r.Ok);
@@ -106,7 +106,7 @@ TEST(ForcesSolution, TemperatureAndSettlementRowsAfterTheComputation) {
     return t;
   }();
   TForcesResults res;
-  ASSERT_TRUE(CreateResultArrays(task, res));
+  ASSERT_TRUE(CreateForcesResultArrays(task, res));
   FormCanonicalEquations(task, res);
   ASSERT_TRUE(SolveForUnknowns(task, res).Ok);
   FormForces(task, res);
@@ -132,7 +132,7 @@ TEST(ForcesSolution, GivenSectionsWithoutDisplacementsLeaveTheSegmentRows) {
   ASSERT_TRUE(LoadForcesTask((forces_test::GoldenDir() / "sections.dat").string(), task));
   const double before = GetElem(1, 1, task.LS);
   TForcesResults res;
-  ASSERT_TRUE(CreateResultArrays(task, res));
+  ASSERT_TRUE(CreateForcesResultArrays(task, res));
   FormCanonicalEquations(task, res);
   ASSERT_TRUE(SolveForUnknowns(task, res).Ok);
   FormForces(task, res);
@@ -146,7 +146,7 @@ TEST(ForcesSolution, DesignForcesKeepTheEarlierCombinationOnEqualValues) {
   TForcesTask task;
   ASSERT_TRUE(LoadForcesTask((forces_test::GoldenDir() / "auto_combinations.dat").string(), task));
   TForcesResults res;
-  ASSERT_TRUE(CreateResultArrays(task, res));
+  ASSERT_TRUE(CreateForcesResultArrays(task, res));
   // Forces given directly: row 1 equal in every combination, row 2 the sum of the variants.
   for (int v = 1; v <= 3; ++v) {
     SetElem(1, v, v == 1 ? 5.0 : 0.0, task.LS);

@@ -194,7 +194,7 @@ TEST(ForcesTask, CreateInputArraysMakesOnlyTheAbsentNeededOnes) {
   NewArray(task.LS, 7, 4, false, 100);
   SetElem(1, 1, 9.5, task.LS);
 
-  ASSERT_TRUE(CreateInputArrays(task));
+  ASSERT_TRUE(CreateForcesInputArrays(task));
   EXPECT_EQ(GetElem(1, 1, task.LS), 9.5);  // a present array is kept
   struct TExpected {
     TInputArray Which;
@@ -224,7 +224,7 @@ TEST(ForcesTask, CreateInputArraysStopsAtTheFirstFailure) {
   task.Counts.V = task.Counts.VS = 1;
   task.Counts.NB = 1;
   task.Counts.MaxOrder = 1;
-  EXPECT_FALSE(CreateInputArrays(task));
+  EXPECT_FALSE(CreateForcesInputArrays(task));
   EXPECT_TRUE(task.L.Absent());
   EXPECT_TRUE(task.LS.Absent());
   ASSERT_EQ(sink.Messages.size(), 1u);

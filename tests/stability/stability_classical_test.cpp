@@ -48,7 +48,7 @@ TEST_P(TClassicalTest, ProgramFindsTheClassicalRoot) {
   TQuietSink sink;
   TStabilityTask task;
   BuildTask(c.Task, task);
-  ASSERT_TRUE(CreateStabilityWorkArrays(task));
+  ASSERT_TRUE(CreateStabilityResultArrays(task));
   TStabilitySolution solution(task, nullptr);
   ASSERT_TRUE(solution.ComputeLeadParameter());
   ASSERT_TRUE(solution.FindCriticalParameter());

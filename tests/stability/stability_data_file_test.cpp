@@ -55,7 +55,7 @@ TEST_F(TDataFileTest, EndDisplacementCountComesFromTheLoadedTypes) {
   TStabilityTask task;
   ASSERT_TRUE(LoadStabilityTask((GoldenDir() / "nine_unknowns.dat").string(), task));
   EXPECT_EQ(task.EndDisplacementCount, 12);
-  ASSERT_TRUE(CreateStabilityWorkArrays(task));
+  ASSERT_TRUE(CreateStabilityResultArrays(task));
   ASSERT_TRUE(LoadStabilityTask((GoldenDir() / "tension_bracing.dat").string(), task));
   EXPECT_EQ(task.EndDisplacementCount, 6);
   EXPECT_TRUE(task.Work.ReactionMatrix.Absent());  // the earlier task's work arrays are gone

@@ -144,7 +144,7 @@ TSolved Solve(const TTaskTable& table) {
   TQuietSink sink;
   TStabilityTask task;
   BuildTask(table, task);
-  EXPECT_TRUE(CreateStabilityWorkArrays(task));
+  EXPECT_TRUE(CreateStabilityResultArrays(task));
   TStabilitySolution solution(task, nullptr);
   EXPECT_TRUE(solution.ComputeLeadParameter());
   TSolved solved;

@@ -20,7 +20,7 @@ class TSolutionTest : public ::testing::Test {
  protected:
   TStabilitySolution& Solve(const TTaskTable& table) {
     BuildTask(table, task_);
-    EXPECT_TRUE(CreateStabilityWorkArrays(task_));
+    EXPECT_TRUE(CreateStabilityResultArrays(task_));
     solution_ =
         std::make_unique<TStabilitySolution>(task_, [this](int s) { stages_.push_back(s); });
     return *solution_;

@@ -19,7 +19,7 @@ TTaskProtocol ArchProtocol(bool& collectionsExist, TArchInputViews& views) {
   p.EditUnlessNo = true;
   p.WithoutEditing = TTaskProtocol::TWithoutEditing::ReportAtOnce;
   p.RunInput = [&task, &views, &collectionsExist](bool editMode) {
-    return RunArchInput(views, task, editMode, collectionsExist);
+    return EnterArchTask(views, task, editMode, collectionsExist);
   };
   p.Load = [&task, &collectionsExist](const std::string& path) {
     return LoadArchTask(path, task, collectionsExist);

@@ -32,7 +32,7 @@ TTaskProtocol DisplacementProtocol(TDisplacementInputViews& views) {
   p.Save = [&task](const std::string& path) { return SaveDisplacementTask(path, task); };
   // The input arrays the file did not hold, then the arrays of the canonical equations.
   p.CheckEnteredArrays = [&task] {
-    return PrepareDisplacementInputs(task) && AllocateDisplacementResults(task);
+    return CreateDisplacementInputArrays(task) && CreateDisplacementResultArrays(task);
   };
   p.ComputeAndReport = [&task](const std::string& path) {
     return ComputeDisplacementReport(task, path);

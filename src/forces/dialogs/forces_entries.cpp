@@ -27,14 +27,14 @@ TTaskProtocol ForcesProtocol(TForcesRun& run, TForcesInputViews& views, TMatrixF
   p.CheckArrays = true;
   p.ResetInput = [&run] { run = TForcesRun(); };
   p.RunInput = [&run, &views, &forms](bool editMode) {
-    return EnterTask(views, forms, run.Task, !editMode);
+    return EnterForcesTask(views, forms, run.Task, !editMode);
   };
   p.Load = [&run](const std::string& path) { return LoadForcesTask(path, run.Task); };
   p.Save = [&run](const std::string& path) { return SaveForcesTask(path, run.Task); };
   // The arrays a loaded file did not hold (options it had off) and the work arrays of the
   // solution; a failure has shown its message and ends the run without a report.
   p.CheckEnteredArrays = [&run] {
-    return CreateInputArrays(run.Task) && CreateResultArrays(run.Task, run.Results);
+    return CreateForcesInputArrays(run.Task) && CreateForcesResultArrays(run.Task, run.Results);
   };
   p.ComputeAndReport = [&run](const std::string& path) {
     return ComputeForcesReport(run.Task, run.Results, path);
