@@ -48,6 +48,28 @@ std::string PathKey(const std::string& path) {
   return (ec ? absolute.lexically_normal() : canonical).string();
 }
 
+// The keys of the output paths: a batch's reports share a few folders, so each folder is
+// resolved once; a name that is itself a link (or names no plain file of its folder) is
+// resolved whole.
+class TOutputKeys {
+ public:
+  std::string Key(const std::string& path) {
+    const fs::path p(path);
+    const fs::path name = p.filename();
+    std::error_code ec;
+    if (name.empty() || name == "." || name == ".." || fs::is_symlink(p, ec)) return PathKey(path);
+    const fs::path folder = p.parent_path();
+    auto known = folders_.find(folder.string());
+    if (known == folders_.end())
+      known =
+          folders_.emplace(folder.string(), PathKey(folder.empty() ? "." : folder.string())).first;
+    return (fs::path(known->second) / name).string();
+  }
+
+ private:
+  std::map<std::string, std::string> folders_;
+};
+
 bool IsDatName(const fs::path& name) {
   std::string extension = name.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -297,6 +319,12 @@ bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::
     return FileId(path, id) && dataFiles.count(id) > 0;
   };
   std::map<std::string, std::string> outputs;  // path key -> the data file it belongs to
+  TOutputKeys outputKeys;
+  const auto keysOf = [&outputKeys](const std::vector<std::string>& paths) {
+    std::vector<std::string> keys;
+    for (const std::string& path : paths) keys.push_back(outputKeys.Key(path));
+    return keys;
+  };
   const auto outputsOf = [&options](TBatchRow& row, const std::string& report) {
     row.ReportPath = report;
     row.Utf8Path = options.Utf8 ? Utf8ReportPath(report) : std::string();
@@ -308,24 +336,26 @@ bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::
   };
   for (TBatchRow& row : rows) {
     std::vector<std::string> paths = outputsOf(row, ReportPathFor(row.DataPath, options.OutDir));
+    std::vector<std::string> keys = keysOf(paths);
     // Files of one name from several folders into one --out folder: NAME~2.txt, NAME~3.txt, ...
     for (int n = 2; !options.OutDir.empty() && n < 10000; ++n) {
-      const bool taken = std::any_of(paths.begin(), paths.end(), [&](const std::string& path) {
-        return outputs.count(PathKey(path)) > 0;
-      });
+      const bool taken = std::any_of(
+          keys.begin(), keys.end(), [&](const std::string& key) { return outputs.count(key) > 0; });
       if (!taken) break;
       const fs::path name = fs::path(row.DataPath).filename().replace_extension();
       paths = outputsOf(
           row,
           (fs::path(options.OutDir) / (name.string() + "~" + std::to_string(n) + ".txt")).string());
+      keys = keysOf(paths);
     }
-    for (const std::string& path : paths) {
+    for (size_t k = 0; k < paths.size(); ++k) {
+      const std::string& path = paths[k];
       if (onDataFile(path)) {
         row.Status = TComputeStatus::ReportOnData;
         row.Conflict = "Отчёт нельзя записать на место файла данных: " + path;
         break;
       }
-      const auto taken = outputs.find(PathKey(path));
+      const auto taken = outputs.find(keys[k]);
       if (taken != outputs.end()) {
         row.Status = TComputeStatus::OutputTaken;
         row.Conflict = "Файл " + path + " уже пишется для " + taken->second;
@@ -333,7 +363,7 @@ bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::
       }
     }
     if (!row.Conflict.empty()) continue;
-    for (const std::string& path : paths) outputs[PathKey(path)] = row.DataPath;
+    for (const std::string& key : keys) outputs[key] = row.DataPath;
   }
   if (!options.SummaryPath.empty()) {
     for (const std::string& path : SummaryPaths(options.SummaryPath)) {
@@ -346,7 +376,7 @@ bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::
         error = "сводку нельзя записать на место файла данных " + path;
         return false;
       }
-      if (outputs.count(PathKey(path)) > 0) {
+      if (outputs.count(outputKeys.Key(path)) > 0) {
         error = "сводку нельзя записать на место отчёта " + path;
         return false;
       }
@@ -356,6 +386,7 @@ bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::
 }
 
 void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::FILE* err) {
+  const TStaleTemporaryScanOnce scanOnce;
   TProgressLine progress(options.Progress, err);
   for (size_t i = 0; i < rows.size(); ++i) {
     TBatchRow& row = rows[i];

@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "base/system_reason.h"
 
@@ -63,6 +66,22 @@ void RemoveStaleTemporaries(const std::string& folder) {
   closedir(dir);
 }
 
+// The folders already looked at by the batch run, while one runs.
+struct TScannedFolders {
+  std::mutex Lock;
+  std::set<std::string> Folders;
+};
+std::atomic<TScannedFolders*> scannedFolders{nullptr};
+
+void RemoveStaleTemporariesOnce(const std::string& folder) {
+  TScannedFolders* scanned = scannedFolders.load();
+  if (scanned != nullptr) {
+    const std::lock_guard<std::mutex> lock(scanned->Lock);
+    if (!scanned->Folders.insert(folder).second) return;
+  }
+  RemoveStaleTemporaries(folder);
+}
+
 // Why the temporary file could not be made. Its name is ours, not the student's: a refusal in a
 // folder that is there belongs to the folder (no right to write in it, or a file system such as
 // /proc that creates nothing), never to "no such file" for a file that exists.
@@ -92,7 +111,8 @@ std::string FollowLinks(const std::string& path) {
 
 int CreateReplacement(const std::string& path, std::string& target, std::string& tempPath,
                       int& error) {
-  static unsigned serial = 0;
+  // One serial for all threads: the names of two threads' temporaries never meet.
+  static std::atomic<unsigned> serial{0};
   target = FollowLinks(path);
   struct stat old;
   const bool replacing = stat(target.c_str(), &old) == 0;
@@ -101,7 +121,7 @@ int CreateReplacement(const std::string& path, std::string& target, std::string&
     return -1;
   }
   const std::string folder = FolderOf(target);
-  RemoveStaleTemporaries(folder);
+  RemoveStaleTemporariesOnce(folder);
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = folder + "/" + kTempPrefix + std::to_string(getpid()) + "-" +
                std::to_string(++serial) + kTempSuffix;
@@ -131,6 +151,12 @@ int CreateReplacement(const std::string& path, std::string& target, std::string&
   tempPath.clear();
   return -1;
 }
+
+TStaleTemporaryScanOnce::TStaleTemporaryScanOnce() {
+  delete scannedFolders.exchange(new TScannedFolders);
+}
+
+TStaleTemporaryScanOnce::~TStaleTemporaryScanOnce() { delete scannedFolders.exchange(nullptr); }
 
 bool CommitReplacement(const std::string& tempPath, const std::string& target, int& error) {
   if (rename(tempPath.c_str(), target.c_str()) == 0) return true;

@@ -17,6 +17,18 @@
 int CreateReplacement(const std::string& path, std::string& target, std::string& tempPath,
                       int& error);
 
+// While one lives (a batch run), a folder's stale temporaries are looked for at its first
+// replacement only, not at every one: a folder of n reports is then read once, not n times.
+// Without one (the interactive saves) every replacement looks. Replacements may run on several
+// threads while it lives.
+class TStaleTemporaryScanOnce {
+ public:
+  TStaleTemporaryScanOnce();
+  ~TStaleTemporaryScanOnce();
+  TStaleTemporaryScanOnce(const TStaleTemporaryScanOnce&) = delete;
+  TStaleTemporaryScanOnce& operator=(const TStaleTemporaryScanOnce&) = delete;
+};
+
 // The whole of bytes as the new contents of path, in the same way; false with error set (as for
 // CreateReplacement) when it could not be written, the old file then left as it was. The SVG
 // diagrams, the batch's summary and the UTF-8 copies of the reports are written so.

@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/file_replace.h"
 #include "common/message_sink.h"
 #include "recording_sink.h"
 #include "test_files.h"
@@ -154,6 +155,34 @@ TEST_F(DataFileTest, SaveRemovesTheTemporaryFilesOfEndedSaves) {
   ASSERT_TRUE(SaveDataFile(file_, "KVIN", WriteArray));
   EXPECT_FALSE(fs::exists(dir_ / stale));
   for (const std::string& name : others) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+}
+
+// A batch looks for them once per folder: a temporary left after the folder's first save of the
+// run stays until a save outside the run.
+TEST_F(DataFileTest, ABatchRunLooksForEndedSavesOncePerFolder) {
+  const pid_t ended = fork();
+  ASSERT_NE(ended, -1);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const fs::path first = dir_ / (".stroymeh-" + std::to_string(ended) + "-1.tmp");
+  const fs::path later = dir_ / (".stroymeh-" + std::to_string(ended) + "-2.tmp");
+  const fs::path other = scratch_.Path() / "other";
+  fs::create_directory(other);
+  const fs::path elsewhere = other / first.filename();
+  {
+    const TStaleTemporaryScanOnce run;
+    test_support::WriteBytes(first, "half a task");
+    ASSERT_TRUE(SaveDataFile(file_, "KVIN", WriteArray));
+    EXPECT_FALSE(fs::exists(first));
+    test_support::WriteBytes(later, "half a task");
+    test_support::WriteBytes(elsewhere, "half a task");
+    ASSERT_TRUE(SaveDataFile(file_, "KVIN", WriteArray));
+    EXPECT_TRUE(fs::exists(later));
+    ASSERT_TRUE(SaveDataFile((other / "task.dat").string(), "KVIN", WriteArray));
+    EXPECT_FALSE(fs::exists(elsewhere));
+  }
+  ASSERT_TRUE(SaveDataFile(file_, "KVIN", WriteArray));
+  EXPECT_FALSE(fs::exists(later));
 }
 
 TEST_F(DataFileTest, LoadRefusalsAreWorded) {
