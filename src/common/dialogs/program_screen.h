@@ -15,6 +15,12 @@
 using TTaskEntry = std::function<bool(const std::string& dataPath, const std::string& resultPath,
                                       bool& archCollectionsExist)>;
 
+// The task-run entry of a program that has no use for the arch's flag.
+template <bool (*Entry)(const std::string& dataPath, const std::string& resultPath)>
+bool WithoutArchFlag(const std::string& dataPath, const std::string& resultPath, bool&) {
+  return Entry(dataPath, resultPath);
+}
+
 // The program's submenu, its commands and their keys.
 struct TProgramMenu {
   const char* Name;

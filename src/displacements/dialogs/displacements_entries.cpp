@@ -60,10 +60,8 @@ bool DisplacementOldDataEntry(const std::string& dataPath, const std::string& re
 
 const TProgramScreen kDisplacementScreen = {
     .Program = &kDisplacementProgram,
-    .NewDataEntry = [](const std::string& dataPath, const std::string& resultPath,
-                       bool&) { return DisplacementNewDataEntry(dataPath, resultPath); },
-    .OldDataEntry = [](const std::string& dataPath, const std::string& resultPath,
-                       bool&) { return DisplacementOldDataEntry(dataPath, resultPath); },
+    .NewDataEntry = WithoutArchFlag<DisplacementNewDataEntry>,
+    .OldDataEntry = WithoutArchFlag<DisplacementOldDataEntry>,
     .Menu = {.Name = "~4~ Метод перемещений",
              .Help = 1065,
              .NewCommand = cmDisplNew,

@@ -69,10 +69,8 @@ bool ForcesOldDataEntry(const std::string& dataPath, const std::string& resultPa
 
 const TProgramScreen kForcesScreen = {
     .Program = &kForcesProgram,
-    .NewDataEntry = [](const std::string& dataPath, const std::string& resultPath,
-                       bool&) { return ForcesNewDataEntry(dataPath, resultPath); },
-    .OldDataEntry = [](const std::string& dataPath, const std::string& resultPath,
-                       bool&) { return ForcesOldDataEntry(dataPath, resultPath); },
+    .NewDataEntry = WithoutArchFlag<ForcesNewDataEntry>,
+    .OldDataEntry = WithoutArchFlag<ForcesOldDataEntry>,
     .Menu = {.Name = "~3~ Метод сил",
              .Help = 1064,
              .NewCommand = cmForceNew,

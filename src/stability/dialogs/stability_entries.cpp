@@ -69,10 +69,8 @@ bool StabilityOldDataEntry(const std::string& dataPath, const std::string& resul
 
 const TProgramScreen kStabilityScreen = {
     .Program = &kStabilityProgram,
-    .NewDataEntry = [](const std::string& dataPath, const std::string& resultPath,
-                       bool&) { return StabilityNewDataEntry(dataPath, resultPath); },
-    .OldDataEntry = [](const std::string& dataPath, const std::string& resultPath,
-                       bool&) { return StabilityOldDataEntry(dataPath, resultPath); },
+    .NewDataEntry = WithoutArchFlag<StabilityNewDataEntry>,
+    .OldDataEntry = WithoutArchFlag<StabilityOldDataEntry>,
     .LastDiagrams = [] { return LastDiagrams(); },
     .Menu = {.Name = "~5~ Устойчивость",
              .Help = 1065,
