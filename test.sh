@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the formatting of the sources, builds stroymeh and runs every test: the normal build,
-# then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer. Under CI (the
+# the web page (built with Emscripten and tested in headless Chromium, when its packages can be
+# had), then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer. Under CI (the
 # variable CI set) every compiler warning is an error.
 set -u
 cd "$(dirname "$0")"
@@ -52,6 +53,19 @@ echo "== format check =="
 check_format || status=1
 echo "== normal build =="
 run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo || status=1
+# The page's data files and the reports it is compared with come from the normal build.
+echo "== web page (WebAssembly, in headless Chromium) =="
+if [ ! -x build/stroymeh ] || [ ! -d build/data ]; then
+  echo "web page skipped: the normal build made no build/stroymeh"
+elif stroymeh_ensure_web; then
+  if STROYMEH_HOST_DATA=build/data STROYMEH_WERROR=$werror tools/web.sh; then
+    node tests/web/browser_test.mjs build-web/site build/stroymeh . build-web/test || status=1
+  else
+    status=1
+  fi
+else
+  echo "web page skipped"
+fi
 echo "== sanitizer build (ASan + UBSan) =="
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_build build-asan -DCMAKE_BUILD_TYPE=Debug -DSTROYMEH_SANITIZE=ON || status=1

@@ -42,6 +42,38 @@ stroymeh_ensure_packages() {
   fi
 }
 
+# The web page (tools/web.sh) and its test in a browser (tests/web): Debian's Emscripten, with its
+# acorn for the JavaScript optimizer, and Debian's Chromium, driven through the DevTools protocol
+# by puppeteer-core from the npm registry (it downloads no browser). As root what is missing is
+# installed; otherwise the reason is printed and the caller skips the web page.
+stroymeh_web_packages="emscripten node-acorn chromium nodejs fonts-dejavu-core"
+
+stroymeh_ensure_web() {
+  local p missing=""
+  for p in $stroymeh_web_packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+      missing="$missing $p"
+  done
+  command -v npm >/dev/null || missing="$missing npm"
+  missing=${missing# }
+  if [ -n "$missing" ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "the web page needs these Debian packages: $missing"
+      echo "  sudo apt-get install -y $missing"
+      return 1
+    fi
+    echo "Installing the web page's packages: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q && apt-get install -y -q $missing || return 1
+  fi
+  [ -d tests/web/node_modules/puppeteer-core ] && return 0
+  echo "Installing puppeteer-core for the browser test (npm ci in tests/web)"
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error) || {
+    echo "npm could not install tests/web's packages"
+    return 1
+  }
+}
+
 stroymeh_jobs() {
   nproc 2>/dev/null || echo 2
 }

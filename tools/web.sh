@@ -23,7 +23,9 @@ if [ -z "$data" ]; then
 fi
 data=$(cd "$data" && pwd)
 
-emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DSTROYMEH_WEB_DATA="$data" \
+# -O2 rather than the -O3 of CMake's Release: a smaller page, and no speed a student would miss.
+emcmake cmake -S . -B build-web/wasm -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DSTROYMEH_WEB_DATA="$data" \
   ${STROYMEH_WERROR:+-DSTROYMEH_WERROR=$STROYMEH_WERROR} >/dev/null
 cmake --build build-web/wasm -j "$jobs"
 rm -rf build-web/site
