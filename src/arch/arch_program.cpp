@@ -96,8 +96,9 @@ bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath)
 bool ComputeArchFile(const std::string& dataPath, const std::string& reportPath,
                      TKeyResults& results, TDiagramSet* diagrams) {
   if (diagrams) *diagrams = TDiagramSet();
-  TArchTask& task = ArchTask();
-  static bool collectionsExist = false;
+  // A task of its own for each file: a batch computes files on several threads at once.
+  TArchTask task;
+  bool collectionsExist = false;
   if (!LoadArchTask(dataPath, task, collectionsExist)) return false;
   results.SetStudent(task.Geometry.Group(), task.Geometry.Surname());
   AddArchInputs(task, results);

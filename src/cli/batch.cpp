@@ -5,11 +5,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "base/cp866.h"
@@ -172,14 +178,14 @@ class TProgressLine {
   bool shown_ = false;
 };
 
-// The sink of one file of the batch: keeps the file's error messages for its row and prints each
-// on the error stream after the file's name. The notes of the other kinds (the stability
-// program's progress of the solution) say nothing a summary needs and are left out. Every
-// question is answered cmCancel, as `compute` answers it.
+// The sink of one file of the batch: keeps the file's error messages for its row and hands each
+// to emit as it goes on the error stream, after the file's name. The notes of the other kinds
+// (the stability program's progress of the solution) say nothing a summary needs and are left
+// out. Every question is answered cmCancel, as `compute` answers it.
 class TBatchSink : public TMessageSink {
  public:
-  TBatchSink(TBatchRow& row, TProgressLine& progress, std::FILE* err)
-      : row_(row), progress_(progress), err_(err) {}
+  TBatchSink(TBatchRow& row, std::function<void(const std::string&)> emit)
+      : row_(row), emit_(std::move(emit)) {}
 
   uint16_t Message(const std::string& templ, const std::vector<std::string>& args,
                    uint16_t options) override {
@@ -187,21 +193,15 @@ class TBatchSink : public TMessageSink {
     if ((options & kMessageKindMask) != mfError) return question ? cmCancel : cmOK;
     const std::string text = FlattenMessage(FormatStr(templ, args));
     row_.Messages.push_back(text);
-    progress_.Erase();
     // A message that names the file already is not prefixed with it a second time.
-    if (text.find(row_.DataPath) != std::string::npos) {
-      std::fprintf(err_, "%s\n", text.c_str());
-    } else {
-      std::fprintf(err_, "%s: %s\n", row_.DataPath.c_str(), text.c_str());
-    }
-    std::fflush(err_);
+    emit_(text.find(row_.DataPath) != std::string::npos ? text + "\n"
+                                                        : row_.DataPath + ": " + text + "\n");
     return question ? cmCancel : cmOK;
   }
 
  private:
   TBatchRow& row_;
-  TProgressLine& progress_;
-  std::FILE* err_;
+  std::function<void(const std::string&)> emit_;
 };
 
 // The report decoded from CP866, line ends as they are; false with the reason when the report
@@ -385,43 +385,113 @@ bool PlanBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::
   return true;
 }
 
+namespace {
+
+// One file of the batch, with its sink: the report, then its UTF-8 copy and its diagrams. What it
+// would print on the error stream goes to emit, line by line.
+void ComputeRow(const TBatchOptions& options, TBatchRow& row,
+                const std::function<void(const std::string&)>& emit) {
+  TBatchSink sink(row, emit);
+  TScopedSink scoped(&sink);
+  TDiagramSet diagrams;
+  const TComputeOutcome outcome =
+      ComputeDataFile(row.DataPath, row.ReportPath, row.Results, options.Svg ? &diagrams : nullptr);
+  row.Status = outcome.Status;
+  row.Descriptor = outcome.Program;
+  if (outcome.Program) row.Program = outcome.Program->Title;
+  std::error_code ec;
+  row.ReportLeft =
+      row.Status != TComputeStatus::ReportOnData && fs::is_regular_file(row.ReportPath, ec);
+  if (row.Status != TComputeStatus::Computed) return;
+  row.NoSolution = !row.Results.Note.empty();
+  row.Warnings = HasStarredWarnings(row.ReportPath);
+  std::string reason;
+  if (options.Utf8 && !WriteUtf8Copy(row.ReportPath, row.Utf8Path, reason)) {
+    ShowMessage("Не удалось записать отчёт в UTF-8: %s (%s)", kErrorOptions,
+                {row.Utf8Path, reason});
+    row.Status = TComputeStatus::Refused;
+  }
+  if (options.Svg && outcome.Program && outcome.Program->ComputeWithDiagrams && !diagrams.Empty() &&
+      !WriteDiagramSvg(row.SvgPath, diagrams, reason)) {
+    ShowMessage(kDiagramsWriteFailedMessage, kErrorOptions, {row.SvgPath, reason});
+    row.Status = TComputeStatus::Refused;
+  }
+}
+
+// What a row computed on a worker leaves for the error stream, and whether it is done.
+struct TRowDone {
+  std::vector<std::string> Lines;
+  std::exception_ptr Failure;
+  bool Done = false;
+};
+
+}  // namespace
+
+unsigned DefaultBatchJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : cores;
+}
+
 void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::FILE* err) {
   const TStaleTemporaryScanOnce scanOnce;
   TProgressLine progress(options.Progress, err);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    TBatchRow& row = rows[i];
-    progress.Show(i + 1, rows.size(), row.DataPath);
-    if (!row.Conflict.empty()) {
-      progress.Erase();
-      std::fprintf(err, "%s: %s\n", row.DataPath.c_str(), row.Conflict.c_str());
-      continue;
+  const auto print = [&](const std::string& line) {
+    progress.Erase();
+    std::fputs(line.c_str(), err);
+    std::fflush(err);
+  };
+  const size_t jobs =
+      std::min<size_t>(options.Jobs == 0 ? DefaultBatchJobs() : options.Jobs, rows.size());
+  if (jobs <= 1) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      progress.Show(i + 1, rows.size(), rows[i].DataPath);
+      if (!rows[i].Conflict.empty()) {
+        print(rows[i].DataPath + ": " + rows[i].Conflict + "\n");
+        continue;
+      }
+      ComputeRow(options, rows[i], print);
     }
-    TBatchSink sink(row, progress, err);
-    TScopedSink scoped(&sink);
-    TDiagramSet diagrams;
-    const TComputeOutcome outcome = ComputeDataFile(row.DataPath, row.ReportPath, row.Results,
-                                                    options.Svg ? &diagrams : nullptr);
-    row.Status = outcome.Status;
-    row.Descriptor = outcome.Program;
-    if (outcome.Program) row.Program = outcome.Program->Title;
-    std::error_code ec;
-    row.ReportLeft =
-        row.Status != TComputeStatus::ReportOnData && fs::is_regular_file(row.ReportPath, ec);
-    if (row.Status != TComputeStatus::Computed) continue;
-    row.NoSolution = !row.Results.Note.empty();
-    row.Warnings = HasStarredWarnings(row.ReportPath);
-    std::string reason;
-    if (options.Utf8 && !WriteUtf8Copy(row.ReportPath, row.Utf8Path, reason)) {
-      ShowMessage("Не удалось записать отчёт в UTF-8: %s (%s)", kErrorOptions,
-                  {row.Utf8Path, reason});
-      row.Status = TComputeStatus::Refused;
-    }
-    if (options.Svg && outcome.Program && outcome.Program->ComputeWithDiagrams &&
-        !diagrams.Empty() && !WriteDiagramSvg(row.SvgPath, diagrams, reason)) {
-      ShowMessage(kDiagramsWriteFailedMessage, kErrorOptions, {row.SvgPath, reason});
-      row.Status = TComputeStatus::Refused;
-    }
+    return;
   }
+  // Workers compute the files in any order; the error stream gets each file's progress line and
+  // messages in the order of the rows, as one job gives them.
+  std::vector<TRowDone> done(rows.size());
+  std::mutex lock;
+  std::condition_variable finished;
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < rows.size();) {
+      TRowDone result;
+      if (rows[i].Conflict.empty()) {
+        try {
+          ComputeRow(options, rows[i],
+                     [&result](const std::string& line) { result.Lines.push_back(line); });
+        } catch (...) {
+          result.Failure = std::current_exception();
+        }
+      }
+      const std::lock_guard<std::mutex> guard(lock);
+      result.Done = true;
+      done[i] = std::move(result);
+      finished.notify_all();
+    }
+  };
+  std::vector<std::thread> workers;
+  for (size_t k = 0; k < jobs; ++k) workers.emplace_back(work);
+  std::exception_ptr failure;
+  for (size_t i = 0; i < rows.size() && !failure; ++i) {
+    progress.Show(i + 1, rows.size(), rows[i].DataPath);
+    std::unique_lock<std::mutex> guard(lock);
+    finished.wait(guard, [&] { return done[i].Done; });
+    TRowDone result = std::move(done[i]);
+    guard.unlock();
+    if (!rows[i].Conflict.empty()) print(rows[i].DataPath + ": " + rows[i].Conflict + "\n");
+    for (const std::string& line : result.Lines) print(line);
+    failure = result.Failure;
+  }
+  if (failure) next = rows.size();  // the workers take no further file
+  for (std::thread& worker : workers) worker.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 bool AllComputed(const std::vector<TBatchRow>& rows) {

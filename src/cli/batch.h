@@ -21,6 +21,7 @@ struct TBatchOptions {
   // compared with an absolute floor instead: one unit of the last digit the report prints.
   double TolerancePercent = 0.5;
   bool RussianCsv = false;  // --csv ru: semicolons and decimal commas
+  unsigned Jobs = 0;        // files computed at once; 0: one a core
 };
 
 struct TBatchRow {
@@ -58,8 +59,13 @@ std::string Utf8ReportPath(const std::string& reportPath);
 // Computes every planned file in turn, each through ComputeDataFile with a sink of its own that
 // keeps the row's messages and prints them to err as "FILE: message"; with options.Utf8 writes
 // the UTF-8 copy of every report written. With options.Progress a line "[k/n] FILE" stands on
-// err while a file is computed (erased before a message and at the end).
+// err while a file is computed (erased before a message and at the end). With options.Jobs above
+// one the files are computed on that many threads; the reports, the rows and what err gets are
+// those of one job.
 void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::FILE* err);
+
+// One job a core of the machine.
+unsigned DefaultBatchJobs();
 
 // True when every file was computed.
 bool AllComputed(const std::vector<TBatchRow>& rows);

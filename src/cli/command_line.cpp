@@ -20,6 +20,8 @@ constexpr int kExitWritten = 0;
 constexpr int kExitNotWritten = 1;
 constexpr int kExitUsage = 2;
 
+constexpr long kMostJobs = 1024;
+
 constexpr const char* kHelpHint = "; stroymeh --help — справка";
 constexpr const char* kComputeHint = "; stroymeh compute --help — справка";
 
@@ -51,6 +53,8 @@ void PrintComputeUsage(std::FILE* out) {
       "                                     печатаемого знака\n"
       "    --csv ru                         CSV для русской таблицы: \";\" и десятичная\n"
       "                                     запятая (по умолчанию \",\" и точка)\n"
+      "    --jobs N                         считать N задач одновременно (по умолчанию -\n"
+      "                                     по числу ядер); отчёты и сводка те же\n"
       "  stroymeh compute --help            справка о compute\n"
       "Коды завершения compute: 0 - отчёт записан (у пачки - все отчёты), 1 - отчёт не\n"
       "записан (у пачки - хотя бы один), 2 - ошибка в командной строке.\n"
@@ -218,6 +222,7 @@ TComputeRequest ParseComputeArguments(const std::vector<std::string>& args) {
     std::string name = arg;
     std::string tolerance;
     std::string csv;
+    std::string jobs;
     const size_t equals = arg.find('=');
     if (equals != std::string::npos) name = arg.substr(0, equals);
     if (name == "--out") value = &options.OutDir;
@@ -225,6 +230,7 @@ TComputeRequest ParseComputeArguments(const std::vector<std::string>& args) {
     if (name == "--key") value = &options.KeyPath;
     if (name == "--tol") value = &tolerance;
     if (name == "--csv") value = &csv;
+    if (name == "--jobs") value = &jobs;
     if (value == nullptr) return Refused("неизвестный параметр " + Quoted(arg));
     if (equals != std::string::npos) {
       *value = arg.substr(equals + 1);
@@ -240,6 +246,14 @@ TComputeRequest ParseComputeArguments(const std::vector<std::string>& args) {
       if (end == tolerance.c_str() || *end != '\0' || !(percent >= 0) || percent > 100)
         return Refused("допуск --tol - число процентов от 0 до 100, а не " + Quoted(tolerance));
       options.TolerancePercent = percent;
+    }
+    if (name == "--jobs") {
+      char* end = nullptr;
+      const long count = std::strtol(jobs.c_str(), &end, 10);
+      if (end == jobs.c_str() || *end != '\0' || count < 1 || count > kMostJobs)
+        return Refused("--jobs - число от 1 до " + std::to_string(kMostJobs) + ", а не " +
+                       Quoted(jobs));
+      options.Jobs = static_cast<unsigned>(count);
     }
     if (name == "--csv") {
       if (csv != "ru" && csv != "en") return Refused("--csv ru или --csv en, а не " + Quoted(csv));

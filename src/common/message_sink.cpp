@@ -9,7 +9,8 @@ TStderrSink& DefaultSink() {
   return sink;
 }
 
-TMessageSink* currentSink = nullptr;
+// Per thread: each file of a batch speaks through its own sink.
+thread_local TMessageSink* currentSink = nullptr;
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arch/arch_data_file.h"
 #include "arch/arch_program.h"
+#include "arch/arch_solution.h"
 #include "arch_test_tasks.h"
 #include "common/message_sink.h"
 #include "recording_sink.h"
@@ -58,8 +60,14 @@ class ArchDiagrams : public ::testing::TestWithParam<std::string> {
         ComputeArchFile((dir / "task.dat").string(), (dir / "task.txt").string(), keys, &set));
     EXPECT_TRUE(sink.Messages.empty());
     report = ReadBytes(dir / "task.txt");
+    // The task and solution the computation had, for the values the diagrams are checked
+    // against.
+    bool exist = false;
+    ASSERT_TRUE(LoadArchTask((dir / "task.dat").string(), task, exist));
+    task.Solution = SolveArch(task);
   }
   TTempDir dir;
+  TArchTask task;
   TDiagramSet set;
   std::string report;
 };
@@ -73,7 +81,7 @@ TEST_P(ArchDiagrams, MarkTheSectionsAndLabelTheValuesAsTheReportPrintsThem) {
   EXPECT_TRUE(SameReport(ReadBytes(DataDir() / (GetParam() + ".txt")), report));
   const std::vector<TPrintedRow> table = PrintedTable(report);
   ASSERT_FALSE(table.empty());
-  const double xc = ArchTask().Values.XC;
+  const double xc = task.Values.XC;
   const char* keys[] = {"M", "Q", "N"};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(keys[k]);
@@ -116,7 +124,6 @@ TEST_P(ArchDiagrams, MarkTheSectionsAndLabelTheValuesAsTheReportPrintsThem) {
 }
 
 TEST_P(ArchDiagrams, ShearJumpsUnderEachForceByItsNormalComponent) {
-  const TArchTask& task = ArchTask();
   const TDiagramPlot& q = *set.Find("Q");
   const std::vector<TArchRow>& rows = task.Solution.Rows;
   for (int i = 1; i <= task.Values.NF(); ++i) {
@@ -136,7 +143,6 @@ TEST_P(ArchDiagrams, ShearJumpsUnderEachForceByItsNormalComponent) {
 }
 
 TEST_P(ArchDiagrams, TheAxisCarriesTheSupportsTheHingeTheTieAndTheLoads) {
-  const TArchTask& task = ArchTask();
   ASSERT_FALSE(set.Shape.empty());
   EXPECT_EQ(set.Shape.front().X, 0.0);
   EXPECT_EQ(set.HasTie, task.HasTie());
@@ -167,7 +173,6 @@ INSTANTIATE_TEST_SUITE_P(Tasks, ArchDiagrams, ::testing::Values("example", "cate
 class ArchDiagramsClose : public ArchDiagrams {};
 
 TEST_P(ArchDiagramsClose, AtTheSpanWithNoMomentAtTheHinges) {
-  const TArchTask& task = ArchTask();
   const TArchValues& v = task.Values;
   auto momentNear = [&](double x) {
     for (int i = 1; i <= v.NM(); ++i)

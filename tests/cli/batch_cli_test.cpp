@@ -299,6 +299,45 @@ TEST_F(BatchCliTest, FolderOfGoldenTasksGivesTheOneFileReportsAndTheirKeyResults
   }
 }
 
+// Files computed on eight threads give what one gives: every report, copy and diagram, the
+// summary table and CSVs, the messages on standard error in the order of the files, the status.
+TEST_F(BatchCliTest, EightJobsGiveWhatOneJobGives) {
+  const auto lay = [&](const fs::path& root) {
+    for (const char* program : kPrograms) {
+      for (const auto& entry : fs::directory_iterator(Golden(program))) {
+        if (entry.path().extension() != ".dat") continue;
+        Copy(entry.path(),
+             root / "tasks" / (std::string(program) + "_" + entry.path().filename().string()));
+      }
+    }
+    const std::string arch = test_support::ReadBytes(Golden("arch") / "example.dat");
+    test_support::WriteBytes(root / "tasks" / "damaged.dat", arch.substr(0, arch.size() / 2));
+    test_support::WriteBytes(root / "tasks" / "foreign.dat", "Hello, world\n");
+  };
+  const auto files = [](const fs::path& folder) {
+    std::map<std::string, std::string> bytes;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file())
+        bytes[fs::relative(entry.path(), folder).string()] = test_support::ReadBytes(entry.path());
+    }
+    return bytes;
+  };
+  const std::string args = " --out reports --summary summary.csv --utf8 --svg tasks";
+  lay(dir_ / "one");
+  lay(dir_ / "eight");
+  const TRun one = RunIn(dir_ / "one", "compute --jobs 1" + args);
+  const TRun eight = RunIn(dir_ / "eight", "compute --jobs=8" + args);
+  EXPECT_EQ(one.Status, 1);
+  EXPECT_EQ(eight.Status, one.Status);
+  EXPECT_EQ(eight.Out, one.Out);
+  EXPECT_EQ(eight.Err, one.Err);
+  EXPECT_THAT(one.Err, HasSubstr("tasks/damaged.dat: "));
+  const auto oneFiles = files(dir_ / "one");
+  EXPECT_GT(oneFiles.size(), 80u);
+  EXPECT_EQ(oneFiles.count("reports/arch_example.svg"), 1u);
+  EXPECT_TRUE(files(dir_ / "eight") == oneFiles);
+}
+
 TEST_F(BatchCliTest, EveryFileComputedExitsWithZeroAndReportsLieBesideTheirDataFiles) {
   Copy(Golden("arch") / "example.dat", dir_ / "a" / "arch.dat");
   Copy(Golden("forces") / "one_variant.dat", dir_ / "b" / "beam.dat");
@@ -478,11 +517,15 @@ TEST_F(BatchCliTest, ProgressLineStandsOnlyOnATerminal) {
   Copy(Golden("arch") / "example.dat", dir_ / "tasks" / "a.dat");
   Copy(Golden("forces") / "one_variant.dat", dir_ / "tasks" / "b.dat");
   // script gives the program a terminal for its standard streams and keeps what it wrote.
-  const std::string command = "cd '" + dir_.string() +
-                              "' && script -qec \"'" STROYMEH_EXE
-                              "' compute tasks\" /dev/null >terminal.log 2>&1 </dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  const std::string seen = test_support::ReadBytes(dir_ / "terminal.log");
+  const auto onTerminal = [&](const std::string& jobs) {
+    const std::string command = "cd '" + dir_.string() +
+                                "' && script -qec \"'" STROYMEH_EXE "' compute --jobs " + jobs +
+                                " tasks\" /dev/null >terminal.log 2>&1 </dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return test_support::ReadBytes(dir_ / "terminal.log");
+  };
+  const std::string seen = onTerminal("1");
+  EXPECT_EQ(onTerminal("2"), seen) << "the same progress line with two jobs";
   EXPECT_THAT(seen, HasSubstr("\r\x1b[K[1/2] tasks/a.dat"));
   EXPECT_THAT(seen, HasSubstr("\r\x1b[K[2/2] tasks/b.dat"));
   // Erased before the summary.

@@ -40,6 +40,7 @@ struct TArgsCase {
   std::string Key = {};
   double Tolerance = 0.5;
   bool RussianCsv = false;
+  unsigned Jobs = 0;
 };
 
 class ComputeArguments : public ::testing::Test {
@@ -79,6 +80,7 @@ class ComputeArguments : public ::testing::Test {
     EXPECT_EQ(r.Options.KeyPath, c.Key);
     EXPECT_EQ(r.Options.TolerancePercent, c.Tolerance);
     EXPECT_EQ(r.Options.RussianCsv, c.RussianCsv);
+    EXPECT_EQ(r.Options.Jobs, c.Jobs);
     EXPECT_EQ(r.Help, c.Help);
   }
 
@@ -167,6 +169,11 @@ TEST_F(ComputeArguments, SeveralFilesAFolderOrAnOptionMakeABatch) {
        .Key = "key",
        .Tolerance = 1.5,
        .RussianCsv = true},
+      {.Name = "--jobs, with and without =",
+       .Args = {"--jobs", "3", "a.dat", "--jobs=8"},
+       .Batch = true,
+       .Inputs = {"a.dat"},
+       .Jobs = 8},
       {.Name = "the last of an option given twice",
        .Args = {"--out=one", "--out=two", "a.dat"},
        .Batch = true,
@@ -216,6 +223,15 @@ TEST_F(ComputeArguments, UsageErrors) {
       {.Name = "a locale of the CSV that is none",
        .Args = {"--csv", "de", "a.dat"},
        .Error = "--csv ru или --csv en, а не «de»"},
+      {.Name = "--jobs that is no count",
+       .Args = {"--jobs", "0", "a.dat"},
+       .Error = "--jobs - число от 1 до 1024, а не «0»"},
+      {.Name = "--jobs above the most",
+       .Args = {"--jobs=1025", "a.dat"},
+       .Error = "--jobs - число от 1 до 1024, а не «1025»"},
+      {.Name = "--jobs with letters",
+       .Args = {"--jobs", "4x", "a.dat"},
+       .Error = "--jobs - число от 1 до 1024, а не «4x»"},
       {.Name = "an empty data-file name", .Args = {""}, .Error = "пустое имя файла данных"},
       {.Name = "an empty report name", .Args = {"a.dat", ""}, .Error = "пустое имя файла отчёта"},
       {.Name = "an empty name in a batch",
