@@ -11,43 +11,22 @@
 //   (that is, were drawn within the frame of the key);
 // - the size of the page's files, raw and compressed with gzip -9.
 // The goals: the first screen within 1 s, every keystroke within its frame, under 3 MB compressed.
-import { spawn } from "node:child_process";
 import fs from "node:fs";
-import { createRequire } from "node:module";
-import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 
+import { launchChromium, startServer } from "../tests/web/page_server.mjs";
+
 const here = path.dirname(new URL(import.meta.url).pathname);
-const require = createRequire(path.join(here, "..", "tests", "web", "package.json"));
-const puppeteer = require("puppeteer-core");
 const site = path.resolve(process.argv[2] || path.join(here, "..", "build-web", "site"));
 const runs = Number(process.argv[3] || 5);
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "-d",
-      site, "0"], { stdio: ["ignore", "pipe", "pipe"] });
-    let seen = "";
-    server.stdout.on("data", (data) => {
-      seen += data;
-      const port = /port (\d+)/.exec(seen);
-      if (port) resolve({ server, url: "http://127.0.0.1:" + port[1] + "/" });
-    });
-    server.on("exit", (code) => reject(new Error("the static server ended: " + code)));
-  });
-}
-
 async function withBrowser(work) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "stroymeh-bench-"));
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM ||
-    "/usr/bin/chromium", headless: true, userDataDir: profile,
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run"] });
+  const { browser, close } = await launchChromium();
   try {
     return await work(browser);
   } finally {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    await close();
   }
 }
 
@@ -69,7 +48,7 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-const { server, url } = await startServer();
+const { server, url } = await startServer(site);
 try {
   const firstScreens = [];
   for (let i = 0; i < runs; ++i) {

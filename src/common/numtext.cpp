@@ -112,27 +112,12 @@ bool ParseInteger(std::string_view text, long long& value, long long minValue, l
 }
 
 bool ParseReal(std::string_view text, double& value) {
-  size_t pos = SkipBlanks(text);
-  const size_t start = pos;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-  size_t mantissaDigits = 0;
-  while (pos < text.size() && IsDigit(text[pos])) ++pos, ++mantissaDigits;
-  if (pos < text.size() && text[pos] == '.') {
-    ++pos;
-    while (pos < text.size() && IsDigit(text[pos])) ++pos, ++mantissaDigits;
+  // Leading blanks and a plus sign are the typist's; the rest is the C form of a number.
+  std::string_view number = text.substr(SkipBlanks(text));
+  if (!number.empty() && number[0] == '+') {
+    number.remove_prefix(1);
+    if (!number.empty() && number[0] == '-') return false;
   }
-  if (mantissaDigits == 0) return false;
-  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
-    ++pos;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    size_t exponentDigits = 0;
-    while (pos < text.size() && IsDigit(text[pos])) ++pos, ++exponentDigits;
-    if (exponentDigits == 0) return false;
-  }
-  if (pos != text.size()) return false;
-  // The number itself takes no leading plus sign.
-  std::string_view number = text.substr(start);
-  if (number[0] == '+') number.remove_prefix(1);
   double parsed = 0.0;
   const TNumberRead read = ReadNumberChars(number, parsed);
   if (read == TNumberRead::OutOfRange) {

@@ -10,11 +10,11 @@
 //
 // SITE is build-web/site, NATIVE_STROYMEH the native build's executable, OUT_DIR a folder for
 // the downloads and the screenshots. Exits 0 when every check passed.
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
-import puppeteer from "puppeteer-core";
+
+import { launchChromium, startServer } from "./page_server.mjs";
 
 const [site, nativeExe, sourceDir, outDir] = process.argv.slice(2);
 if (!outDir) {
@@ -38,28 +38,8 @@ function check(ok, what) {
 }
 
 // --- the server and the browser ---
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "-d",
-      site, "0"], { stdio: ["ignore", "pipe", "pipe"] });
-    let seen = "";
-    server.stdout.on("data", (data) => {
-      seen += data;
-      const port = /port (\d+)/.exec(seen);
-      if (port) resolve({ server, url: "http://127.0.0.1:" + port[1] + "/" });
-    });
-    server.on("exit", (code) => reject(new Error("the static server ended: " + code)));
-  });
-}
-
-const { server, url } = await startServer();
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "stroymeh-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-  headless: true,
-  userDataDir: profile,
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--lang=ru"],
-});
+const { server, url } = await startServer(site);
+const { browser, close: closeBrowser } = await launchChromium();
 let page;
 let cdp;
 const dialogs = [];
@@ -477,9 +457,8 @@ try {
   console.log("FAIL: " + e.message);
   if (page) await shot("failure").catch(() => {});
 } finally {
-  await browser.close().catch(() => {});
+  await closeBrowser();
   server.kill();
-  fs.rmSync(profile, { recursive: true, force: true });
 }
 console.log(passes + " passed, " + failures + " failed");
 process.exit(failures ? 1 : 0);
