@@ -35,3 +35,18 @@ void TKeyResults::AddInput(std::string name, std::vector<double> values) {
   const int count = int(values.size());
   Inputs.push_back({std::move(name), count > 0 ? 1 : 0, count, std::move(values)});
 }
+
+void TKeyResults::AddInputs(
+    std::initializer_list<std::pair<const char*, const TArrayHandle*>> arrays) {
+  for (const auto& [name, array] : arrays) AddInput(name, *array);
+}
+
+void TKeyResults::AddUnknowns(const char* letter, const TArrayHandle& array, int count,
+                              int variants, int decimals) {
+  for (int v = 1; v <= variants; ++v) {
+    for (int i = 1; i <= count; ++i) {
+      Add(letter + std::to_string(i) + "(" + std::to_string(v) + ")", GetElem(i, v, array),
+          decimals);
+    }
+  }
+}

@@ -1,7 +1,9 @@
 // What the summary of a batch shows of one task: the student's group and surname as typed, and
 // the program's key results by name, taken from the very solution that wrote the report.
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/arrays.h"
@@ -41,5 +43,10 @@ struct TKeyResults {
   void Add(std::string name, double value, int decimals);
   // The array's elements as they stand (none for an absent array).
   void AddInput(std::string name, const TArrayHandle& array);
+  void AddInputs(std::initializer_list<std::pair<const char*, const TArrayHandle*>> arrays);
+  // The unknowns of every variant from the first columns of a count x variants array, named as
+  // the reports name them: "X1(2)" for X1 in variant 2.
+  void AddUnknowns(const char* letter, const TArrayHandle& array, int count, int variants,
+                   int decimals);
   void AddInput(std::string name, std::vector<double> values);
 };

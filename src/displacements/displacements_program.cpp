@@ -1,7 +1,5 @@
 #include "displacements/displacements_program.h"
 
-#include <utility>
-
 #include "base/message_options.h"
 #include "base/message_text.h"
 #include "common/errors.h"
@@ -63,24 +61,18 @@ bool ComputeDisplacementFile(const std::string& dataPath, const std::string& rep
   if (!LoadDisplacementTask(dataPath, task)) return false;
   results.SetStudent(task.Header.Group(), task.Header.Surname());
   const TDisplacementArrays& a = task.Arrays;
-  for (const auto& [name, array] : {std::pair<const char*, const TArrayHandle*>{"П", &a.Orders},
-                                    {"Т", &a.Types},
-                                    {"[K]", &a.K},
-                                    {"[a]", &a.A},
-                                    {"[So]", &a.So},
-                                    {"[SF]", &a.Sf},
-                                    {"[C]", &a.NodeDisplacements},
-                                    {"[Fu]", &a.Fu},
-                                    {"[CS]", &a.Cs}})
-    results.AddInput(name, *array);
+  results.AddInputs({{"П", &a.Orders},
+                     {"Т", &a.Types},
+                     {"[K]", &a.K},
+                     {"[a]", &a.A},
+                     {"[So]", &a.So},
+                     {"[SF]", &a.Sf},
+                     {"[C]", &a.NodeDisplacements},
+                     {"[Fu]", &a.Fu},
+                     {"[CS]", &a.Cs}});
   if (!AllocateDisplacementInputs(task)) return false;
   if (!ComputeDisplacementReport(task, reportPath)) return false;
-  for (int v = 1; v <= task.V; ++v) {
-    for (int i = 1; i <= task.Nk; ++i) {
-      results.Add("Z" + std::to_string(i) + "(" + std::to_string(v) + ")",
-                  GetElem(i, v, task.Arrays.Z), kResultsDecimals);
-    }
-  }
+  results.AddUnknowns("Z", task.Arrays.Z, task.Nk, task.V, kResultsDecimals);
   return true;
 }
 

@@ -1,7 +1,5 @@
 #include "forces/forces_program.h"
 
-#include <utility>
-
 #include "base/message_options.h"
 #include "base/message_text.h"
 #include "common/errors.h"
@@ -75,24 +73,17 @@ bool ComputeForcesFile(const std::string& dataPath, const std::string& reportPat
   TForcesTask task;
   if (!LoadForcesTask(dataPath, task)) return false;
   results.SetStudent(task.Header.Group(), task.Header.Surname());
-  for (const auto& [name, array] : {std::pair<const char*, const TArrayHandle*>{"П", &task.Orders},
-                                    {"[L]", &task.L},
-                                    {"[LS]", &task.LS},
-                                    {"[B]", &task.B},
-                                    {"[CS]", &task.CS}})
-    results.AddInput(name, *array);
+  results.AddInputs({{"П", &task.Orders},
+                     {"[L]", &task.L},
+                     {"[LS]", &task.LS},
+                     {"[B]", &task.B},
+                     {"[CS]", &task.CS}});
   if (!CreateForcesInputArrays(task)) return false;
   TForcesResults solution;
   if (!CreateForcesResultArrays(task, solution)) return false;
   if (!ComputeForcesReport(task, solution, reportPath)) return false;
   // [X] holds the variants in its first V columns, the states of the displacements after them.
-  const TForcesCounts& c = task.Counts;
-  for (int v = 1; v <= c.V; ++v) {
-    for (int i = 1; i <= c.N; ++i) {
-      results.Add("X" + std::to_string(i) + "(" + std::to_string(v) + ")",
-                  GetElem(i, v, solution.X), kResultsDecimals);
-    }
-  }
+  results.AddUnknowns("X", solution.X, task.Counts.N, task.Counts.V, kResultsDecimals);
   return true;
 }
 

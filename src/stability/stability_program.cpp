@@ -1,7 +1,6 @@
 #include "stability/stability_program.h"
 
 #include <optional>
-#include <utility>
 
 #include "common/report_writer.h"
 #include "stability/stability_checks.h"
@@ -78,13 +77,11 @@ bool ComputeStabilityFile(const std::string& dataPath, const std::string& report
   TStabilityTask task;
   if (!LoadStabilityTask(dataPath, task)) return false;
   results.SetStudent(task.Header.Group(), task.Header.Surname());
-  for (const auto& [name, array] :
-       {std::pair<const char*, const TArrayHandle*>{"T", &task.ElementTypes},
-        {"n", &task.ForceCoefficients},
-        {"C", &task.RelativeRigidities},
-        {"L", &task.ElementLengths},
-        {"[A]", &task.EndDisplacementMatrix}})
-    results.AddInput(name, *array);
+  results.AddInputs({{"T", &task.ElementTypes},
+                     {"n", &task.ForceCoefficients},
+                     {"C", &task.RelativeRigidities},
+                     {"L", &task.ElementLengths},
+                     {"[A]", &task.EndDisplacementMatrix}});
   const bool written =
       ComputeStabilityReport(task, reportPath, [&](const TStabilitySolution& solution) {
         if (diagrams) *diagrams = BuildStabilityDiagrams(solution, solution.CriticalFound());
