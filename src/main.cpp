@@ -6,9 +6,11 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "cli/command_line.h"
+#include "common/arrays.h"
 #include "common/errors.h"
 #include "shell/complex_app.h"
 #include "shell/shell_programs.h"
@@ -62,6 +64,14 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
 
   RegisterComplexPrograms();
-  if (argc >= 2) return RunCommandLine({argv + 1, argv + argc}, STROYMEH_VERSION);
+  if (argc >= 2) {
+    // Each file's run ends by itself on a failed allocation; this is for what lies around them.
+    try {
+      return RunCommandLine({argv + 1, argv + argc}, STROYMEH_VERSION);
+    } catch (const std::bad_alloc&) {
+      ReportShortOfMemory();
+      return 1;
+    }
+  }
   return RunInteractive();
 }

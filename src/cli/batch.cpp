@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <new>
 #include <set>
 #include <thread>
 #include <utility>
@@ -406,7 +407,13 @@ void ComputeRow(const TBatchOptions& options, TBatchRow& row,
   row.NoSolution = !row.Results.Note.empty();
   row.Warnings = HasStarredWarnings(row.ReportPath);
   std::string reason;
-  if (options.Utf8 && !WriteUtf8Copy(row.ReportPath, row.Utf8Path, reason)) {
+  bool copied = !options.Utf8;
+  try {
+    if (options.Utf8) copied = WriteUtf8Copy(row.ReportPath, row.Utf8Path, reason);
+  } catch (const std::bad_alloc&) {
+    reason = "не хватает памяти";
+  }
+  if (!copied) {
     ShowMessage("Не удалось записать отчёт в UTF-8: %s (%s)", kErrorOptions,
                 {row.Utf8Path, reason});
     row.Status = TComputeStatus::Refused;

@@ -7,6 +7,7 @@
 
 #include "base/message_options.h"
 #include "base/message_text.h"
+#include "common/arrays.h"
 #include "common/data_file.h"
 #include "common/errors.h"
 #include "common/message_sink.h"
@@ -49,32 +50,44 @@ const TProgramDescriptor* ProgramOfDataFile(const std::string& path) {
 
 bool IsDataFile(const std::string& path) { return ProgramOfDataFile(path) != nullptr; }
 
-TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& reportPath,
-                                TKeyResults& results, TDiagramSet* diagrams) {
-  TComputeOutcome outcome;
-  // Read only, and once; the data file is never renamed or rewritten by `compute`.
-  const TDataFileImage image(dataPath);
+namespace {
+
+// What comes before the computation: the file read, the report kept off the data file, the
+// program found. False after its message.
+bool Recognise(const TDataFileImage& image, const std::string& dataPath,
+               const std::string& reportPath, TComputeOutcome& outcome) {
   if (!image.Opened()) {
     ShowMessage(
         CentredLine("Не удалось открыть файл данных") + CentredLine("%s") + CentredLine("(%s)"),
         kErrorOptions, {dataPath, image.Reason()});
-    return outcome;
+    return false;
   }
   if (SameFileOnDisk(dataPath, reportPath)) {
     ShowMessage(CentredLine("Отчёт нельзя записать на место файла данных:") + CentredLine("%s") +
                     CentredLine("(укажите другой файл отчёта)"),
                 kErrorOptions, {reportPath});
     outcome.Status = TComputeStatus::ReportOnData;
-    return outcome;
+    return false;
   }
   outcome.Program = FindProgram(image.Signature());
   if (outcome.Program == nullptr) {
     ShowMessage(CentredLine("Файл не является файлом данных комплекса:") + CentredLine("%s"),
                 kErrorOptions, {dataPath});
-    return outcome;
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& reportPath,
+                                TKeyResults& results, TDiagramSet* diagrams) {
+  TComputeOutcome outcome;
   bool written = false;
   try {
+    // Read only, and once; the data file is never renamed or rewritten by `compute`.
+    const TDataFileImage image(dataPath);
+    if (!Recognise(image, dataPath, reportPath, outcome)) return outcome;
     if (diagrams && outcome.Program->ComputeWithDiagrams)
       written = outcome.Program->ComputeWithDiagrams(dataPath, reportPath, results, *diagrams);
     else
@@ -84,7 +97,8 @@ TComputeOutcome ComputeDataFile(const std::string& dataPath, const std::string& 
   } catch (const TComputationError& e) {
     ShowMessage(e.what(), kErrorOptions);
   } catch (const std::bad_alloc&) {
-    ShowMessage(CentredLine("Для расчёта не хватает памяти"), kErrorOptions);
+    // From any step, the reading of the file included.
+    ReportShortOfMemory();
   }
   if (written) {
     outcome.Status = TComputeStatus::Computed;

@@ -19,7 +19,6 @@ const std::string kTooManyItems =
     CentredLine("Количество элементов массива превышает допустимые нормы - 16380");
 const std::string kOutOfArray = CentredLine("Выход за пределы массива!!!");
 
-void ReportShortOfMemory() { ShowMessage(kShortOfMemory, kErrorOptions); }
 void ReportTooManyItems() { ShowMessage(kTooManyItems, kErrorOptions); }
 
 // The item count R*C + 2 of an R x C array, without overflow; a negative product gives an array of
@@ -33,6 +32,8 @@ bool lowMemoryForTest = false;
 int lowMemoryCountdown = -1;
 
 }  // namespace
+
+void ReportShortOfMemory() { ShowMessage(kShortOfMemory, kErrorOptions); }
 
 namespace arrays_detail {
 

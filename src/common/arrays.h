@@ -134,6 +134,9 @@ void SetLowMemoryForTest(bool shortOfMemory);
 // Makes LowMemory answer "enough" for the next `calls` calls and "short" from then on (until
 // SetLowMemoryForTest is called): reaches the test made before each element item.
 void SetLowMemoryAfterForTest(int calls);
+// "Для решения задачи не хватает памяти!": the message of every allocation that fails, the
+// low-memory test's and the system's.
+void ReportShortOfMemory();
 
 // Creates an R x C array of zero elements. A present handle is reported as a programming error,
 // destroyed, and creation goes on. On failure (memory, the 16380 limit) the message is shown and

@@ -1,8 +1,10 @@
 #include "shell/complex_app.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
+#include "common/arrays.h"
 #include "framework/desktop.h"
 #include "framework/gadgets.h"
 #include "framework/message_box.h"
@@ -72,6 +74,16 @@ const TPalette* TComplexApp::GetPalette() const {
 }
 
 void TComplexApp::HandleEvent(TEvent& event) {
+  try {
+    Dispatch(event);
+  } catch (const std::bad_alloc&) {
+    // Unwinding has given back what the failed step held: there is room for the message.
+    ClearEvent(event);
+    ReportShortOfMemory();
+  }
+}
+
+void TComplexApp::Dispatch(TEvent& event) {
   TApplication::HandleEvent(event);
   if (event.What != evCommand) return;
   if (const TProgramScreen* p = FindShellProgram(event.Message.Command)) {

@@ -33,7 +33,8 @@ class TComplexApp : public TApplication {
   void GetEvent(TEvent& event) override;
   // The colour palette with red static texts and the complex's labels and input lines.
   const TPalette* GetPalette() const override;
-  // The complex's commands 1001-1033.
+  // The complex's commands 1001-1033. A failed allocation ends the command or the window's
+  // action in hand with its message; the complex goes on.
   void HandleEvent(TEvent& event) override;
   void Idle() override;
 
@@ -41,6 +42,8 @@ class TComplexApp : public TApplication {
   static TStatusLine* InitStatusLine(TRect extent);
 
  private:
+  void Dispatch(TEvent& event);
+
   bool smallScreenTold_ = false;
   TWideMessageSink sink_;
   TScopedSink scopedSink_{&sink_};

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,12 +37,14 @@ struct TFakeProgram {
   std::vector<TCall> Calls;
   bool Written = true;
   bool WritesWhenFailing = false;  // a report begun, then the run fails
+  bool OutOfMemory = false;        // an allocation fails in the run
   std::string Report = "..\r\n";
 
   TTaskEntry Entry(bool newData) {
     return [this, newData](const std::string& data, const std::string& result, bool& arch) {
       Calls.push_back({newData, data, result});
       arch = true;
+      if (OutOfMemory) throw std::bad_alloc();
       if (Written || WritesWhenFailing) test_support::WriteBytes(result, Report);
       return Written;
     };

@@ -364,6 +364,24 @@ TEST_F(TaskFlowTest, AReportNotWrittenLeavesTheDesktopAsItWas) {
   EXPECT_EQ(WindowNumber, 1);
 }
 
+// A failed allocation anywhere in a run, as far as the flow: its message, and the complex goes
+// on — the next run is made as ever.
+TEST_F(TaskFlowTest, AFailedAllocationEndsTheRunAndTheComplexGoesOn) {
+  Force.OutOfMemory = true;
+  Command(cmForceNew, Steps({FileStep(kNewDataLabel, "task"),
+                             Question(ResultQuestion("task.txt"), kYes),
+                             {TScreenStep::Box, "Ошибка",
+                              "\r\003Для решения задачи не хватает памяти!", TScreenStep::Ok}},
+                            "out of memory"));
+  EXPECT_EQ(Windows<TTextFileWindow>().size(), 0u);
+  Force.OutOfMemory = false;
+  Command(cmForceOld,
+          Steps({FileStep(kOldDataLabel, "old"), Question(ResultQuestion("old.txt"), kYes)},
+                "the next run"));
+  ASSERT_EQ(Force.Calls.size(), 2u);
+  EXPECT_EQ(Windows<TTextFileWindow>().size(), 1u);
+}
+
 TEST_F(TaskFlowTest, TheFileDialogOffersOnlyHelpWithTheHint) {
   Command(cmForceNew, {[&] {
             App->Idle();

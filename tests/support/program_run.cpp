@@ -111,7 +111,8 @@ TProgramRun RunProgram(const std::vector<std::string>& args, const std::filesyst
   run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.Out = out.Text();
   run.Err = err.Text();
-  if (run.Status == 126 || run.Status == 127) ADD_FAILURE() << "could not start " << ProgramPath();
+  if ((run.Status == 126 || run.Status == 127) && !options.MayNotStart)
+    ADD_FAILURE() << "could not start " << ProgramPath();
   return run;
 }
 

@@ -40,6 +40,9 @@ struct TRunOptions {
   // A user to run as (a root test's ordinary user), -1 for the test's own.
   long long User = -1;
   long long Group = -1;
+  // A run that may not get as far as the program (status 127: the loader found no room), for
+  // the runs that look for the smallest limit it starts in.
+  bool MayNotStart = false;
 };
 TProgramRun RunProgram(const std::vector<std::string>& args, const std::filesystem::path& folder,
                        const TRunOptions& options);

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "base/system_reason.h"
+#include "common/arrays.h"
 #include "common/data_file.h"
 #include "common/file_replace.h"
 #include "common/message_sink.h"
@@ -86,8 +88,23 @@ bool MakeBackup(const std::string& dataPath) {
   return false;
 }
 
-bool RunNewDataEntry(const TTaskProtocol& p, const std::string& dataPath,
-                     const std::string& resultPath) {
+namespace {
+
+// Runs the steps of an entry; a failed allocation anywhere in them (the input, the solution, the
+// report) ends the run with its message, the program's arrays freed for the next run.
+template <class TSteps>
+bool Guarded(const TTaskProtocol& p, TSteps steps) {
+  try {
+    return steps();
+  } catch (const std::bad_alloc&) {
+    Free(p);
+    ReportShortOfMemory();
+    return false;
+  }
+}
+
+bool NewDataSteps(const TTaskProtocol& p, const std::string& dataPath,
+                  const std::string& resultPath) {
   if (p.ResetInput) p.ResetInput();
   if (!p.RunInput(false)) {
     Free(p);
@@ -103,8 +120,8 @@ bool RunNewDataEntry(const TTaskProtocol& p, const std::string& dataPath,
   return written;
 }
 
-bool RunOldDataEntry(const TTaskProtocol& p, const std::string& dataPath,
-                     const std::string& resultPath) {
+bool OldDataSteps(const TTaskProtocol& p, const std::string& dataPath,
+                  const std::string& resultPath) {
   if (p.ResetInput) p.ResetInput();
   if (!p.Load(dataPath)) {
     Free(p);
@@ -146,4 +163,16 @@ bool RunOldDataEntry(const TTaskProtocol& p, const std::string& dataPath,
   const bool written = Report(p, resultPath);
   Free(p);
   return written;
+}
+
+}  // namespace
+
+bool RunNewDataEntry(const TTaskProtocol& p, const std::string& dataPath,
+                     const std::string& resultPath) {
+  return Guarded(p, [&] { return NewDataSteps(p, dataPath, resultPath); });
+}
+
+bool RunOldDataEntry(const TTaskProtocol& p, const std::string& dataPath,
+                     const std::string& resultPath) {
+  return Guarded(p, [&] { return OldDataSteps(p, dataPath, resultPath); });
 }

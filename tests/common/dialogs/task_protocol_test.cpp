@@ -253,6 +253,40 @@ TEST_F(TaskProtocolTest, DataFileNamedLikeItsBackupIsNotDeleted) {
   EXPECT_EQ(test_support::ReadBytes("beam.bak"), "the only copy");
 }
 
+// A failed allocation in any step ends the run with the memory message, the arrays freed, and
+// written false; the old data file is kept as it was saved.
+TEST_F(TaskProtocolTest, AFailedAllocationEndsTheRunWithItsMessageAndFreesTheArrays) {
+  for (const char* failing : {"input", "edit", "report"}) {
+    TFakeProgram prog;
+    auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
+    const auto input = p.RunInput;
+    p.RunInput = [&, input](bool edit) {
+      const bool ok = input(edit);
+      if (prog.Steps.back() == failing) throw std::bad_alloc();
+      return ok;
+    };
+    p.ComputeAndReport = [&](const std::string&) -> bool {
+      prog.Steps.push_back("report");
+      throw std::bad_alloc();
+    };
+    const auto data = root_ / "tasks" / (std::string(failing) + ".dat");
+    sink_.Messages.clear();
+    bool written = true;
+    if (std::string(failing) == "edit") {
+      test_support::WriteBytes(data, "old task");
+      sink_.Answers = {cmYes};
+      written = RunOldDataEntry(p, data, root_ / "tasks" / "r.txt");
+    } else {
+      written = RunNewDataEntry(p, data, root_ / "tasks" / "r.txt");
+    }
+    EXPECT_FALSE(written) << failing;
+    EXPECT_EQ(prog.Steps.back(), "free") << failing;
+    ASSERT_FALSE(sink_.Messages.empty()) << failing;
+    EXPECT_EQ(sink_.Messages.back().Text, "\r\x03Для решения задачи не хватает памяти!") << failing;
+    EXPECT_EQ(sink_.Messages.back().Options, 0x0401) << failing;
+  }
+}
+
 TEST_F(TaskProtocolTest, FailedSaveIsReportedAndTheReportStillProduced) {
   TFakeProgram prog;
   auto p = prog.Protocol(TTaskProtocol::TWithoutEditing::AsAfterEditing, false, false);
