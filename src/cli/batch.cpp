@@ -16,6 +16,7 @@
 #include <mutex>
 #include <new>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -447,9 +448,7 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
     std::fputs(line.c_str(), err);
     std::fflush(err);
   };
-  const size_t jobs =
-      std::min<size_t>(options.Jobs == 0 ? DefaultBatchJobs() : options.Jobs, rows.size());
-  if (jobs <= 1) {
+  const auto oneByOne = [&] {
     for (size_t i = 0; i < rows.size(); ++i) {
       progress.Show(i + 1, rows.size(), rows[i].DataPath);
       if (!rows[i].Conflict.empty()) {
@@ -458,6 +457,11 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
       }
       ComputeRow(options, rows[i], print);
     }
+  };
+  const size_t jobs =
+      std::min<size_t>(options.Jobs == 0 ? DefaultBatchJobs() : options.Jobs, rows.size());
+  if (jobs <= 1) {
+    oneByOne();
     return;
   }
   // Workers compute the files in any order; the error stream gets each file's progress line and
@@ -484,7 +488,18 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
     }
   };
   std::vector<std::thread> workers;
-  for (size_t k = 0; k < jobs; ++k) workers.emplace_back(work);
+  for (size_t k = 0; k < jobs; ++k) {
+    try {
+      workers.emplace_back(work);
+    } catch (const std::system_error&) {
+      // No room for another thread's stack (a memory limit): the threads there are take its files.
+      break;
+    }
+  }
+  if (workers.empty()) {
+    oneByOne();
+    return;
+  }
   std::exception_ptr failure;
   for (size_t i = 0; i < rows.size() && !failure; ++i) {
     progress.Show(i + 1, rows.size(), rows[i].DataPath);
