@@ -17,7 +17,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 data=${STROYMEH_HOST_DATA:-}
 if [ -z "$data" ]; then
-  cmake -S . -B build-web/host -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B build-web/host -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTROYMEH_TESTS=OFF >/dev/null
   cmake --build build-web/host -j "$jobs" --target data_files
   data=$PWD/build-web/host/data
 fi
