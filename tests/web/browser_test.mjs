@@ -131,7 +131,7 @@ async function type(text) {
 // anything else typed.
 async function keys(list) {
   for (const item of list) {
-    if (item === "Tab" || item === "Enter" || item in NAMED || /^(F\d+|Alt\+.|Shift\+Tab)$/
+    if (item === "Tab" || item === "Enter" || item in NAMED || /^(F\d+|Alt\+.|Shift\+Tab)$/u
       .test(item)) {
       await press(item);
     } else {
@@ -423,8 +423,8 @@ try {
   await waitFor("В Н И М А Н И Е !");
   check(dialogs.length === 0, "a reload with nothing typed asks nothing");
   await press("Enter");
-  await press("F10");
-  await type("3");
+  await press("Alt+3");  // the menu "3 Метод сил"
+  await waitFor("Со старыми данными");
   await type("2");
   await waitFor("Имя файла данных");
   await waitFor("PRIMER.dat");
@@ -448,8 +448,8 @@ try {
   check(sameBytes(await download("PRIMER.txt"), forcesTxt), "the same report after the reload");
   await shot("reloaded");
 
-  // --- Alt+X ends the complex; the page says so ---
-  await press("Alt+X");
+  // --- Alt+X with the Russian layout on (the key of X types "ч") ends the complex ---
+  await press("Alt+ч");
   await page.waitForSelector("#ended", { timeout: 10000 });
   await shot("ended");
 } catch (e) {
