@@ -18,8 +18,9 @@ const uint16_t kCommands[4] = {cmYes, cmNo, cmOK, cmCancel};
 
 uint16_t RunBox(const TRect& bounds, const std::string& message,
                 const std::vector<std::string>* params, uint16_t options, int textTop,
-                const char* const captions[4]) {
+                const char* const captions[4], bool centred = false) {
   auto dialog = std::make_unique<TDialog>(bounds, MessageBoxTitle(options));
+  if (centred) dialog->Options |= ofCentered;
   const int width = dialog->Size.X;
   const int height = dialog->Size.Y;
   std::string text = FormatStr(message, params ? *params : std::vector<std::string>{});
@@ -61,7 +62,7 @@ const std::string& MessageBoxTitle(uint16_t options) { return kTitles[options & 
 
 uint16_t MessageBox(const std::string& message, const std::vector<std::string>* params,
                     uint16_t options) {
-  return MessageBoxRect(Centred(40, 9), message, params, options);
+  return RunBox(Centred(40, 9), message, params, options, 2, kCaptions, true);
 }
 
 uint16_t MessageBox(const std::string& message, const std::vector<std::string>& params,
@@ -76,7 +77,7 @@ uint16_t MessageBoxRect(const TRect& bounds, const std::string& message,
 
 uint16_t WideMessageBox(const std::string& message, const std::vector<std::string>* params,
                         uint16_t options) {
-  return WideMessageBoxRect(Centred(50, 11), message, params, options);
+  return WideMessageBoxCentred({50, 11}, message, params, options);
 }
 
 uint16_t WideMessageBox(const std::string& message, const std::vector<std::string>& params,
@@ -87,4 +88,9 @@ uint16_t WideMessageBox(const std::string& message, const std::vector<std::strin
 uint16_t WideMessageBoxRect(const TRect& bounds, const std::string& message,
                             const std::vector<std::string>* params, uint16_t options) {
   return RunBox(bounds, message, params, options, 1, kWideCaptions);
+}
+
+uint16_t WideMessageBoxCentred(TPoint size, const std::string& message,
+                               const std::vector<std::string>* params, uint16_t options) {
+  return RunBox(Centred(size.X, size.Y), message, params, options, 1, kWideCaptions, true);
 }

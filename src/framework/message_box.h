@@ -30,6 +30,11 @@ uint16_t WideMessageBox(const std::string& message, const std::vector<std::strin
                         uint16_t options);
 uint16_t WideMessageBoxRect(const TRect& bounds, const std::string& message,
                             const std::vector<std::string>* params, uint16_t options);
+// The complex's box of the size given, in the middle of the desktop.
+uint16_t WideMessageBoxCentred(TPoint size, const std::string& message,
+                               const std::vector<std::string>* params, uint16_t options);
+// The boxes in the middle of the desktop stay there when the screen changes its size, so that
+// one opened on a small screen is whole in the middle of a larger one.
 
 // The titles of the two low option bits: "Внимание", "Ошибка", "Информация", "Confirm".
 const std::string& MessageBoxTitle(uint16_t options);

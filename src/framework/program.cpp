@@ -334,6 +334,14 @@ void TProgram::Redraw() {
 void TProgram::SetScreenSize(TPoint size) {
   screen_.Resize(size.X, size.Y);
   ChangeBounds(TRect(0, 0, size.X, size.Y));
+  // The desktop ends above the status line whatever sizes the screen went through: grown by the
+  // difference alone, a desktop that a screen of one row left no rows at all (it cannot have
+  // fewer) would come back one row too tall, over the status line.
+  if (Desktop && StatusLine) {
+    TRect r = Desktop->GetBounds();
+    r.B.Y = std::max(StatusLine->Origin.Y, r.A.Y);
+    if (!(r == Desktop->GetBounds())) Desktop->ChangeBounds(r);
+  }
   redraw_ = true;
 }
 

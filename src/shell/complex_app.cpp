@@ -159,11 +159,10 @@ void TComplexApp::Idle() {
   if (!smallScreenTold_ && (Size.X < kComplexWidth || Size.Y < kComplexHeight)) {
     // Once: on a smaller screen the dialogs' buttons lie beyond its edges without a word.
     smallScreenTold_ = true;
-    const int width = std::min(Size.X, 40);
-    const int height = std::min(Size.Y, 6);
-    TRect box(0, 0, width, height);
-    if (Desktop) box.Move((Desktop->Size.X - width) / 2, (Desktop->Size.Y - height) / 2);
+    // Its own size, clipped by a screen smaller still, and in the middle after every resize:
+    // a box made as small as a screen of one row would be lost on the larger one after it.
     const std::vector<std::string> size = {std::to_string(Size.X) + "x" + std::to_string(Size.Y)};
-    WideMessageBoxRect(box, "\x03Нужен экран 80x25, сейчас %s", &size, mfWarning | mfOKButton);
+    WideMessageBoxCentred({40, 6}, "\x03Нужен экран 80x25, сейчас %s", &size,
+                          mfWarning | mfOKButton);
   }
 }

@@ -8,6 +8,7 @@
 #   fifo_viewer    a FIFO and /dev/zero chosen as results files to view and to print
 #   stalled_lp     printing to a printer (`lp`) that never reads
 #   no_alt_screen  the end on a terminal without an alternate screen (TERM=vt100)
+#   resizes        the terminal made one row high and back, and larger before the end
 # Exit 77 (skipped) when tmux is missing.
 set -u
 exe=${1:?usage: terminal_tmux_test.sh path/to/stroymeh path/to/build/data case}
@@ -141,6 +142,28 @@ LP
     quit
     screen | grep -qF "░" && fail "the desktop is still on the screen after the end"
     screen | grep -qF "Сервис" && fail "the menu bar is still on the screen after the end"
+    ;;
+  resizes)
+    # Shrunk to one row and grown back, the complex has its status line again and the notice of
+    # the small screen whole in the middle, where Enter closes it. The notice is also the sign
+    # that the program saw the one row: both resizes may reach it as one signal, so the pair is
+    # made again until it has.
+    start ""
+    for _ in 1 2 3 4 5; do
+      $T resize-window -t "$SESSION" -x 80 -y 1
+      $T resize-window -t "$SESSION" -x 80 -y 25
+      WAIT_TRIES=20 wait_for "Нужен экран 80x25, сейчас 80x1" && break
+    done
+    expect "Нужен экран 80x25, сейчас 80x1" "the notice of the one-row screen, at 80x25 again"
+    keys Enter
+    expect_gone "Нужен экран 80x25"
+    expect "Alt-X" "the status line at 80x25 again"
+    # Grown from 80x25 to 120x40 before the end: nothing of the desktop above the prompt.
+    $T resize-window -t "$SESSION" -x 120 -y 40
+    expect "$(printf '%.0s░' $(seq 1 120))" "the desktop drawn at 120x40"
+    keys M-x
+    wait_file "$tmp/rc" 100 || fail "the program did not end"
+    screen | grep -qF "░" && fail "the desktop is still on the screen after the end"
     ;;
   *)
     echo "FAIL: unknown case $case_name"

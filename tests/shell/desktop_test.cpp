@@ -205,6 +205,43 @@ TEST_F(DesktopTest, AScreenSmallerThan80x25IsToldOnceAndTheGadgetsLeaveTheBars) 
   EXPECT_EQ(told, 1);
 }
 
+// A screen of one row (or one cell) and then of 80x25 again: the status line below the desktop
+// as before, and the notice that the small screen brought whole in the middle, where Enter
+// closes it.
+TEST_F(DesktopTest, AfterOneRowTheStatusLineAndTheNoticeAreWholeAgain) {
+  for (const TPoint tiny : {TPoint(80, 1), TPoint(1, 1)}) {
+    const std::string name = std::to_string(tiny.X) + "x" + std::to_string(tiny.Y);
+    TVirtualTerminal term(80, 25);
+    App.reset();
+    TComplexApp app(&term, false);
+    int told = 0;
+    term.WhenIdle = [&](TVirtualTerminal& t) {
+      if (t.Size() == tiny) {
+        t.PushResize(80, 25);
+        return;
+      }
+      const TPoint at = t.Find("Нужен экран 80x25, сейчас " + name);
+      if (at.Y < 0) {
+        t.PushKey(kbF12);  // the notice closed: the end of the test's loop
+        return;
+      }
+      ++told;
+      EXPECT_EQ(at.Y, 10) << name << "\n" << t.Dump();
+      EXPECT_EQ(t.Text(20, 9, 1), "╔") << name << "\n" << t.Dump();
+      t.PushKey(kbEnter);
+    };
+    term.PushResize(tiny.X, tiny.Y);
+    TEvent event;
+    while (event.What != evKeyDown) app.GetEvent(event);
+    term.WhenIdle = nullptr;
+    EXPECT_EQ(told, 1) << name;
+    app.Idle();
+    app.Redraw();
+    EXPECT_EQ(TProgram::Desktop->GetBounds(), TRect(0, 1, 80, 24)) << name;
+    EXPECT_NE(term.Row(24).find("Alt-X"), std::string::npos) << name << "\n" << term.Dump();
+  }
+}
+
 TEST_F(DesktopTest, AScreenSmallerThanTheNoticeClipsIt) {
   for (const TPoint size : {TPoint(40, 12), TPoint(20, 5), TPoint(1, 1)}) {
     TVirtualTerminal small(size.X, size.Y);

@@ -142,6 +142,9 @@ struct TNcursesTerminal::TImpl {
   int wakePipe[2] = {-1, -1};
   std::string restore;     // what gives the screen back, written also from signal handlers
   std::string clearAtEnd;  // clears the screen at the end when there is no alternate screen
+  // Clears the alternate screen before it is left: a terminal resized meanwhile (tmux) would
+  // otherwise keep some of its rows above the shell's prompt.
+  std::string clearBeforeLeaving;
   bool modesOn = false;
   bool suspended = false;
   // The signals we handle (EndingSignals and the screen's own) and what they did before.
@@ -245,6 +248,7 @@ struct TNcursesTerminal::TImpl {
   void Suspend() {
     if (suspended) return;
     ModesOff();
+    WriteAll(ttyFd, clearBeforeLeaving.data(), clearBeforeLeaving.size());
     endwin();
     if (haveSaved) tcsetattr(ttyFd, TCSANOW, &saved);
     suspended = true;
@@ -410,8 +414,10 @@ TNcursesTerminal::TNcursesTerminal() : impl_(std::make_unique<TImpl>()) {
   // desktop after the end: it is cleared instead.
   const std::string leaveScreen = Capability("rmcup");
   m.clearAtEnd = leaveScreen.empty() ? Capability("clear") : std::string();
+  m.clearBeforeLeaving =
+      leaveScreen.empty() ? std::string() : Capability("sgr0") + Capability("clear");
   m.restore = std::string(kModesOff) + Capability("sgr0") + Capability("cnorm") +
-              (leaveScreen.empty() ? m.clearAtEnd : leaveScreen);
+              (leaveScreen.empty() ? m.clearAtEnd : m.clearBeforeLeaving + leaveScreen);
   // Standard error goes to a file until the terminal is given back.
   m.savedStderr = dup(2);
   FILE* capture = tmpfile();
@@ -437,6 +443,7 @@ TNcursesTerminal::~TNcursesTerminal() {
   TImpl& m = *impl_;
   if (!m.suspended) {
     m.ModesOff();
+    WriteAll(m.ttyFd, m.clearBeforeLeaving.data(), m.clearBeforeLeaving.size());
     curs_set(1);
     endwin();
     WriteAll(m.ttyFd, m.clearAtEnd.data(), m.clearAtEnd.size());
