@@ -5,6 +5,7 @@
 
 #include "arch/arch_axis.h"
 #include "arch/arch_refusal.h"
+#include "common/errors.h"
 
 namespace {
 
@@ -39,18 +40,29 @@ TArchLoads::TArchLoads(const TArchTask& task) {
   }
 }
 
-void ArchLoadSums(const TArchLoads& loads, int kind, double X, Real& SV, Real& SM) {
-  // Local sums and item pointers: through the references every step would go to memory.
-  Real sv = SV, sm = SM;
+namespace {
+
+// The sums of one kind at K sections at once, item by item: each section's sums take the items
+// in their order, as one section alone does, and the K independent chains of rounded additions
+// overlap in the processor.
+template <int K>
+void LoadSumsAt(const TArchLoads& loads, int kind, const double* X, Real* SV, Real* SM) {
+  Real sv[K], sm[K];
+  for (int k = 0; k < K; ++k) {
+    sv[k] = SV[k];
+    sm[k] = SM[k];
+  }
   switch (kind) {
     case kForces: {
       const Real* P = loads[kForceValues].data();
       const Real* a = loads[kForceX].data();
       const size_t n = loads[kForceValues].size();
       for (size_t i = 0; i < n; ++i) {
-        if (a[i] + 0.001 <= X) {
-          sv = Rd(sv + P[i]);
-          sm = Rd(sm + P[i] * (X - a[i]));
+        for (int k = 0; k < K; ++k) {
+          if (a[i] + 0.001 <= X[k]) {
+            sv[k] = Rd(sv[k] + P[i]);
+            sm[k] = Rd(sm[k] + P[i] * (X[k] - a[i]));
+          }
         }
       }
       break;
@@ -60,7 +72,9 @@ void ArchLoadSums(const TArchLoads& loads, int kind, double X, Real& SV, Real& S
       const Real* a = loads[kMomentX].data();
       const size_t n = loads[kMomentValues].size();
       for (size_t i = 0; i < n; ++i) {
-        if (a[i] + 0.00001 < X) sm = Rd(sm - M[i]);
+        for (int k = 0; k < K; ++k) {
+          if (a[i] + 0.00001 < X[k]) sm[k] = Rd(sm[k] - M[i]);
+        }
       }
       break;
     }
@@ -70,15 +84,18 @@ void ArchLoadSums(const TArchLoads& loads, int kind, double X, Real& SV, Real& S
       const Real* b = loads[kUniformEnd].data();
       const size_t n = loads[kUniformIntensity].size();
       for (size_t i = 0; i < n; ++i) {
-        if (a[i] < X) {
-          Real t = Rd(q[i] * (X - a[i]));
-          sv = Rd(sv + t);
-          sm = Rd(sm + t * (X - a[i]) / 2);
-          // The part of the load beyond its end is taken off again.
-          if (b[i] < X) {
-            t = Rd(-q[i] * (X - b[i]));
-            sm = Rd(sm + t * (X - b[i]) / 2);
-            sv = Rd(sv + t);
+        for (int k = 0; k < K; ++k) {
+          const double x = X[k];
+          if (a[i] < x) {
+            Real t = Rd(q[i] * (x - a[i]));
+            sv[k] = Rd(sv[k] + t);
+            sm[k] = Rd(sm[k] + t * (x - a[i]) / 2);
+            // The part of the load beyond its end is taken off again.
+            if (b[i] < x) {
+              t = Rd(-q[i] * (x - b[i]));
+              sm[k] = Rd(sm[k] + t * (x - b[i]) / 2);
+              sv[k] = Rd(sv[k] + t);
+            }
           }
         }
       }
@@ -91,23 +108,96 @@ void ArchLoadSums(const TArchLoads& loads, int kind, double X, Real& SV, Real& S
       const Real* b = loads[kTriangleEnd].data();
       const size_t n = loads[kTriangleIntensity].size();
       for (size_t i = 0; i < n; ++i) {
-        if (a[i] <= X) {
-          Real t;
-          if (b[i] > X) {
-            t = Rd(q[i] * 0.5 * (X - a[i]) * (X - a[i]) / (b[i] - a[i]));
-            sm = Rd(sm + t * (X - a[i]) / 3);
-          } else {
-            t = Rd(q[i] * 0.5 * (b[i] - a[i]));
-            sm = Rd(sm + t * (X - (2 * b[i] + a[i]) / 3));
+        for (int k = 0; k < K; ++k) {
+          const double x = X[k];
+          if (a[i] <= x) {
+            Real t;
+            if (b[i] > x) {
+              t = Rd(q[i] * 0.5 * (x - a[i]) * (x - a[i]) / (b[i] - a[i]));
+              sm[k] = Rd(sm[k] + t * (x - a[i]) / 3);
+            } else {
+              t = Rd(q[i] * 0.5 * (b[i] - a[i]));
+              sm[k] = Rd(sm[k] + t * (x - (2 * b[i] + a[i]) / 3));
+            }
+            sv[k] = Rd(sv[k] + t);
           }
-          sv = Rd(sv + t);
         }
       }
       break;
     }
   }
-  SV = sv;
-  SM = sm;
+  for (int k = 0; k < K; ++k) {
+    SV[k] = sv[k];
+    SM[k] = sm[k];
+  }
+}
+
+// The loads left of a section and at it: SV and SM as the first row takes them, PS and MS the
+// forces and moments that stand at the section.
+struct TLeftLoads {
+  Real SV = 0, SM = 0, PS = 0, MS = 0;
+  bool ForceHere = false, MomentHere = false;
+};
+
+// TLeftLoads of K sections; a section past the n given repeats the first, and is not kept.
+template <int K>
+void LeftLoadsAt(const TArchValues& v, const TArchLoads& loads, int n, const double* given,
+                 const bool* secondRow, TLeftLoads* out) {
+  double x[K];
+  Real SV[K] = {}, SM[K] = {};
+  for (int k = 0; k < K; ++k) x[k] = given[k < n ? k : 0];
+  if (v.NF() != 0) {
+    LoadSumsAt<K>(loads, kForces, x, SV, SM);
+    const std::vector<Real>& P = loads[kForceValues];
+    const std::vector<Real>& a = loads[kForceX];
+    for (int k = 0; k < n; ++k) {
+      for (size_t i = 0; i < P.size(); ++i) {
+        if (a[i] == x[k]) {
+          out[k].ForceHere = true;
+          out[k].PS = Rd(out[k].PS + P[i]);
+        }
+      }
+    }
+  }
+  if (v.NM() != 0) {
+    LoadSumsAt<K>(loads, kMoments, x, SV, SM);
+    const std::vector<Real>& moments = loads[kMomentValues];
+    const std::vector<Real>& at = loads[kMomentX];
+    for (int k = 0; k < n; ++k) {
+      for (size_t i = 0; i < moments.size(); ++i) {
+        const double a = at[i];
+        if (std::fabs(a - x[k]) > 0.001) continue;
+        const double M = moments[i];
+        const bool counted = a + 0.00001 < x[k];  // already in SM by the sums above
+        if (x[k] < 0.001) {
+          // A moment at the left support belongs to the first row.
+          if (!counted) SM[k] = Rd(SM[k] - M);
+        } else {
+          // Elsewhere it makes the jump to the second row, so the first row goes without it;
+          // without a second row (the last section) the row keeps every moment left of it.
+          if (counted && secondRow[k]) SM[k] = Rd(SM[k] + M);
+          out[k].MomentHere = true;
+          out[k].MS = Rd(out[k].MS + M);
+        }
+      }
+    }
+  }
+  if (v.NQ() != 0) LoadSumsAt<K>(loads, kUniform, x, SV, SM);
+  if (v.NQT() != 0) LoadSumsAt<K>(loads, kTriangular, x, SV, SM);
+  for (int k = 0; k < n; ++k) {
+    out[k].SV = SV[k];
+    out[k].SM = SM[k];
+  }
+}
+
+// The rows of a section from its loads.
+void RowsOfSection(const TArchTask& task, const TArchSolution& s, double x, double y, double phi,
+                   bool secondRow, const TLeftLoads& left, std::vector<TArchRow>& rows);
+
+}  // namespace
+
+void ArchLoadSums(const TArchLoads& loads, int kind, double X, Real& SV, Real& SM) {
+  LoadSumsAt<1>(loads, kind, &X, &SV, &SM);
 }
 
 void InsertSectionPoints(std::vector<Real>& sections, const std::vector<Real>& points) {
@@ -131,49 +221,25 @@ void InsertSectionPoints(std::vector<Real>& sections, const std::vector<Real>& p
 
 void ArchSectionRows(const TArchTask& task, const TArchLoads& loads, const TArchSolution& s,
                      double x, double y, double phi, bool secondRow, std::vector<TArchRow>& rows) {
+  TLeftLoads left;
+  LeftLoadsAt<1>(task.Values, loads, 1, &x, &secondRow, &left);
+  RowsOfSection(task, s, x, y, phi, secondRow, left, rows);
+}
+
+namespace {
+
+void RowsOfSection(const TArchTask& task, const TArchSolution& s, double x, double y, double phi,
+                   bool secondRow, const TLeftLoads& left, std::vector<TArchRow>& rows) {
   // Section forces from the left part: the support reactions, the loads left of the section
   // and, where the section cuts the tie, the tie force.
   const TArchValues& v = task.Values;
   const bool tie = task.HasTie();
   const double H = tie ? s.HA : s.H;
   const double alfa = s.ALFA;
-  Real SVx = 0, SMx = 0, PS = 0, MS = 0, TS = 0;
-  bool forceHere = false, momentHere = false, tieEndHere = false;
-  if (v.NF() != 0) {
-    ArchLoadSums(loads, kForces, x, SVx, SMx);
-    const std::vector<Real>& P = loads[kForceValues];
-    const std::vector<Real>& a = loads[kForceX];
-    for (size_t i = 0; i < P.size(); ++i) {
-      if (a[i] == x) {
-        forceHere = true;
-        PS = Rd(PS + P[i]);
-      }
-    }
-  }
-  if (v.NM() != 0) {
-    ArchLoadSums(loads, kMoments, x, SVx, SMx);
-    const std::vector<Real>& moments = loads[kMomentValues];
-    const std::vector<Real>& at = loads[kMomentX];
-    for (size_t i = 0; i < moments.size(); ++i) {
-      const double a = at[i];
-      if (std::fabs(a - x) > 0.001) continue;
-      const double M = moments[i];
-      const bool counted = a + 0.00001 < x;  // already in SM by the sums above
-      if (x < 0.001) {
-        // A moment at the left support belongs to the first row.
-        if (!counted) SMx = Rd(SMx - M);
-      } else {
-        // Elsewhere it makes the jump to the second row, so the first row goes without it;
-        // without a second row (the last section) the row keeps every moment left of it.
-        if (counted && secondRow) SMx = Rd(SMx + M);
-        momentHere = true;
-        MS = Rd(MS + M);
-      }
-    }
-  }
-  if (v.NQ() != 0) ArchLoadSums(loads, kUniform, x, SVx, SMx);
-  if (v.NQT() != 0) ArchLoadSums(loads, kTriangular, x, SVx, SMx);
-
+  const Real SVx = left.SV, SMx = left.SM, PS = left.PS, MS = left.MS;
+  const bool forceHere = left.ForceHere, momentHere = left.MomentHere;
+  Real TS = 0;
+  bool tieEndHere = false;
   TArchRow row;
   row.X = x;
   row.Y = y;
@@ -225,6 +291,8 @@ void ArchSectionRows(const TArchTask& task, const TArchLoads& loads, const TArch
     rows.push_back(second);
   }
 }
+
+}  // namespace
 
 double ArchGridSections(double L, double DX) { return std::trunc(L / (DX - 0.00001)) + 1; }
 
@@ -326,9 +394,26 @@ TArchSolution SolveArch(const TArchTask& task) {
     s.SectionT.push_back(phi);
   }
 
-  for (size_t j = 0; j < s.SectionX.size(); ++j) {
-    const bool last = j + 1 == s.SectionX.size();
-    ArchSectionRows(task, loads, s, s.SectionX[j], s.SectionY[j], s.SectionT[j], !last, s.Rows);
+  // The sections four at a time, their rows in order.
+  constexpr int kBlock = 4;
+  const size_t count = s.SectionX.size();
+  for (size_t j = 0; j < count; j += kBlock) {
+    const int n = static_cast<int>(std::min<size_t>(kBlock, count - j));
+    bool secondRow[kBlock];
+    for (int k = 0; k < n; ++k) secondRow[k] = j + k + 1 != count;
+    TLeftLoads left[kBlock];
+    try {
+      LeftLoadsAt<kBlock>(v, loads, n, &s.SectionX[j], secondRow, left);
+    } catch (const TComputationError&) {
+      // Section by section, so that the failure is the one the first failing section gives.
+      for (int k = 0; k < n; ++k)
+        ArchSectionRows(task, loads, s, s.SectionX[j + k], s.SectionY[j + k], s.SectionT[j + k],
+                        secondRow[k], s.Rows);
+      throw;
+    }
+    for (int k = 0; k < n; ++k)
+      RowsOfSection(task, s, s.SectionX[j + k], s.SectionY[j + k], s.SectionT[j + k], secondRow[k],
+                    left[k], s.Rows);
   }
   return s;
 }
