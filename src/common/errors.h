@@ -22,7 +22,8 @@ class TComputationError : public std::runtime_error {
 
 // The canonical equations refused a pivot: the system is not what the student meant it to be.
 // Message() is the program's message template (centring marks, line breaks). Thrown by the
-// computation inside RunAndReport, which shows the message and ends the application.
+// computation inside RunAndReport, which keeps the report as far as it got, shows the message
+// and ends the run.
 class TRefusedPivot : public std::exception {
  public:
   explicit TRefusedPivot(std::string message) : message_(std::move(message)) {}

@@ -14,7 +14,8 @@ struct TProgramDescriptor {
   const char* Name;       // a Latin word for file names: "arch", "forces", "displacements", ...
   // Loads the data file (only reads it), computes and writes the report, as an old-data run
   // without correction does, but with no backup and no save. Messages go through the sink.
-  // Returns the written flag. May throw TApplicationEnd (the report then stays as far as it got).
+  // Returns the written flag. May throw TApplicationEnd (an array position outside its array;
+  // the report then stays as far as it got).
   // results gets the student once the file is loaded, and the key results of the solution that
   // wrote the report once it is written.
   bool (*Compute)(const std::string& dataPath, const std::string& reportPath, TKeyResults& results);

@@ -128,8 +128,11 @@ bool RunAndReport(const std::string& path, const std::function<bool()>& solve,
     ShowComputationError(error);
     return false;
   } catch (const TRefusedPivot& refusal) {
+    // The run ends, not the complex: the task is saved, and the report keeps what was printed
+    // before the refusal for the student to look at.
+    out.Close();
     ShowMessage(refusal.Message(), kErrorOptions);
-    throw TApplicationEnd();
+    return false;
   }
   if (!out.Close()) return ReportFailed(path, out);
   return complete;

@@ -69,7 +69,8 @@ void ShowComputationError(const TComputationError& error);
 // false when the run cannot go on, after its own message. How a run fails is decided here:
 //  - a TComputationError: the new report is discarded (a previous one stays as it was) and the
 //    explanation shown;
-//  - a TRefusedPivot: its message, then TApplicationEnd (the report stays as far as it got);
+//  - a TRefusedPivot: the report stays as far as it got, its message is shown, and the run
+//    ends with the written flag false;
 //  - a report that cannot be created or written: kReportWriteFailedMessage with its name and
 //    the reason.
 // Returns the written flag: every step passed and every line reached the file.

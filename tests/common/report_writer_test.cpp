@@ -183,13 +183,11 @@ TEST_F(RunAndReportTest, AStepThatStopsLeavesItsLinesButNoWrittenFlag) {
   EXPECT_EQ(ReadBytes(path_), "*\r\n");
 }
 
-TEST_F(RunAndReportTest, ARefusedPivotSaysItsMessageAndEndsTheApplication) {
-  EXPECT_THROW(RunAndReport(path_, {},
-                            [](TReportWriter& out) -> bool {
-                              out.Line("..");
-                              throw TRefusedPivot("\r\x03R(2,2)");
-                            }),
-               TApplicationEnd);
+TEST_F(RunAndReportTest, ARefusedPivotKeepsTheReportAsFarAsItGotAndEndsTheRun) {
+  EXPECT_FALSE(RunAndReport(path_, {}, [](TReportWriter& out) -> bool {
+    out.Line("..");
+    throw TRefusedPivot("\r\x03R(2,2)");
+  }));
   EXPECT_EQ(ReadBytes(path_), "..\r\n");
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(sink_.Messages[0].Text, "\r\x03R(2,2)");

@@ -52,9 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Displacements, DisplacementGoldenReport,
 TEST(DisplacementGoldenReport, TheSingularTaskEndsWithAnErrorBox) {
   TQuietSink sink;
   TTempDir dir;
-  EXPECT_THROW(
-      ComputeDisplacementFile((GoldenDir() / "singular.dat").string(), (dir / "task.txt").string()),
-      TApplicationEnd);
+  EXPECT_FALSE(ComputeDisplacementFile((GoldenDir() / "singular.dat").string(),
+                                       (dir / "task.txt").string()));
   ASSERT_EQ(sink.Messages.size(), 1u);
   EXPECT_EQ(sink.Messages[0].Text, RefusedPivotMessage(2));
   EXPECT_EQ(sink.Messages[0].Options, 0x0401);

@@ -219,11 +219,11 @@ TEST_F(ComputationTest, ReportThatCannotBeCreatedIsNotWritten) {
   EXPECT_NE(sink_.Messages[0].Text.find(path), std::string::npos);
 }
 
-TEST_F(ComputationTest, RefusedFirstPivotEndsTheApplicationAfterItsMessage) {
+TEST_F(ComputationTest, RefusedFirstPivotEndsTheRunAfterItsMessage) {
   TTaskData d = OneUnknownTask();
   d.So = {{0}, {0}};
   TDisplacementTask t = BuildTask(d);
-  EXPECT_THROW(ComputeDisplacementReport(t, Report()), TApplicationEnd);
+  EXPECT_FALSE(ComputeDisplacementReport(t, Report()));
   ASSERT_EQ(sink_.Messages.size(), 1u);
   EXPECT_EQ(
       sink_.Messages[0].Text,

@@ -46,11 +46,12 @@ TEST(ForcesReport, MoreThanTwentyCombinationsExplainWhatIsNotPrinted) {
   for (const auto& m : sink.Messages) EXPECT_EQ(m.Options, 0x0401);
 }
 
-TEST(ForcesReport, RefusedPivotEndsTheApplicationLeavingTheEcho) {
+TEST(ForcesReport, RefusedPivotEndsTheRunLeavingTheEcho) {
   TQuietSink sink;
   TTempDir dir;
   const std::string report = (dir / "r.txt").string();
-  EXPECT_THROW(ComputeForcesFile(Golden("refused_pivot", ".dat"), report), TApplicationEnd);
+  EXPECT_FALSE(ComputeForcesFile(Golden("refused_pivot", ".dat"), report));
+  EXPECT_TRUE(std::filesystem::exists(report));
   ASSERT_EQ(sink.Messages.size(), 1u);
   EXPECT_EQ(sink.Messages[0].Text,
             std::string("\r\x03") +

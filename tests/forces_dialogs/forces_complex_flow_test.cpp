@@ -127,5 +127,32 @@ TEST(ForcesComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {
   EXPECT_TRUE(SameReport(ComputedReport(s, "EXAMPLE.dat"), report));
 }
 
+// A refused pivot ends the run, not the complex: after its message the desktop is back, the
+// data file saved, the report kept as far as it got, and the next command works.
+TEST(ForcesComplexFlow, ARefusedPivotEndsTheRunAndTheComplexGoesOn) {
+  TForcesScreen s;
+  WriteBytes(s.Dir / "PIVOT.dat", ReadBytes(TestData() / "forces" / "refused_pivot.dat"));
+  s.RunComplex({
+      [](TVirtualTerminal& t) {
+        t.PushKey(kbF10);
+        t.PushText("3");  // "~3~ Метод сил"
+        t.PushText("2");  // "~2~ Со старыми данными"
+      },
+      test_support::TypeInFileDialog("Имя файла данных", "PIVOT"),
+      Message("Внимание", "PIVOT.txt ?"),
+      Message("Внимание", "ТРЕБУЕТСЯ ИСПРАВЛЯТЬ ДАННЫЕ?", kbTab),
+      [](TVirtualTerminal& t) { t.PushKey(kbEnter); },  // "Нет"
+      Message("Ошибка", "НЕПОЛОЖИТЕЛЬНОСТИ КОЭФФИЦИЕНТА D( 2, 2)"),
+      [](TVirtualTerminal& t) {
+        EXPECT_TRUE(ResultWindows().empty());
+        EXPECT_NE(t.Find("1 Сервис").X, -1) << t.Dump();
+        t.PushKey(kbF7);  // the rules: the complex answers (no instruction files here)
+      },
+      Message("Ошибка", "Prawila.doc не существует"),
+  });
+  EXPECT_TRUE(std::filesystem::exists(s.Dir / "PIVOT.bak"));
+  EXPECT_NE(Cp866ToUtf8(ReadBytes(s.Dir / "PIVOT.txt")).find("ДЛЯ КОНТРОЛЯ"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace forces_dialogs_test

@@ -31,7 +31,7 @@ void ExpectGoldenInProcess(const TGoldenReport& golden, TComputeFile computeFile
   } catch (const TApplicationEnd&) {
     ended = true;
   }
-  EXPECT_EQ(ended, golden.Ends);
+  EXPECT_FALSE(ended);  // not even a refused pivot ends the application
   EXPECT_EQ(written, !golden.Ends);
   std::vector<std::string> said;
   for (const TRecordingSink::TEntry& m : sink.Messages) said.push_back(FlattenMessage(m.Text));

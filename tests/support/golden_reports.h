@@ -25,7 +25,8 @@ struct TGoldenReport {
   std::string Name;
   // Every message the computation shows, in order, as `compute` prints it (FlattenMessage).
   std::vector<std::string> Says;
-  // The computation ends the application (no report is written; it stays as far as it got).
+  // The computation stops at a refused pivot (the written flag is false; the report stays as
+  // far as it got).
   bool Ends = false;
 
   std::filesystem::path Data() const { return GoldenDir(Program) / (Name + ".dat"); }
