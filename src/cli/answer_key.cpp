@@ -10,6 +10,7 @@
 #include <map>
 
 #include "base/message_options.h"
+#include "base/number_chars.h"
 #include "common/message_sink.h"
 
 namespace fs = std::filesystem;
@@ -66,10 +67,11 @@ class TScratchFolder {
 
 // A number as short as it reads back: the teacher sees "-1.5", not "-1.5000000000".
 std::string Shortest(double value) {
-  char text[32];
+  std::string text;
   for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (std::strtod(text, nullptr) == value) break;
+    text = GeneralChars(value, digits);
+    double back = 0;
+    if (ReadNumberChars(text, back) == TNumberRead::Number && back == value) break;
   }
   return text;
 }

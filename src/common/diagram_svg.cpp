@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/number_chars.h"
 #include "base/system_reason.h"
 #include "common/file_replace.h"
 
@@ -45,11 +46,9 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-std::string Num(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  return buf;
-}
+// A coordinate with a decimal point whatever the locale: the complex takes the environment's
+// locale, and a Russian one would write "6,00", which no SVG reader takes for a number.
+std::string Num(double v) { return FixedChars(v, 2); }
 
 size_t Characters(const std::string& utf8) {
   size_t n = 0;

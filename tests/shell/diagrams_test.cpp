@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <clocale>
+
+#include "common/diagram_svg.h"
 #include "common/dialogs/diagram_window.h"
 #include "shell_fixture.h"
 
@@ -24,6 +27,17 @@ TDiagramSet OnePlot() {
 }
 
 class DiagramsTest : public TShellTest {};
+
+// The complex runs in the user's locale; a Russian one has a decimal comma, and the SVG's numbers
+// must keep their point.
+TEST_F(DiagramsTest, TheSvgKeepsItsDecimalPointsInARussianLocale) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "ru_RU.UTF-8")) GTEST_SKIP() << "no ru_RU.UTF-8 locale";
+  const std::string svg = DiagramSvgText(OnePlot());
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_NE(svg.find("viewBox=\"0 0 "), std::string::npos);
+  EXPECT_EQ(svg.find(",00"), std::string::npos) << svg.substr(0, 400);
+}
 
 TEST_F(DiagramsTest, TheSvgKeyWritesThroughALinkAndRefusesAFifoWithItsReason) {
   WriteFile("real.svg", "old");
