@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "base/cp866.h"
 #include "base/message_options.h"
@@ -105,6 +106,12 @@ bool ReportFailed(const std::string& path, const TReportWriter& out) {
 
 }  // namespace
 
+namespace {
+thread_local bool partialReportLeft = false;
+}  // namespace
+
+bool TakePartialReportLeft() { return std::exchange(partialReportLeft, false); }
+
 void ShowComputationError(const TComputationError& error) {
   ShowMessage(CentredLine("%s"), kErrorOptions, {error.what()});
 }
@@ -130,7 +137,7 @@ bool RunAndReport(const std::string& path, const std::function<bool()>& solve,
   } catch (const TRefusedPivot& refusal) {
     // The run ends, not the complex: the task is saved, and the report keeps what was printed
     // before the refusal for the student to look at.
-    out.Close();
+    partialReportLeft = out.Close();
     ShowMessage(refusal.Message(), kErrorOptions);
     return false;
   }

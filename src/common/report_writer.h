@@ -76,3 +76,8 @@ void ShowComputationError(const TComputationError& error);
 // Returns the written flag: every step passed and every line reached the file.
 bool RunAndReport(const std::string& path, const std::function<bool()>& solve,
                   const std::function<bool(TReportWriter&)>& write);
+
+// True once, after a run that a refused pivot ended with its report kept as far as it got (the
+// complex then shows that report); reading it forgets it. Per thread, as a batch runs files on
+// several.
+bool TakePartialReportLeft();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "base/message_text.h"
+#include "common/report_writer.h"
 #include "framework/message_box.h"
 #include "shell/file_choice.h"
 #include "shell/shell_state.h"
@@ -59,10 +60,15 @@ void RunFlow(const TProgramScreen& program, TFlow flow) {
   if (!(flow == TFlow::New ? ChooseNewDataFile() : ChooseOldDataFile())) return;
   if (!NameResultFile()) return;
   const TFileStamp before = StampOf(ResultFileName);
+  TakePartialReportLeft();
   const bool written = entry(DataFileName, ResultFileName, ArchCollectionsExist);
   // A window left open on the old report would show its figures as if they were the new ones.
   if (written || StampOf(ResultFileName) != before) CloseTextFileWindowsOf(ResultFileName);
-  if (!written) return;
+  if (!written) {
+    // A refused pivot ended the run: the report as far as it got is the student's to look at.
+    if (TakePartialReportLeft()) OpenTextFileWindow(ResultFileName);
+    return;
+  }
   TTextFileWindow* window = OpenTextFileWindow(ResultFileName);
   // The diagrams of the solution that has just written the report.
   if (window && program.LastDiagrams) {

@@ -127,8 +127,8 @@ TEST(ForcesComplexFlow, OldDataFromTheMenuIsCorrectedAndLeavesTheBackup) {
   EXPECT_TRUE(SameReport(ComputedReport(s, "EXAMPLE.dat"), report));
 }
 
-// A refused pivot ends the run, not the complex: after its message the desktop is back, the
-// data file saved, the report kept as far as it got, and the next command works.
+// A refused pivot ends the run, not the complex: after its message the report as far as it got
+// is shown in its window, the data file is saved, and the next command works.
 TEST(ForcesComplexFlow, ARefusedPivotEndsTheRunAndTheComplexGoesOn) {
   TForcesScreen s;
   WriteBytes(s.Dir / "PIVOT.dat", ReadBytes(TestData() / "forces" / "refused_pivot.dat"));
@@ -144,7 +144,8 @@ TEST(ForcesComplexFlow, ARefusedPivotEndsTheRunAndTheComplexGoesOn) {
       [](TVirtualTerminal& t) { t.PushKey(kbEnter); },  // "Нет"
       Message("Ошибка", "НЕПОЛОЖИТЕЛЬНОСТИ КОЭФФИЦИЕНТА D( 2, 2)"),
       [](TVirtualTerminal& t) {
-        EXPECT_TRUE(ResultWindows().empty());
+        EXPECT_EQ(ResultWindows().size(), 1u);
+        EXPECT_NE(t.Find("ДЛЯ КОНТРОЛЯ").X, -1) << t.Dump();
         EXPECT_NE(t.Find("1 Сервис").X, -1) << t.Dump();
         t.PushKey(kbF7);  // the rules: the complex answers (no instruction files here)
       },
