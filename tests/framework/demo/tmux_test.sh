@@ -105,6 +105,7 @@ wait_row 0 "Файл  Окна" "menu bar after resizing back"
 # --- quit ---
 keys M-x
 expect "EXIT1=0"
+wait_file "$WORK/after1" || fail "no terminal modes after quit"
 cmp -s "$WORK/before" "$WORK/after1" || fail "terminal modes differ after quit"
 [ "$(flag alternate_on)" = 0 ] || fail "the alternate screen stays on after quit"
 [ "$(flag mouse_any_flag)" = 0 ] || fail "mouse reporting stays on after quit"
