@@ -206,52 +206,30 @@ class TBatchSink : public TMessageSink {
   std::function<void(const std::string&)> emit_;
 };
 
-// The report decoded from CP866, line ends as they are; false with the reason when the report
-// cannot be read back or the copy cannot be written.
-bool WriteUtf8Copy(const std::string& reportPath, const std::string& utf8Path,
-                   std::string& reason) {
+// The report's bytes, read back once for what the batch takes from it; 0 or the error.
+int ReadReport(const std::string& reportPath, std::string& bytes) {
   int error = 0;
   const int fd = OpenRegularFile(reportPath, error);
-  std::string cp866;
-  if (fd >= 0) {
-    char buffer[64 << 10];
-    for (;;) {
-      const ssize_t n = read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) error = errno;
-      if (n <= 0) break;
-      cp866.append(buffer, static_cast<size_t>(n));
-    }
-    close(fd);
-  }
-  if (fd < 0 || error != 0) {
-    reason = "отчёт " + reportPath + " не прочитан: " + SystemReason(error);
-    return false;
-  }
-  if (WriteWholeFile(utf8Path, Cp866ToUtf8(cp866), error)) return true;
-  reason = SystemReason(error);
-  return false;
-}
-
-// A starred frame of warnings in the report's printable part, from its line ".." on.
-bool HasStarredWarnings(const std::string& reportPath) {
-  int error = 0;
-  const int fd = OpenRegularFile(reportPath, error);
-  if (fd < 0) return false;
-  std::string text;
+  if (fd < 0) return error;
   char buffer[64 << 10];
   for (;;) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
     if (n <= 0) break;
-    text.append(buffer, static_cast<size_t>(n));
+    bytes.append(buffer, static_cast<size_t>(n));
   }
   close(fd);
+  return error;
+}
+
+// A starred frame of warnings in the report's printable part, from its line ".." on.
+bool HasStarredWarnings(const std::string& report) {
   bool printable = false;
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
+  for (size_t start = 0; start < report.size();) {
+    size_t end = report.find('\n', start);
+    if (end == std::string::npos) end = report.size();
+    std::string line = report.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line == "..") printable = true;
     if (printable && !line.empty() && line[0] == '*') return true;
@@ -406,11 +384,21 @@ void ComputeRow(const TBatchOptions& options, TBatchRow& row,
       row.Status != TComputeStatus::ReportOnData && fs::is_regular_file(row.ReportPath, ec);
   if (row.Status != TComputeStatus::Computed) return;
   row.NoSolution = !row.Results.Note.empty();
-  row.Warnings = HasStarredWarnings(row.ReportPath);
   std::string reason;
   bool copied = !options.Utf8;
   try {
-    if (options.Utf8) copied = WriteUtf8Copy(row.ReportPath, row.Utf8Path, reason);
+    // The report read back once: its warnings, and its UTF-8 copy decoded from CP866, line ends
+    // as they are.
+    std::string report;
+    const int readError = ReadReport(row.ReportPath, report);
+    row.Warnings = readError == 0 && HasStarredWarnings(report);
+    int error = readError;
+    if (options.Utf8 && readError != 0) {
+      reason = "отчёт " + row.ReportPath + " не прочитан: " + SystemReason(readError);
+    } else if (options.Utf8) {
+      copied = WriteWholeFile(row.Utf8Path, Cp866ToUtf8(report), error);
+      if (!copied) reason = SystemReason(error);
+    }
   } catch (const std::bad_alloc&) {
     reason = "не хватает памяти";
   }
