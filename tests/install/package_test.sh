@@ -24,9 +24,14 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = stroymeh ] || fail "package name \"$(field Package)\""
 [ "$(field Section)" = science ] || fail "section \"$(field Section)\""
 depends=$(field Depends)
-for lib in libc6 libncursesw6 libstdc++6; do
+for lib in libc6 libncursesw6; do
   grep -qF "$lib" <<<"$depends" || fail "Depends lacks $lib: \"$depends\""
 done
+# The C++ runtime is linked into a release program (a start without its symbol look-ups), so the
+# package does not ask for it; a debug or sanitizer build links the shared one.
+if [ "${2:-}" = release ] && grep -qF libstdc++6 <<<"$depends"; then
+  fail "a release package depends on libstdc++6: \"$depends\""
+fi
 
 expected="./usr/bin/stroymeh
 ./usr/share/bash-completion/completions/stroymeh
