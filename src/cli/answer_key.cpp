@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "base/message_options.h"
@@ -110,12 +111,14 @@ std::string FirstInputDiff(const TKeyResults& student, const TKeyResults& key) {
   return {};
 }
 
-// The inputs as one text, header aside: equal texts are equal arrays.
+// The inputs as one string, header aside: equal strings are equal arrays.
 std::string InputsKey(const TKeyResults& results) {
   std::string key;
   for (const TTaskArray& a : results.Inputs) {
-    key += a.Name + "|" + std::to_string(a.Rows) + "x" + std::to_string(a.Cols) + ":";
-    for (const double v : a.Values) key += Shortest(v) + ",";
+    key += a.Name + "|" + std::to_string(a.Rows) + "x" + std::to_string(a.Cols) + "/" +
+           std::to_string(a.Values.size()) + ":";
+    // A value by its bits: equal bits, equal values (a text of each would cost a conversion).
+    for (const double v : a.Values) key.append(reinterpret_cast<const char*>(&v), sizeof v);
     key += ";";
   }
   return key;
@@ -249,27 +252,36 @@ void FindCopies(std::vector<TBatchRow>& rows) {
     for (const size_t i : entry.second) inputsGroup[i] = &entry.second;
   }
   const auto name = [&](size_t i) { return fs::path(rows[i].DataPath).filename().string(); };
-  // At most a few names each: a folder of one task copied a thousand times stays readable.
-  const auto list = [&](size_t i, const std::vector<size_t>& group, const char* what,
-                        const std::vector<size_t>* skip, std::string& text) {
+  // At most a few names each, and how many more: a folder of one task copied a thousand times
+  // stays readable, and is listed in time proportional to its files.
+  const auto list = [&](const std::vector<size_t>& group, size_t others,
+                        const std::function<bool(size_t)>& isOther, const char* what,
+                        std::string& text) {
     size_t shown = 0;
-    size_t more = 0;
     for (const size_t j : group) {
-      if (j == i || (skip && std::find(skip->begin(), skip->end(), j) != skip->end())) continue;
-      if (shown == kDiffsShown) {
-        ++more;
-        continue;
-      }
+      if (shown == kDiffsShown) break;
+      if (!isOther(j)) continue;
       text += (text.empty() ? "" : ", ") + name(j) + " (" + what + ")";
       ++shown;
     }
-    if (more > 0) text += " и ещё " + std::to_string(more);
+    if (others > shown) text += " и ещё " + std::to_string(others - shown);
   };
   for (const auto& entry : byInputs) {
-    for (const size_t i : entry.second) list(i, entry.second, "данные", nullptr, rows[i].Copies);
+    for (const size_t i : entry.second) {
+      list(
+          entry.second, entry.second.size() - 1, [i](size_t j) { return j != i; }, "данные",
+          rows[i].Copies);
+    }
   }
+  // Files of like results and other inputs: those of like inputs are named above already.
   for (const auto& entry : byResults) {
-    for (const size_t i : entry.second)
-      list(i, entry.second, "результаты", inputsGroup[i], rows[i].Copies);
+    std::map<const std::vector<size_t>*, size_t> sameInputs;
+    for (const size_t j : entry.second) ++sameInputs[inputsGroup[j]];
+    for (const size_t i : entry.second) {
+      const std::vector<size_t>* own = inputsGroup[i];
+      list(
+          entry.second, entry.second.size() - sameInputs[own],
+          [&](size_t j) { return inputsGroup[j] != own; }, "результаты", rows[i].Copies);
+    }
   }
 }
