@@ -29,10 +29,13 @@
 #include "common/diagram_svg.h"
 #include "common/file_replace.h"
 #include "common/message_sink.h"
+#include "common/report_writer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+const char kUtf8WriteFailedMessage[] = "Не удалось записать отчёт в UTF-8: %s (%s)";
 
 // The progress line at most this wide, and a column narrower than the terminal: a line that
 // wrapped could not be written over.
@@ -369,10 +372,12 @@ namespace {
 
 // One file of the batch, with its sink: the report, then its UTF-8 copy and its diagrams. What it
 // would print on the error stream goes to emit, line by line.
-void ComputeRow(const TBatchOptions& options, TBatchRow& row,
+void ComputeRow(const TBatchOptions& options, TBatchRow& row, size_t number,
+                std::vector<TPendingReplacement>& pending,
                 const std::function<void(const std::string&)>& emit) {
   TBatchSink sink(row, emit);
   TScopedSink scoped(&sink);
+  const TDeferredReplacements deferred(pending, number);
   TDiagramSet diagrams;
   const TComputeOutcome outcome =
       ComputeDataFile(row.DataPath, row.ReportPath, row.Results, options.Svg ? &diagrams : nullptr);
@@ -380,8 +385,8 @@ void ComputeRow(const TBatchOptions& options, TBatchRow& row,
   row.Descriptor = outcome.Program;
   if (outcome.Program) row.Program = outcome.Program->Title;
   std::error_code ec;
-  row.ReportLeft =
-      row.Status != TComputeStatus::ReportOnData && fs::is_regular_file(row.ReportPath, ec);
+  row.ReportLeft = row.Status != TComputeStatus::ReportOnData &&
+                   fs::is_regular_file(CurrentName(row.ReportPath), ec);
   if (row.Status != TComputeStatus::Computed) return;
   row.NoSolution = !row.Results.Note.empty();
   std::string reason;
@@ -390,7 +395,7 @@ void ComputeRow(const TBatchOptions& options, TBatchRow& row,
     // The report read back once: its warnings, and its UTF-8 copy decoded from CP866, line ends
     // as they are.
     std::string report;
-    const int readError = ReadReport(row.ReportPath, report);
+    const int readError = ReadReport(CurrentName(row.ReportPath), report);
     row.Warnings = readError == 0 && HasStarredWarnings(report);
     int error = readError;
     if (options.Utf8 && readError != 0) {
@@ -403,8 +408,7 @@ void ComputeRow(const TBatchOptions& options, TBatchRow& row,
     reason = "не хватает памяти";
   }
   if (!copied) {
-    ShowMessage("Не удалось записать отчёт в UTF-8: %s (%s)", kErrorOptions,
-                {row.Utf8Path, reason});
+    ShowMessage(kUtf8WriteFailedMessage, kErrorOptions, {row.Utf8Path, reason});
     row.Status = TComputeStatus::Refused;
   }
   if (options.Svg && outcome.Program && outcome.Program->ComputeWithDiagrams && !diagrams.Empty() &&
@@ -419,6 +423,63 @@ struct TRowDone {
   std::vector<std::string> Lines;
   std::exception_ptr Failure;
   bool Done = false;
+};
+
+// The written files of this many rows are given their names at once, in the order of the rows,
+// with one or two syncs of the disk for all of them in place of one a file. A batch killed
+// half-way keeps the old outputs of the rows of its last group, never half a file.
+constexpr size_t kCommitGroup = 1024;
+
+// The rows' outputs of one group waiting for their names.
+class TCommitGroup {
+ public:
+  TCommitGroup(std::vector<TBatchRow>& rows, unsigned threads,
+               std::function<void(const std::string&)> print)
+      : rows_(rows), threads_(threads), print_(std::move(print)) {}
+  // The temporaries of rows never committed (a batch that ends on an exception) are removed.
+  ~TCommitGroup() {
+    for (const TPendingReplacement& p : pending_) unlink(p.TempPath.c_str());
+  }
+  TCommitGroup(const TCommitGroup&) = delete;
+  TCommitGroup& operator=(const TCommitGroup&) = delete;
+
+  // The row's outputs join the group; the group is committed after every kCommitGroup rows and
+  // after the last.
+  void Add(size_t row, std::vector<TPendingReplacement>&& outputs) {
+    for (TPendingReplacement& p : outputs) pending_.push_back(std::move(p));
+    outputs.clear();
+    if ((row + 1) % kCommitGroup == 0 || row + 1 == rows_.size()) Commit();
+  }
+
+  // Gives the group's files their names. A row whose output could not take its name says so as
+  // the write would have said it, and counts as not computed.
+  void Commit() {
+    CommitPendingReplacements(pending_, threads_);
+    for (const TPendingReplacement& p : pending_) {
+      if (p.Error == 0 || p.Error == kNotCommitted) continue;
+      TBatchRow& row = rows_[p.Owner];
+      TBatchSink sink(row, print_);
+      TScopedSink scoped(&sink);
+      const std::string reason = SystemReason(p.Error);
+      if (p.Path == row.ReportPath) {
+        ShowMessage(kReportWriteFailedMessage, kErrorOptions, {row.ReportPath, reason});
+      } else if (p.Path == row.Utf8Path) {
+        ShowMessage(kUtf8WriteFailedMessage, kErrorOptions, {p.Path, reason});
+      } else {
+        ShowMessage(kDiagramsWriteFailedMessage, kErrorOptions, {p.Path, reason});
+      }
+      row.Status = TComputeStatus::Refused;
+      std::error_code ec;
+      row.ReportLeft = fs::is_regular_file(row.ReportPath, ec);
+    }
+    pending_.clear();
+  }
+
+ private:
+  std::vector<TBatchRow>& rows_;
+  unsigned threads_;
+  std::function<void(const std::string&)> print_;
+  std::vector<TPendingReplacement> pending_;
 };
 
 }  // namespace
@@ -436,18 +497,28 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
     std::fputs(line.c_str(), err);
     std::fflush(err);
   };
+  const size_t jobs =
+      std::min<size_t>(options.Jobs == 0 ? DefaultBatchJobs() : options.Jobs, rows.size());
+  TCommitGroup group(rows, static_cast<unsigned>(jobs), print);
   const auto oneByOne = [&] {
     for (size_t i = 0; i < rows.size(); ++i) {
       progress.Show(i + 1, rows.size(), rows[i].DataPath);
+      std::vector<TPendingReplacement> outputs;
       if (!rows[i].Conflict.empty()) {
         print(rows[i].DataPath + ": " + rows[i].Conflict + "\n");
-        continue;
+      } else {
+        try {
+          ComputeRow(options, rows[i], i, outputs, print);
+        } catch (...) {
+          // The rows before this one keep their new outputs; this one none.
+          group.Commit();
+          for (const TPendingReplacement& p : outputs) unlink(p.TempPath.c_str());
+          throw;
+        }
       }
-      ComputeRow(options, rows[i], print);
+      group.Add(i, std::move(outputs));
     }
   };
-  const size_t jobs =
-      std::min<size_t>(options.Jobs == 0 ? DefaultBatchJobs() : options.Jobs, rows.size());
   if (jobs <= 1) {
     oneByOne();
     return;
@@ -455,6 +526,7 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
   // Workers compute the files in any order; the error stream gets each file's progress line and
   // messages in the order of the rows, as one job gives them.
   std::vector<TRowDone> done(rows.size());
+  std::vector<std::vector<TPendingReplacement>> outputs(rows.size());
   std::mutex lock;
   std::condition_variable finished;
   std::atomic<size_t> next{0};
@@ -463,7 +535,7 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
       TRowDone result;
       if (rows[i].Conflict.empty()) {
         try {
-          ComputeRow(options, rows[i],
+          ComputeRow(options, rows[i], i, outputs[i],
                      [&result](const std::string& line) { result.Lines.push_back(line); });
         } catch (...) {
           result.Failure = std::current_exception();
@@ -498,10 +570,21 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
     if (!rows[i].Conflict.empty()) print(rows[i].DataPath + ": " + rows[i].Conflict + "\n");
     for (const std::string& line : result.Lines) print(line);
     failure = result.Failure;
+    if (failure) {
+      // As with one job: the rows before this one keep their new outputs, the later ones none.
+      group.Commit();
+    } else {
+      group.Add(i, std::move(outputs[i]));
+    }
   }
   if (failure) next = rows.size();  // the workers take no further file
   for (std::thread& worker : workers) worker.join();
-  if (failure) std::rethrow_exception(failure);
+  if (failure) {
+    for (const auto& row : outputs) {
+      for (const TPendingReplacement& p : row) unlink(p.TempPath.c_str());
+    }
+    std::rethrow_exception(failure);
+  }
 }
 
 bool AllComputed(const std::vector<TBatchRow>& rows) {

@@ -5,13 +5,19 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/vfs.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "base/system_reason.h"
 
@@ -165,6 +171,160 @@ bool CommitReplacement(const std::string& tempPath, const std::string& target, i
   return false;
 }
 
+namespace {
+
+thread_local std::vector<TPendingReplacement>* deferredTo = nullptr;
+thread_local size_t deferredOwner = 0;
+
+// Fewer files than this are synced one by one: a sync of the whole file system would cost more.
+constexpr size_t kFewFiles = 4;
+
+// File systems on a local disk whose sync of the whole file system writes every file's data and
+// metadata to the disk (a network or FUSE file system may take it as nothing).
+bool SyncsWholeFileSystem(int fd) {
+#if defined(__linux__)
+  struct statfs fs;
+  if (fstatfs(fd, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:      // ext2, ext3, ext4
+    case 0x58465342:  // xfs
+    case 0x9123683E:  // btrfs
+    case 0xF2F52010:  // f2fs
+    case 0x01021994:  // tmpfs: nothing to write
+      return true;
+    default:
+      return false;
+  }
+#else
+  (void)fd;
+  return false;
+#endif
+}
+
+bool SyncFileSystem(int fd) {
+#if defined(__linux__)
+  return syncfs(fd) == 0;
+#else
+  (void)fd;
+  return false;
+#endif
+}
+
+// 0 when the file's contents are on the disk, else the error.
+int SyncFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = fsync(fd) == 0 ? 0 : errno;
+  close(fd);
+  return error;
+}
+
+}  // namespace
+
+TDeferredReplacements::TDeferredReplacements(std::vector<TPendingReplacement>& pending,
+                                             size_t owner)
+    : previous_(deferredTo), previousOwner_(deferredOwner) {
+  deferredTo = &pending;
+  deferredOwner = owner;
+}
+
+TDeferredReplacements::~TDeferredReplacements() {
+  deferredTo = previous_;
+  deferredOwner = previousOwner_;
+}
+
+bool ReplacementsDeferred() { return deferredTo != nullptr; }
+
+bool FinishReplacement(const std::string& path, const std::string& tempPath,
+                       const std::string& target, int& error) {
+  if (deferredTo == nullptr) return CommitReplacement(tempPath, target, error);
+  deferredTo->push_back(
+      {.Path = path, .TempPath = tempPath, .Target = target, .Owner = deferredOwner});
+  return true;
+}
+
+std::string CurrentName(const std::string& path) {
+  if (deferredTo != nullptr) {
+    for (auto p = deferredTo->rbegin(); p != deferredTo->rend(); ++p) {
+      if (p->Path == path) return p->TempPath;
+    }
+  }
+  return path;
+}
+
+void CommitPendingReplacements(std::vector<TPendingReplacement>& pending, unsigned threads) {
+  // The contents first. The file system of a group's folder is synced whole, once, where that
+  // writes every file; elsewhere, for a few files, and where that sync fails, file by file.
+  std::map<std::string, bool> syncedWhole;  // folder -> its file system synced whole
+  std::map<dev_t, bool> fileSystems;
+  if (pending.size() >= kFewFiles) {
+    for (const TPendingReplacement& p : pending) {
+      const std::string folder = FolderOf(p.TempPath);
+      if (syncedWhole.count(folder)) continue;
+      bool synced = false;
+      const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      struct stat st;
+      if (fd >= 0 && fstat(fd, &st) == 0) {
+        const auto known = fileSystems.find(st.st_dev);
+        synced = known != fileSystems.end()
+                     ? known->second
+                     : (fileSystems[st.st_dev] = SyncsWholeFileSystem(fd) && SyncFileSystem(fd));
+      }
+      if (fd >= 0) close(fd);
+      syncedWhole[folder] = synced;
+    }
+  }
+  // Then the names: each owner's files in order, the owners on several threads, as a name that
+  // replaces an old file frees the old one's blocks, which takes a while and need not wait.
+  std::vector<size_t> runs;  // where each owner's files begin
+  for (size_t k = 0; k < pending.size(); ++k) {
+    if (k == 0 || pending[k].Owner != pending[k - 1].Owner) runs.push_back(k);
+  }
+  std::atomic<size_t> next{0};
+  const auto commit = [&] {
+    for (size_t run; (run = next.fetch_add(1)) < runs.size();) {
+      const size_t end = run + 1 < runs.size() ? runs[run + 1] : pending.size();
+      bool failed = false;
+      for (size_t k = runs[run]; k < end; ++k) {
+        TPendingReplacement& p = pending[k];
+        const auto whole = syncedWhole.find(FolderOf(p.TempPath));
+        if (failed)
+          p.Error = kNotCommitted;
+        else if (whole == syncedWhole.end() || !whole->second)
+          p.Error = SyncFile(p.TempPath);
+        else
+          p.Error = 0;
+        if (p.Error == 0 && CommitReplacement(p.TempPath, p.Target, p.Error)) continue;
+        unlink(p.TempPath.c_str());
+        failed = true;
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (size_t k = 1; k < std::min<size_t>(threads, runs.size()); ++k) {
+    try {
+      helpers.emplace_back(commit);
+    } catch (const std::system_error&) {
+      break;  // no room for another thread: the ones there are take its files
+    }
+  }
+  commit();
+  for (std::thread& helper : helpers) helper.join();
+  // A folder's sync makes its new names last; the files are in place whatever it says.
+  std::set<std::string> folders;
+  for (const TPendingReplacement& p : pending) {
+    if (p.Error == 0) folders.insert(FolderOf(p.Target));
+  }
+  for (const std::string& folder : folders) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (fsync(fd) != 0) {
+      // Nothing more can be done for the names; the contents are on the disk.
+    }
+    close(fd);
+  }
+}
+
 bool WriteWholeFile(const std::string& path, std::string_view bytes, int& error) {
   std::string target;
   std::string tempPath;
@@ -181,12 +341,12 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, int& error)
     }
     done += static_cast<size_t>(n);
   }
-  // The bytes reach the disk before the name is given to them.
-  if (done == bytes.size() && fsync(fd) != 0) error = errno;
+  // The bytes reach the disk before the name is given to them (while deferred, at the commit).
+  if (done == bytes.size() && !ReplacementsDeferred() && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
   if (done < bytes.size() || error != 0) {
     unlink(tempPath.c_str());
     return false;
   }
-  return CommitReplacement(tempPath, target, error);
+  return FinishReplacement(path, tempPath, target, error);
 }

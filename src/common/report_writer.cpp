@@ -31,6 +31,7 @@ bool TReportWriter::Open(const std::string& path) {
   if (file_) Close();
   ok_ = false;
   error_ = 0;
+  path_ = path;
   const int fd = CreateReplacement(path, target_, tempPath_, error_);
   if (fd < 0) return false;
   file_ = fdopen(fd, "wb");
@@ -68,13 +69,13 @@ void TReportWriter::Line(std::string_view utf8) {
 void TReportWriter::Finish(bool commit) {
   // The buffered tail reaches the disk only here: a full disk or a file-size limit shows in
   // fflush, and a failure the stream saw earlier in its error flag. The lines reach the disk
-  // before the name is given to them.
+  // before the name is given to them (a batch's deferred reports at their commit).
   if (std::fflush(file_) != 0 || std::ferror(file_)) Fail(errno);
-  if (ok_ && fsync(fileno(file_)) != 0) Fail(errno);
+  if (ok_ && !ReplacementsDeferred() && fsync(fileno(file_)) != 0) Fail(errno);
   if (std::fclose(file_) != 0) Fail(errno);
   file_ = nullptr;
   int error = 0;
-  if ((commit || ok_) && CommitReplacement(tempPath_, target_, error)) return;
+  if ((commit || ok_) && FinishReplacement(path_, tempPath_, target_, error)) return;
   if (error != 0) Fail(error);
   unlink(tempPath_.c_str());
 }

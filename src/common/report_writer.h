@@ -48,6 +48,7 @@ class TReportWriter {
   FILE* file_ = nullptr;
   bool ok_ = false;
   int error_ = 0;
+  std::string path_;
   std::string target_;
   std::string tempPath_;
 };

@@ -1,11 +1,14 @@
 // `stroymeh compute` over a folder of tasks, as a teacher runs it: the reports against the
 // one-file form, the CSV summary against the reports, the statuses and the exit status, and the
 // outputs a batch must never write over.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -336,6 +339,83 @@ TEST_F(BatchCliTest, EightJobsGiveWhatOneJobGives) {
   EXPECT_GT(oneFiles.size(), 80u);
   EXPECT_EQ(oneFiles.count("reports/arch_example.svg"), 1u);
   EXPECT_TRUE(files(dir_ / "eight") == oneFiles);
+}
+
+// A batch killed (SIGKILL) at any moment leaves every report whole: the old one or the new one,
+// never a part of either. The kills come later and later, so that some lands while the reports
+// are taking their names; the next run removes the killed runs' temporaries.
+TEST_F(BatchCliTest, ABatchKilledAtAnyMomentLeavesEveryReportOldOrNew) {
+  std::vector<fs::path> golden;
+  for (const char* program : kPrograms) {
+    for (const auto& entry : fs::directory_iterator(Golden(program))) {
+      if (entry.path().extension() == ".dat") golden.push_back(entry.path());
+    }
+  }
+  std::sort(golden.begin(), golden.end());
+  constexpr int kTasks = 2500;  // three groups of reports taking their names
+  const auto lay = [&](const fs::path& folder, bool oldReports) {
+    for (int i = 0; i < kTasks; ++i) {
+      const std::string name = "task" + std::to_string(i);
+      Copy(golden[i % golden.size()], folder / (name + ".dat"));
+      if (oldReports) test_support::WriteBytes(folder / (name + ".txt"), "old report\r\n");
+    }
+  };
+  lay(dir_ / "reference", false);
+  RunIn(dir_ / "reference", "compute .");
+  std::vector<std::string> fresh;
+  for (int i = 0; i < kTasks; ++i) {
+    fresh.push_back(
+        test_support::ReadBytes(dir_ / "reference" / ("task" + std::to_string(i) + ".txt")));
+    ASSERT_FALSE(fresh.back().empty()) << i;
+  }
+  bool sawBoth = false;
+  bool finished = false;
+  for (int delayMs = 10; !finished && delayMs < 60000; delayMs = delayMs * 8 / 5) {
+    const fs::path folder = dir_ / ("killed" + std::to_string(delayMs));
+    lay(folder, true);
+    const pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+      if (chdir(folder.c_str()) != 0) _exit(126);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      // One job: its groups of reports take their names far apart in time.
+      execl(test_support::ProgramPath().c_str(), "stroymeh", "compute", "--jobs", "1", ".",
+            nullptr);
+      _exit(127);
+    }
+    usleep(static_cast<useconds_t>(delayMs) * 1000);
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    finished = !WIFSIGNALED(status);
+    int olds = 0;
+    int news = 0;
+    for (int i = 0; i < kTasks; ++i) {
+      const std::string report =
+          test_support::ReadBytes(folder / ("task" + std::to_string(i) + ".txt"));
+      if (report == "old report\r\n") {
+        ++olds;
+      } else {
+        ASSERT_EQ(report, fresh[i]) << "task" << i << " after a kill at " << delayMs << " ms";
+        ++news;
+      }
+    }
+    if (olds == 0 || news == 0 || sawBoth) continue;
+    // The first run killed half-way through: the next run takes up its folder.
+    sawBoth = true;
+    EXPECT_EQ(RunIn(folder, "compute .").Status, 1);  // the golden tasks include refused ones
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".stroymeh-")) << entry.path();
+    }
+    for (int i = 0; i < kTasks; ++i) {
+      EXPECT_EQ(test_support::ReadBytes(folder / ("task" + std::to_string(i) + ".txt")), fresh[i])
+          << i;
+    }
+  }
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(sawBoth) << "no kill landed while the reports were taking their names";
 }
 
 TEST_F(BatchCliTest, EveryFileComputedExitsWithZeroAndReportsLieBesideTheirDataFiles) {

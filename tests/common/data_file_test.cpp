@@ -185,6 +185,64 @@ TEST_F(DataFileTest, ABatchRunLooksForEndedSavesOncePerFolder) {
   EXPECT_FALSE(fs::exists(later));
 }
 
+// A batch's reports wait under their temporary names, unsynced, and take their names together;
+// the old files stand until then.
+TEST_F(DataFileTest, DeferredReplacementsTakeTheirNamesAtTheCommit) {
+  std::vector<TPendingReplacement> pending;
+  std::vector<std::string> names;
+  for (int i = 0; i < 6; ++i) {
+    names.push_back((dir_ / ("r" + std::to_string(i) + ".txt")).string());
+    test_support::WriteBytes(names.back(), "old");
+  }
+  {
+    const TDeferredReplacements deferred(pending, 7);
+    EXPECT_TRUE(ReplacementsDeferred());
+    for (const std::string& name : names) {
+      int error = 0;
+      ASSERT_TRUE(WriteWholeFile(name, "new " + name, error)) << error;
+    }
+    EXPECT_EQ(Slurp(names[0]), "old");
+    EXPECT_EQ(Slurp(CurrentName(names[0])), "new " + names[0]);
+  }
+  EXPECT_FALSE(ReplacementsDeferred());
+  EXPECT_EQ(CurrentName(names[0]), names[0]);
+  ASSERT_EQ(pending.size(), names.size());
+  EXPECT_EQ(pending[0].Owner, 7u);
+  CommitPendingReplacements(pending, 3);
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(pending[i].Error, 0);
+    EXPECT_EQ(Slurp(names[i]), "new " + names[i]);
+  }
+  EXPECT_EQ(Entries(), names.size());  // no temporary left
+}
+
+// A file that cannot take its name at the commit (its name became a folder meanwhile) keeps
+// the old state, and so do the later files of its owner; other owners' files go on.
+TEST_F(DataFileTest, AFailedCommitStopsItsOwnerOnly) {
+  std::vector<TPendingReplacement> pending;
+  const auto write = [&](size_t owner, const std::string& name) {
+    const TDeferredReplacements deferred(pending, owner);
+    test_support::WriteBytes(dir_ / name, "old");
+    int error = 0;
+    ASSERT_TRUE(WriteWholeFile((dir_ / name).string(), "new", error)) << error;
+  };
+  write(1, "a.txt");
+  write(1, "a.utf8.txt");
+  write(2, "b.txt");
+  write(2, "b.utf8.txt");
+  fs::remove(dir_ / "a.txt");
+  fs::create_directories(dir_ / "a.txt" / "inside");
+  CommitPendingReplacements(pending, 2);
+  EXPECT_NE(pending[0].Error, 0);
+  EXPECT_NE(pending[0].Error, kNotCommitted);
+  EXPECT_EQ(pending[1].Error, kNotCommitted);
+  EXPECT_EQ(Slurp((dir_ / "a.utf8.txt").string()), "old");
+  EXPECT_EQ(pending[2].Error, 0);
+  EXPECT_EQ(pending[3].Error, 0);
+  EXPECT_EQ(Slurp((dir_ / "b.utf8.txt").string()), "new");
+  EXPECT_EQ(Entries(), 4u);  // a.txt/, a.utf8.txt, b.txt, b.utf8.txt and no temporary
+}
+
 TEST_F(DataFileTest, LoadRefusalsAreWorded) {
   const std::string kDamaged = "\r\x03Файл данных повреждён и не может быть прочитан:\r\x03";
   struct Case {
