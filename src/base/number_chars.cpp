@@ -3,6 +3,7 @@
 #include <locale.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,13 +64,35 @@ bool WellFormed(std::string_view text) {
   return pos == text.size();
 }
 
+// printf's conversion in the form given, by the C++ library where it has one: the same
+// correctly rounded digits (ties to even on the exact binary value), without a change of locale
+// and several times faster, as a report prints thousands of numbers.
+std::string Converted(std::chars_format format, const char* printfFormat, int precision,
+                      double value) {
+#if defined(__GLIBCXX__)
+  char buffer[512];
+  const std::to_chars_result done =
+      std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+  if (done.ec == std::errc()) return std::string(buffer, done.ptr);
+#else
+  (void)format;
+#endif
+  return Printed(printfFormat, precision, value);
+}
+
 }  // namespace
 
-std::string FixedChars(double value, int decimals) { return Printed("%.*f", decimals, value); }
+std::string FixedChars(double value, int decimals) {
+  return Converted(std::chars_format::fixed, "%.*f", decimals, value);
+}
 
-std::string ScientificChars(double value, int decimals) { return Printed("%.*e", decimals, value); }
+std::string ScientificChars(double value, int decimals) {
+  return Converted(std::chars_format::scientific, "%.*e", decimals, value);
+}
 
-std::string GeneralChars(double value, int digits) { return Printed("%.*g", digits, value); }
+std::string GeneralChars(double value, int digits) {
+  return Converted(std::chars_format::general, "%.*g", digits, value);
+}
 
 TNumberRead ReadNumberChars(std::string_view text, double& value) {
   if (!WellFormed(text)) return TNumberRead::NotNumber;

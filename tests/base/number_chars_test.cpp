@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 
 namespace {
@@ -16,6 +21,33 @@ TEST(NumberChars, PrintsAsPrintfInTheCLocale) {
   EXPECT_EQ(ScientificChars(-1.25e-7, 2), "-1.25e-07");
   EXPECT_EQ(GeneralChars(0.1 + 0.2, 12), "0.3");
   EXPECT_EQ(GeneralChars(1234567, 3), "1.23e+06");
+}
+
+// The digits of every form are printf's own, for random Reals over their whole range and for
+// short binary fractions, whose ties must go to the even digit.
+TEST(NumberChars, AgreesWithPrintfOnRandomValues) {
+  std::mt19937_64 random(2027);
+  const auto printed = [](const char* format, int precision, double value) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, precision, value);
+    return std::string(text);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    uint64_t bits = random() & ~uint64_t{0x1FFF};  // 39 fraction bits
+    bits = (bits & 0x800FFFFFFFFFFFFFull) | (uint64_t{895 + random() % 255} << 52);
+    double real;
+    std::memcpy(&real, &bits, sizeof real);
+    const double tie = static_cast<double>(static_cast<int64_t>(random() % 200001) - 100000) /
+                       static_cast<double>(1 << (random() % 12));
+    for (const double value : {real, tie}) {
+      const int digits = static_cast<int>(random() % 9);
+      if (std::fabs(value) < 1e15) {
+        ASSERT_EQ(FixedChars(value, digits), printed("%.*f", digits, value)) << value;
+      }
+      ASSERT_EQ(ScientificChars(value, digits), printed("%.*e", digits, value)) << value;
+      ASSERT_EQ(GeneralChars(value, digits + 1), printed("%.*g", digits + 1, value)) << value;
+    }
+  }
 }
 
 TEST(NumberChars, LongFixedTextIsWhole) {
