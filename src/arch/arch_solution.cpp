@@ -201,21 +201,17 @@ void ArchLoadSums(const TArchLoads& loads, int kind, double X, Real& SV, Real& S
 }
 
 void InsertSectionPoints(std::vector<Real>& sections, const std::vector<Real>& points) {
+  // The first section that the point falls on (closer than 1 mm) or lies before. Along sections
+  // in ascending order (the grid, and so after every insertion) that is where the sections
+  // passed turn into the sections not passed, found by halving: a task of a thousand forces has
+  // two thousand sections.
   for (const Real p : points) {
     if (p < 0.001) continue;
-    bool placed = false;
-    for (size_t j = 0; j < sections.size(); ++j) {
-      if (std::fabs(p - sections[j]) < 0.001) {
-        placed = true;
-        break;
-      }
-      if (p <= sections[j]) {
-        sections.insert(sections.begin() + static_cast<std::ptrdiff_t>(j), p);
-        placed = true;
-        break;
-      }
-    }
-    if (!placed) sections.push_back(p);
+    const auto reached = std::partition_point(sections.begin(), sections.end(), [p](Real x) {
+      return !(std::fabs(p - x) < 0.001 || p <= x);
+    });
+    if (reached != sections.end() && std::fabs(p - *reached) < 0.001) continue;
+    sections.insert(reached, p);
   }
 }
 
