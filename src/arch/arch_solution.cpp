@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "arch/arch_axis.h"
 #include "arch/arch_refusal.h"
@@ -21,6 +25,12 @@ const char kFoTie[] =
 const char kSupportThroughA[] =
     "\x03Задан недопустимый угол W - его тангенс численно равен YB/L.\r\x03При этом арка "
     "становится мгновенно изменяемой системой!";
+// The magnitudes of the nonzero Reals are [kLeastReal, kRealLimit); the double just below the
+// least is what the vector sums note for it.
+constexpr double kLeastReal = 0x1p-128;
+constexpr double kBelowLeastReal = 0x1.fffffffffffffp-129;
+constexpr double kRealLimit = 0x1p127;
+
 const char kTooManySections[] = "\r\x03Слишком много расчетных сечений:\r\x03увеличьте шаг DX";
 
 Real Rd(double x) { return RoundReal(x); }
@@ -46,7 +56,7 @@ namespace {
 // in their order, as one section alone does, and the K independent chains of rounded additions
 // overlap in the processor.
 template <int K>
-void LoadSumsAt(const TArchLoads& loads, int kind, const double* X, Real* SV, Real* SM) {
+void LoadSumsExact(const TArchLoads& loads, int kind, const double* X, Real* SV, Real* SM) {
   Real sv[K], sm[K];
   for (int k = 0; k < K; ++k) {
     sv[k] = SV[k];
@@ -130,6 +140,190 @@ void LoadSumsAt(const TArchLoads& loads, int kind, const double* X, Real* SV, Re
     SV[k] = sv[k];
     SM[k] = sm[k];
   }
+}
+
+#if defined(__SSE2__)
+// The masks of a load's condition in every pair of sections; false when no lane has it (the
+// load is then passed over, as the exact sums pass it over section by section).
+template <int kPairs, class TCondition>
+bool AnyLane(__m128d* masks, const TCondition& condition) {
+  int any = 0;
+  for (int p = 0; p < kPairs; ++p) {
+    masks[p] = condition(p);
+    any |= _mm_movemask_pd(masks[p]);
+  }
+  return any != 0;
+}
+
+// The same sums two sections a vector, every rounding by RoundReal's fast path, which gives
+// RoundReal's own result for a zero and for a value in the range of nonzero Reals. A zero where
+// RoundReal would give +0.0 may keep a minus sign, which no sum takes on: the sums start from
+// +0.0, and a sum with a zero of either sign added is the same. The least nonzero and the
+// greatest magnitude rounded are noted; false when one fell outside that range (an underflow or
+// an overflow, which RoundReal alone gives rightly), and the caller takes the sums again exactly.
+// Both branches of a load are worked out in every lane and the lane's own kept.
+template <int K>
+bool LoadSumsInPairs(const TArchLoads& loads, int kind, const double* X, Real* SV, Real* SM) {
+  static_assert(K % 2 == 0);
+  constexpr int kPairs = K / 2;
+  const __m128i half = _mm_set1_epi64x(int64_t{1} << 12);
+  const __m128i kept = _mm_set1_epi64x(~((int64_t{1} << 13) - 1));
+  const __m128i magnitude = _mm_set1_epi64x(INT64_MAX);
+  const __m128i one = _mm_set1_epi64x(1);
+  const auto rd = [&](__m128d v) {
+    return _mm_castsi128_pd(_mm_and_si128(_mm_add_epi64(_mm_castpd_si128(v), half), kept));
+  };
+  // A zero's magnitude less one is a NaN, which the least passes over; a nonzero magnitude less
+  // one is the double just below it.
+  __m128d least[kPairs], most[kPairs];
+  const auto note = [&](int p, __m128d v) {
+    const __m128i m = _mm_and_si128(_mm_castpd_si128(v), magnitude);
+    least[p] = _mm_min_pd(_mm_castsi128_pd(_mm_sub_epi64(m, one)), least[p]);
+    most[p] = _mm_max_pd(_mm_castsi128_pd(m), most[p]);
+  };
+  const auto pick = [](__m128d mask, __m128d yes, __m128d no) {
+    return _mm_or_pd(_mm_and_pd(mask, yes), _mm_andnot_pd(mask, no));
+  };
+  __m128d x[kPairs], sv[kPairs], sm[kPairs];
+  for (int p = 0; p < kPairs; ++p) {
+    x[p] = _mm_loadu_pd(X + 2 * p);
+    sv[p] = _mm_loadu_pd(SV + 2 * p);
+    sm[p] = _mm_loadu_pd(SM + 2 * p);
+    least[p] = _mm_set1_pd(kRealLimit);
+    most[p] = _mm_setzero_pd();
+  }
+  switch (kind) {
+    case kForces: {
+      const Real* P = loads[kForceValues].data();
+      const Real* a = loads[kForceX].data();
+      const size_t n = loads[kForceValues].size();
+      for (size_t i = 0; i < n; ++i) {
+        const __m128d from = _mm_set1_pd(a[i] + 0.001), ai = _mm_set1_pd(a[i]);
+        const __m128d Pi = _mm_set1_pd(P[i]);
+        __m128d hereAt[kPairs];
+        if (!AnyLane<kPairs>(hereAt, [&](int p) { return _mm_cmple_pd(from, x[p]); })) continue;
+        for (int p = 0; p < kPairs; ++p) {
+          const __m128d here = hereAt[p];
+          sv[p] = pick(here, rd(_mm_add_pd(sv[p], Pi)), sv[p]);
+          sm[p] = pick(here, rd(_mm_add_pd(sm[p], _mm_mul_pd(Pi, _mm_sub_pd(x[p], ai)))), sm[p]);
+          note(p, sv[p]);
+          note(p, sm[p]);
+        }
+      }
+      break;
+    }
+    case kMoments: {
+      const Real* M = loads[kMomentValues].data();
+      const Real* a = loads[kMomentX].data();
+      const size_t n = loads[kMomentValues].size();
+      for (size_t i = 0; i < n; ++i) {
+        const __m128d from = _mm_set1_pd(a[i] + 0.00001), Mi = _mm_set1_pd(M[i]);
+        __m128d hereAt[kPairs];
+        if (!AnyLane<kPairs>(hereAt, [&](int p) { return _mm_cmplt_pd(from, x[p]); })) continue;
+        for (int p = 0; p < kPairs; ++p) {
+          const __m128d here = hereAt[p];
+          sm[p] = pick(here, rd(_mm_sub_pd(sm[p], Mi)), sm[p]);
+          note(p, sm[p]);
+        }
+      }
+      break;
+    }
+    case kUniform: {
+      const Real* q = loads[kUniformIntensity].data();
+      const Real* a = loads[kUniformStart].data();
+      const Real* b = loads[kUniformEnd].data();
+      const size_t n = loads[kUniformIntensity].size();
+      const __m128d two = _mm_set1_pd(2);
+      for (size_t i = 0; i < n; ++i) {
+        const __m128d qi = _mm_set1_pd(q[i]), minusQ = _mm_set1_pd(-q[i]);
+        const __m128d ai = _mm_set1_pd(a[i]), bi = _mm_set1_pd(b[i]);
+        __m128d onAt[kPairs];
+        if (!AnyLane<kPairs>(onAt, [&](int p) { return _mm_cmplt_pd(ai, x[p]); })) continue;
+        for (int p = 0; p < kPairs; ++p) {
+          const __m128d on = onAt[p];
+          const __m128d past = _mm_and_pd(on, _mm_cmplt_pd(bi, x[p]));
+          const __m128d fromA = _mm_sub_pd(x[p], ai), fromB = _mm_sub_pd(x[p], bi);
+          const __m128d t = rd(_mm_mul_pd(qi, fromA));
+          const __m128d sv1 = rd(_mm_add_pd(sv[p], t));
+          const __m128d sm1 = rd(_mm_add_pd(sm[p], _mm_div_pd(_mm_mul_pd(t, fromA), two)));
+          // The part of the load beyond its end is taken off again.
+          const __m128d back = rd(_mm_mul_pd(minusQ, fromB));
+          const __m128d sm2 = rd(_mm_add_pd(sm1, _mm_div_pd(_mm_mul_pd(back, fromB), two)));
+          const __m128d sv2 = rd(_mm_add_pd(sv1, back));
+          note(p, pick(on, t, _mm_setzero_pd()));
+          note(p, pick(on, sv1, _mm_setzero_pd()));
+          note(p, pick(on, sm1, _mm_setzero_pd()));
+          note(p, pick(past, back, _mm_setzero_pd()));
+          sv[p] = pick(past, sv2, pick(on, sv1, sv[p]));
+          sm[p] = pick(past, sm2, pick(on, sm1, sm[p]));
+          note(p, sv[p]);
+          note(p, sm[p]);
+        }
+      }
+      break;
+    }
+    case kTriangular: {
+      // Zero at a, q at b.
+      const Real* q = loads[kTriangleIntensity].data();
+      const Real* a = loads[kTriangleStart].data();
+      const Real* b = loads[kTriangleEnd].data();
+      const size_t n = loads[kTriangleIntensity].size();
+      const __m128d three = _mm_set1_pd(3);
+      for (size_t i = 0; i < n; ++i) {
+        const __m128d ai = _mm_set1_pd(a[i]), bi = _mm_set1_pd(b[i]);
+        const __m128d halfQ = _mm_set1_pd(q[i] * 0.5), length = _mm_set1_pd(b[i] - a[i]);
+        const __m128d whole = _mm_set1_pd(q[i] * 0.5 * (b[i] - a[i]));
+        const __m128d centre = _mm_set1_pd((2 * b[i] + a[i]) / 3);
+        __m128d onAt[kPairs];
+        if (!AnyLane<kPairs>(onAt, [&](int p) { return _mm_cmple_pd(ai, x[p]); })) continue;
+        for (int p = 0; p < kPairs; ++p) {
+          const __m128d on = onAt[p];
+          const __m128d inside = _mm_cmpgt_pd(bi, x[p]);
+          const __m128d fromA = _mm_sub_pd(x[p], ai);
+          const __m128d part = rd(_mm_div_pd(_mm_mul_pd(_mm_mul_pd(halfQ, fromA), fromA), length));
+          const __m128d all = rd(whole);
+          const __m128d t = pick(inside, part, all);
+          const __m128d smPart = _mm_add_pd(sm[p], _mm_div_pd(_mm_mul_pd(t, fromA), three));
+          const __m128d smAll = _mm_add_pd(sm[p], _mm_mul_pd(t, _mm_sub_pd(x[p], centre)));
+          note(p, pick(on, t, _mm_setzero_pd()));
+          sm[p] = pick(on, rd(pick(inside, smPart, smAll)), sm[p]);
+          sv[p] = pick(on, rd(_mm_add_pd(sv[p], t)), sv[p]);
+          note(p, sv[p]);
+          note(p, sm[p]);
+        }
+      }
+      break;
+    }
+  }
+  bool inRange = true;
+  for (int p = 0; p < kPairs; ++p) {
+    _mm_storeu_pd(SV + 2 * p, sv[p]);
+    _mm_storeu_pd(SM + 2 * p, sm[p]);
+    double low[2], high[2];
+    _mm_storeu_pd(low, least[p]);
+    _mm_storeu_pd(high, most[p]);
+    for (int k = 0; k < 2; ++k)
+      inRange = inRange && low[k] >= kBelowLeastReal && high[k] < kRealLimit;
+  }
+  return inRange;
+}
+#endif
+
+// The sums of one kind at K sections: two sections a vector where the processor has them and
+// every value stays in the range of Real, exactly otherwise.
+template <int K>
+void LoadSumsAt(const TArchLoads& loads, int kind, const double* X, Real* SV, Real* SM) {
+#if defined(__SSE2__)
+  if constexpr (K % 2 == 0) {
+    Real sv[K], sm[K];
+    std::copy(SV, SV + K, sv);
+    std::copy(SM, SM + K, sm);
+    if (LoadSumsInPairs<K>(loads, kind, X, SV, SM)) return;
+    std::copy(sv, sv + K, SV);
+    std::copy(sm, sm + K, SM);
+  }
+#endif
+  LoadSumsExact<K>(loads, kind, X, SV, SM);
 }
 
 // The loads left of a section and at it: SV and SM as the first row takes them, PS and MS the

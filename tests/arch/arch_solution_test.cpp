@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "arch/arch_axis.h"
 #include "arch/arch_refusal.h"
@@ -317,6 +320,61 @@ TEST(ArchStatics, BoundaryTasksAreRefusedWithTheirCause) {
                   ::testing::HasSubstr(c.Cause))
           << c.Name;
     }
+  }
+}
+
+// The table is worked out four sections at once; each section alone gives the same rows to the
+// last bit, the sign of a zero included: loads of every kind at and between the sections, zero
+// and negative values, moments that cancel, and intensities so small that a sum leaves the range
+// of Real (where the four-at-once sums are taken again exactly).
+TEST(ArchStatics, SectionsTakenFourAtOnceGiveWhatEachGivesAlone) {
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % range;
+  };
+  const double values[] = {1, -2, 2.5, 7, -0.125, 3e-38, 1e-30, 5e-39};
+  for (int sample = 0; sample < 40; ++sample) {
+    TTaskSpec spec = Parabola("20", "5", "2");
+    const auto position = [&] { return static_cast<double>(next(41)) / 2; };  // grid and halves
+    for (int i = 0, n = static_cast<int>(next(6)); i < n; ++i)
+      spec.Forces.push_back({values[next(8)], position()});
+    for (int i = 0, n = static_cast<int>(next(5)); i < n; ++i)
+      spec.Moments.push_back({values[next(8)], position()});
+    for (int i = 0, n = static_cast<int>(next(5)); i < n; ++i) {
+      const double start = std::min(19.5, position());
+      spec.Uniform.push_back({values[next(8)], start, std::min(20.0, start + 0.5 + next(8))});
+    }
+    for (int i = 0, n = static_cast<int>(next(5)); i < n; ++i) {
+      const double start = std::min(19.5, position());
+      spec.Triangular.push_back({values[next(8)], start, std::min(20.0, start + 0.5 + next(8))});
+    }
+    TArchTask task;
+    ASSERT_TRUE(EnterTask(spec, task)) << sample;
+    // A data file may hold a load of zero, which the tables refuse.
+    const TLoadList intensities[] = {kForceValues, kMomentValues, kUniformIntensity,
+                                     kTriangleIntensity};
+    const size_t counts[] = {spec.Forces.size(), spec.Moments.size(), spec.Uniform.size(),
+                             spec.Triangular.size()};
+    for (int kind = 0; kind < kLoadKinds; ++kind) {
+      if (counts[kind] > 1 && next(3) == 0)
+        task.SetLoadItem(intensities[kind], 1 + static_cast<int>(next(counts[kind])), 0);
+    }
+    const TArchSolution s = SolveArch(task);
+    const TArchLoads loads(task);
+    std::vector<TArchRow> alone;
+    for (size_t j = 0; j < s.SectionX.size(); ++j)
+      ArchSectionRows(task, loads, s, s.SectionX[j], s.SectionY[j], s.SectionT[j],
+                      j + 1 != s.SectionX.size(), alone);
+    ASSERT_EQ(alone.size(), s.Rows.size()) << sample;
+    const auto bits = [](const TArchRow& r) {
+      std::array<uint64_t, 6> b;
+      const double v[] = {r.X, r.Y, r.T, r.M, r.Q, r.N};
+      std::memcpy(b.data(), v, sizeof v);
+      return b;
+    };
+    for (size_t r = 0; r < alone.size(); ++r)
+      ASSERT_EQ(bits(alone[r]), bits(s.Rows[r])) << "sample " << sample << ", row " << r;
   }
 }
 
