@@ -274,10 +274,16 @@ std::vector<size_t> SummaryOrder(const std::vector<TBatchRow>& rows) {
 }
 
 std::vector<std::string> KeyColumns(const std::vector<TBatchRow>& rows) {
+  std::vector<const TBatchRow*> pointers;
+  for (const TBatchRow& row : rows) pointers.push_back(&row);
+  return KeyColumns(pointers);
+}
+
+std::vector<std::string> KeyColumns(const std::vector<const TBatchRow*>& rows) {
   std::vector<std::string> names;
   std::set<std::string> seen;
-  for (const TBatchRow& row : rows) {
-    for (const TKeyValue& value : row.Results.Values) {
+  for (const TBatchRow* row : rows) {
+    for (const TKeyValue& value : row->Results.Values) {
       if (seen.insert(value.Name).second) names.push_back(value.Name);
     }
   }
@@ -303,9 +309,9 @@ std::string SummaryTable(const std::vector<TBatchRow>& rows, const TSummaryLayou
   for (size_t first = 0; first < order.size();) {
     const TProgramDescriptor* program = rows[order[first]].Descriptor;
     size_t last = first;
-    std::vector<TBatchRow> section;
+    std::vector<const TBatchRow*> section;
     while (last < order.size() && rows[order[last]].Descriptor == program)
-      section.push_back(rows[order[last++]]);
+      section.push_back(&rows[order[last++]]);
     const std::vector<std::string> columns = KeyColumns(section);
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> header = {"Файл", "Группа", "Фамилия", "Состояние"};
@@ -363,11 +369,11 @@ std::string SummaryCsv(const std::vector<TBatchRow>& rows, const TSummaryLayout&
                        const TProgramDescriptor* program) {
   const std::vector<std::string> files = FileColumn(rows);
   std::vector<size_t> order;
-  std::vector<TBatchRow> own;
+  std::vector<const TBatchRow*> own;
   for (const size_t i : SummaryOrder(rows)) {
     if (program != nullptr && rows[i].Descriptor != program) continue;
     order.push_back(i);
-    own.push_back(rows[i]);
+    own.push_back(&rows[i]);
   }
   const std::vector<std::string> keys =
       program != nullptr ? KeyColumns(own) : std::vector<std::string>();

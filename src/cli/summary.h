@@ -23,6 +23,7 @@ std::vector<size_t> SummaryOrder(const std::vector<TBatchRow>& rows);
 // The key result columns of the rows (of one program): the variant first, then the quantity in
 // its program's order, then the index: X1(1), X2(1), X1(2), X2(2); VA, VB, H, HA, RB, NZ.
 std::vector<std::string> KeyColumns(const std::vector<TBatchRow>& rows);
+std::vector<std::string> KeyColumns(const std::vector<const TBatchRow*>& rows);
 
 // The table: a section a program, each with its title, a header line and one line a file in
 // aligned columns (file, group, surname, status, the comparison with the key, the copies), last
