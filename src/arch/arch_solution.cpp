@@ -25,12 +25,6 @@ const char kFoTie[] =
 const char kSupportThroughA[] =
     "\x03Задан недопустимый угол W - его тангенс численно равен YB/L.\r\x03При этом арка "
     "становится мгновенно изменяемой системой!";
-// The magnitudes of the nonzero Reals are [kLeastReal, kRealLimit); the double just below the
-// least is what the vector sums note for it.
-constexpr double kLeastReal = 0x1p-128;
-constexpr double kBelowLeastReal = 0x1.fffffffffffffp-129;
-constexpr double kRealLimit = 0x1p127;
-
 const char kTooManySections[] = "\r\x03Слишком много расчетных сечений:\r\x03увеличьте шаг DX";
 
 Real Rd(double x) { return RoundReal(x); }
@@ -143,6 +137,11 @@ void LoadSumsExact(const TArchLoads& loads, int kind, const double* X, Real* SV,
 }
 
 #if defined(__SSE2__)
+// The magnitudes of the nonzero Reals are [2^-128, kRealLimit); kBelowLeastReal, the double just
+// below the least, is what the vector sums note for it.
+constexpr double kBelowLeastReal = 0x1.fffffffffffffp-129;
+constexpr double kRealLimit = 0x1p127;
+
 // The masks of a load's condition in every pair of sections; false when no lane has it (the
 // load is then passed over, as the exact sums pass it over section by section).
 template <int kPairs, class TCondition>
