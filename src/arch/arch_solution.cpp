@@ -46,6 +46,24 @@ TArchLoads::TArchLoads(const TArchTask& task) {
 
 namespace {
 
+// A kind's load lists as the sums read them: the values (forces, moments or intensities), the
+// abscissas (of the load, or of its start), the ends (of a distributed load; null otherwise) and
+// the number of loads.
+struct TKindLists {
+  const Real* Value;
+  const Real* From;
+  const Real* To;
+  size_t Count;
+};
+
+TKindLists ListsOf(const TArchLoads& loads, int kind) {
+  const TLoadList first = TArchTask::FirstListOfKind(kind);
+  const bool distributed = TArchTask::ListsOfKind(kind) == 3;
+  return {loads[first].data(), loads[static_cast<TLoadList>(first + 1)].data(),
+          distributed ? loads[static_cast<TLoadList>(first + 2)].data() : nullptr,
+          loads[first].size()};
+}
+
 // The sums of one kind at K sections at once, item by item: each section's sums take the items
 // in their order, as one section alone does, and the K independent chains of rounded additions
 // overlap in the processor.
@@ -58,9 +76,7 @@ void LoadSumsExact(const TArchLoads& loads, int kind, const double* X, Real* SV,
   }
   switch (kind) {
     case kForces: {
-      const Real* P = loads[kForceValues].data();
-      const Real* a = loads[kForceX].data();
-      const size_t n = loads[kForceValues].size();
+      const auto [P, a, noEnds, n] = ListsOf(loads, kind);
       for (size_t i = 0; i < n; ++i) {
         for (int k = 0; k < K; ++k) {
           if (a[i] + 0.001 <= X[k]) {
@@ -72,9 +88,7 @@ void LoadSumsExact(const TArchLoads& loads, int kind, const double* X, Real* SV,
       break;
     }
     case kMoments: {
-      const Real* M = loads[kMomentValues].data();
-      const Real* a = loads[kMomentX].data();
-      const size_t n = loads[kMomentValues].size();
+      const auto [M, a, noEnds, n] = ListsOf(loads, kind);
       for (size_t i = 0; i < n; ++i) {
         for (int k = 0; k < K; ++k) {
           if (a[i] + 0.00001 < X[k]) sm[k] = Rd(sm[k] - M[i]);
@@ -83,10 +97,7 @@ void LoadSumsExact(const TArchLoads& loads, int kind, const double* X, Real* SV,
       break;
     }
     case kUniform: {
-      const Real* q = loads[kUniformIntensity].data();
-      const Real* a = loads[kUniformStart].data();
-      const Real* b = loads[kUniformEnd].data();
-      const size_t n = loads[kUniformIntensity].size();
+      const auto [q, a, b, n] = ListsOf(loads, kind);
       for (size_t i = 0; i < n; ++i) {
         for (int k = 0; k < K; ++k) {
           const double x = X[k];
@@ -107,10 +118,7 @@ void LoadSumsExact(const TArchLoads& loads, int kind, const double* X, Real* SV,
     }
     case kTriangular: {
       // Zero at a, q at b.
-      const Real* q = loads[kTriangleIntensity].data();
-      const Real* a = loads[kTriangleStart].data();
-      const Real* b = loads[kTriangleEnd].data();
-      const size_t n = loads[kTriangleIntensity].size();
+      const auto [q, a, b, n] = ListsOf(loads, kind);
       for (size_t i = 0; i < n; ++i) {
         for (int k = 0; k < K; ++k) {
           const double x = X[k];
@@ -193,9 +201,7 @@ bool LoadSumsInPairs(const TArchLoads& loads, int kind, const double* X, Real* S
   }
   switch (kind) {
     case kForces: {
-      const Real* P = loads[kForceValues].data();
-      const Real* a = loads[kForceX].data();
-      const size_t n = loads[kForceValues].size();
+      const auto [P, a, noEnds, n] = ListsOf(loads, kind);
       for (size_t i = 0; i < n; ++i) {
         const __m128d from = _mm_set1_pd(a[i] + 0.001), ai = _mm_set1_pd(a[i]);
         const __m128d Pi = _mm_set1_pd(P[i]);
@@ -212,9 +218,7 @@ bool LoadSumsInPairs(const TArchLoads& loads, int kind, const double* X, Real* S
       break;
     }
     case kMoments: {
-      const Real* M = loads[kMomentValues].data();
-      const Real* a = loads[kMomentX].data();
-      const size_t n = loads[kMomentValues].size();
+      const auto [M, a, noEnds, n] = ListsOf(loads, kind);
       for (size_t i = 0; i < n; ++i) {
         const __m128d from = _mm_set1_pd(a[i] + 0.00001), Mi = _mm_set1_pd(M[i]);
         __m128d hereAt[kPairs];
@@ -228,10 +232,7 @@ bool LoadSumsInPairs(const TArchLoads& loads, int kind, const double* X, Real* S
       break;
     }
     case kUniform: {
-      const Real* q = loads[kUniformIntensity].data();
-      const Real* a = loads[kUniformStart].data();
-      const Real* b = loads[kUniformEnd].data();
-      const size_t n = loads[kUniformIntensity].size();
+      const auto [q, a, b, n] = ListsOf(loads, kind);
       const __m128d two = _mm_set1_pd(2);
       for (size_t i = 0; i < n; ++i) {
         const __m128d qi = _mm_set1_pd(q[i]), minusQ = _mm_set1_pd(-q[i]);
@@ -263,10 +264,7 @@ bool LoadSumsInPairs(const TArchLoads& loads, int kind, const double* X, Real* S
     }
     case kTriangular: {
       // Zero at a, q at b.
-      const Real* q = loads[kTriangleIntensity].data();
-      const Real* a = loads[kTriangleStart].data();
-      const Real* b = loads[kTriangleEnd].data();
-      const size_t n = loads[kTriangleIntensity].size();
+      const auto [q, a, b, n] = ListsOf(loads, kind);
       const __m128d three = _mm_set1_pd(3);
       for (size_t i = 0; i < n; ++i) {
         const __m128d ai = _mm_set1_pd(a[i]), bi = _mm_set1_pd(b[i]);
