@@ -37,6 +37,21 @@ median() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
+# A small task against the least a C++ program costs to start, first, on a disk that the
+# batches' thousands of reports have not yet made busy.
+cat >"$scratch/hello.cpp" <<'EOF'
+#include <iostream>
+int main() { std::cout << "hello, world\n"; }
+EOF
+g++ -O2 -o "$scratch/hello" "$scratch/hello.cpp"
+mkdir "$scratch/small"
+cp "$source_dir/tests/data/arch/example.dat" "$scratch/small/task.dat"
+repeat() { for ((k = 0; k < 50; ++k)); do "$@" >/dev/null 2>&1 || true; done; }
+settle=1
+tsmall=$(median repeat "$exe" compute "$scratch/small/task.dat" "$scratch/small/task.txt")
+thello=$(median repeat "$scratch/hello")
+echo "small compute:    $(ratio "$tsmall" 0.05) ms a run against hello world $(ratio "$thello" 0.05) ms, ratio $(ratio "$tsmall" "$thello")"
+
 # N tasks in one folder: the golden tasks of the four programs over and over.
 mapfile -t golden < <(ls "$source_dir"/tests/data/{arch,forces,displacements,stability}/*.dat)
 make_folder() {
@@ -69,16 +84,3 @@ if [[ -x "$build/bench/arch_task_bench" ]]; then
     awk -F, '/BM_ComputeLargestTask/ { c = $4 } /BM_PlainLargestTask/ { p = $4 }
       END { printf "arch largest:     %.1f ms against plain doubles %.1f ms (CPU), ratio %.2f\n", c, p, c / p }'
 fi
-
-# A small task against the least a C++ program costs to start.
-cat >"$scratch/hello.cpp" <<'EOF'
-#include <iostream>
-int main() { std::cout << "hello, world\n"; }
-EOF
-g++ -O2 -o "$scratch/hello" "$scratch/hello.cpp"
-cp "$source_dir/tests/data/arch/example.dat" "$scratch/small.dat"
-repeat() { for ((k = 0; k < 50; ++k)); do "$@" >/dev/null 2>&1 || true; done; }
-settle=1
-tsmall=$(median repeat "$exe" compute "$scratch/small.dat" "$scratch/small.txt")
-thello=$(median repeat "$scratch/hello")
-echo "small compute:    $(ratio "$tsmall" 0.05) ms a run against hello world $(ratio "$thello" 0.05) ms, ratio $(ratio "$tsmall" "$thello")"
