@@ -335,27 +335,27 @@ TEST(ArchStatics, SectionsTakenFourAtOnceGiveWhatEachGivesAlone) {
   };
   const double values[] = {1, -2, 2.5, 7, -0.125, 3e-38, 1e-30, 5e-39};
   for (int sample = 0; sample < 40; ++sample) {
-    TTaskSpec spec = Parabola("20", "5", "2");
+    TTaskSpec typed = Parabola("20", "5", "2");
     const auto position = [&] { return static_cast<double>(next(41)) / 2; };  // grid and halves
     for (int i = 0, n = static_cast<int>(next(6)); i < n; ++i)
-      spec.Forces.push_back({values[next(8)], position()});
+      typed.Forces.push_back({values[next(8)], position()});
     for (int i = 0, n = static_cast<int>(next(5)); i < n; ++i)
-      spec.Moments.push_back({values[next(8)], position()});
+      typed.Moments.push_back({values[next(8)], position()});
     for (int i = 0, n = static_cast<int>(next(5)); i < n; ++i) {
       const double start = std::min(19.5, position());
-      spec.Uniform.push_back({values[next(8)], start, std::min(20.0, start + 0.5 + next(8))});
+      typed.Uniform.push_back({values[next(8)], start, std::min(20.0, start + 0.5 + next(8))});
     }
     for (int i = 0, n = static_cast<int>(next(5)); i < n; ++i) {
       const double start = std::min(19.5, position());
-      spec.Triangular.push_back({values[next(8)], start, std::min(20.0, start + 0.5 + next(8))});
+      typed.Triangular.push_back({values[next(8)], start, std::min(20.0, start + 0.5 + next(8))});
     }
     TArchTask task;
-    ASSERT_TRUE(EnterTask(spec, task)) << sample;
+    ASSERT_TRUE(EnterTask(typed, task)) << sample;
     // A data file may hold a load of zero, which the tables refuse.
     const TLoadList intensities[] = {kForceValues, kMomentValues, kUniformIntensity,
                                      kTriangleIntensity};
-    const size_t counts[] = {spec.Forces.size(), spec.Moments.size(), spec.Uniform.size(),
-                             spec.Triangular.size()};
+    const size_t counts[] = {typed.Forces.size(), typed.Moments.size(), typed.Uniform.size(),
+                             typed.Triangular.size()};
     for (int kind = 0; kind < kLoadKinds; ++kind) {
       if (counts[kind] > 1 && next(3) == 0)
         task.SetLoadItem(intensities[kind], 1 + static_cast<int>(next(counts[kind])), 0);
