@@ -437,9 +437,7 @@ class TCommitGroup {
                std::function<void(const std::string&)> print)
       : rows_(rows), threads_(threads), print_(std::move(print)) {}
   // The temporaries of rows never committed (a batch that ends on an exception) are removed.
-  ~TCommitGroup() {
-    for (const TPendingReplacement& p : pending_) unlink(p.TempPath.c_str());
-  }
+  ~TCommitGroup() { DiscardPendingReplacements(pending_); }
   TCommitGroup(const TCommitGroup&) = delete;
   TCommitGroup& operator=(const TCommitGroup&) = delete;
 
@@ -512,7 +510,7 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
         } catch (...) {
           // The rows before this one keep their new outputs; this one none.
           group.Commit();
-          for (const TPendingReplacement& p : outputs) unlink(p.TempPath.c_str());
+          DiscardPendingReplacements(outputs);
           throw;
         }
       }
@@ -580,9 +578,7 @@ void RunBatch(const TBatchOptions& options, std::vector<TBatchRow>& rows, std::F
   if (failure) next = rows.size();  // the workers take no further file
   for (std::thread& worker : workers) worker.join();
   if (failure) {
-    for (const auto& row : outputs) {
-      for (const TPendingReplacement& p : row) unlink(p.TempPath.c_str());
-    }
+    for (auto& row : outputs) DiscardPendingReplacements(row);
     std::rethrow_exception(failure);
   }
 }

@@ -325,6 +325,11 @@ void CommitPendingReplacements(std::vector<TPendingReplacement>& pending, unsign
   }
 }
 
+void DiscardPendingReplacements(std::vector<TPendingReplacement>& pending) {
+  for (const TPendingReplacement& p : pending) unlink(p.TempPath.c_str());
+  pending.clear();
+}
+
 bool WriteWholeFile(const std::string& path, std::string_view bytes, int& error) {
   std::string target;
   std::string tempPath;

@@ -90,6 +90,9 @@ std::string CurrentName(const std::string& path);
 // later files of its owner are removed too (Error kNotCommitted).
 void CommitPendingReplacements(std::vector<TPendingReplacement>& pending, unsigned threads = 1);
 
+// Gives up the pending files: their temporaries are removed, their targets left as they were.
+void DiscardPendingReplacements(std::vector<TPendingReplacement>& pending);
+
 // The file a name leads to, its symbolic links followed (the last one may name a file that does
 // not exist yet); the name itself when it is no link.
 std::string FollowLinks(const std::string& path);
