@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <map>
 
 #include "base/message_options.h"
@@ -254,9 +253,8 @@ void FindCopies(std::vector<TBatchRow>& rows) {
   const auto name = [&](size_t i) { return fs::path(rows[i].DataPath).filename().string(); };
   // At most a few names each, and how many more: a folder of one task copied a thousand times
   // stays readable, and is listed in time proportional to its files.
-  const auto list = [&](const std::vector<size_t>& group, size_t others,
-                        const std::function<bool(size_t)>& isOther, const char* what,
-                        std::string& text) {
+  const auto list = [&](const std::vector<size_t>& group, size_t others, const auto& isOther,
+                        const char* what, std::string& text) {
     size_t shown = 0;
     for (const size_t j : group) {
       if (shown == kDiffsShown) break;
